@@ -1,0 +1,77 @@
+// Routines: C++20 coroutines resumed by the Scheduler in one of three segments.
+//
+//   platform::Routine Blink(Light& l) {
+//       for (;;) { l.Toggle(); co_await platform::WaitSeconds{0.5f}; }
+//   }
+//
+// A routine's first step runs inside Scheduler::Start. `co_await WaitSeconds{s}` resumes
+// on the first tick of the routine's segment at or after now + s; `co_await NextTick{}`
+// resumes on the next tick of the segment.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+class Scheduler;
+
+enum class Segment : std::uint8_t { Frame = 0, Physics = 1, Late = 2 };
+
+class Routine {
+public:
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        std::uint32_t slot = 0;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    /// Hands the coroutine over to the scheduler.
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+/// Suspends for `seconds` of the routine's segment clock (0 or less: the next tick).
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+/// Suspends until the next tick of the routine's segment.
+struct NextTick {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/world.h"
+
+namespace platform {
+
+namespace {
+// Ids increase in creation order; they group routines, they are never hashed.
+std::int64_t NextInstanceId() {
+    static std::int64_t next = 1;
+    return next++;
+}
+
+Routine DelayedCall(std::function<void()> fn, float delay) {
+    co_await WaitSeconds{delay};
+    fn();
+}
+}  // namespace
+
+Component::Component() : instanceId_(NextInstanceId()) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->ActiveInHierarchy() || destroyed_) return;
+    if (enabled)
+        Activate();
+    else
+        Deactivate();
+}
+
+void Component::Activate() {
+    if (live_ || destroyed_) return;
+    live_ = true;
+    if (!started_) world().QueueStart(*this);
+    OnEnable();
+}
+
+void Component::Deactivate() {
+    if (!live_) return;
+    live_ = false;
+    OnDisable();
+    enabledSubscriptions_.Clear();
+}
+
+void Component::RunStart() {
+    if (started_ || !live_ || destroyed_) return;
+    started_ = true;
+    Start();
+}
+
+RoutineHandle Component::StartRoutine(Segment segment, Routine routine, std::string_view tag,
+                                      std::int64_t layer) {
+    return world().Routines().Start(segment, std::move(routine),
+                                    RoutineOptions{tag, layer, this});
+}
+
+RoutineHandle Component::Invoke(std::function<void()> fn, float delaySeconds) {
+    return StartRoutine(Segment::Frame, DelayedCall(std::move(fn), delaySeconds));
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// Base of every behaviour attached to a scene object.
+//
+// Lifecycle, in order: Awake (once, when the object is first active), OnEnable (each time the
+// component becomes active and enabled), Start (once, before its first FixedUpdate or Update),
+// FixedUpdate / Update / LateUpdate, OnDisable, OnDestroy.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/events/event.h"
+#include "platform/refs/ref.h"
+#include "platform/routines/scheduler.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class World;
+class StateHasher;
+
+class Component : public Referenceable {
+public:
+    Component();
+    ~Component() override;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return live_; }
+
+    /// Identity number taken at creation (unique within the process, increasing).
+    std::int64_t InstanceId() const { return instanceId_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Starts a routine owned by this component: deactivating or destroying the object stops it.
+    RoutineHandle StartRoutine(Segment segment, Routine routine, std::string_view tag = {},
+                               std::int64_t layer = -1);
+    /// Calls `fn` after `delaySeconds` on the frame segment (as a routine owned by this component).
+    RoutineHandle Invoke(std::function<void()> fn, float delaySeconds);
+
+    /// Subscribes for as long as this component stays enabled (released on OnDisable).
+    template <class... Args, class Fn>
+    void Listen(const Event<Args...>& event, Fn&& fn) {
+        enabledSubscriptions_.Add(event.Subscribe(std::forward<Fn>(fn)));
+    }
+
+    /// Adds this component's simulation state to the world's state hash.
+    virtual void HashState(StateHasher&) const {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Activate();    // object active + component enabled
+    void Deactivate();  // leaving the live state
+    void RunStart();
+
+    GameObject* owner_ = nullptr;
+    std::int64_t instanceId_;
+    SubscriptionBag enabledSubscriptions_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform
+
+#include "platform/scene/game_object.h"
