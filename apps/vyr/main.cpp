@@ -1,2 +1,33 @@
-#include <cstdio>
-int main() { std::puts("vyr"); return 0; }
+// vyr: the game's single executable (play | simulate | map | ...).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace vyr_app {
+std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+}  // namespace vyr_app
+
+namespace {
+void PrintHelp() {
+    std::cout << "vyr: a touch-controlled team arena game\n\nusage: vyr COMMAND [OPTIONS]\n\ncommands:\n";
+    for (const auto& c : vyr_app::Commands()) std::cout << "  " << c.name << "\n      " << c.summary << "\n";
+    std::cout << "\n'vyr COMMAND --help' describes a command's options.\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp();
+        return args.empty() ? 2 : 0;
+    }
+    for (const auto& c : vyr_app::Commands())
+        if (c.name == args[0]) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    std::cerr << "vyr: unknown command '" << args[0] << "' (see 'vyr --help')\n";
+    return 2;
+}
