@@ -199,7 +199,7 @@ TEST(CameraMain, AllCamerasSortByDepth) {
     std::vector<Camera*> expected(3);
     const float depths[] = {5.0f, -1.0f, 5.0f};
     for (int i = 0; i < 3; ++i) {
-        Camera& c = world.CreateObject("c" + std::to_string(i)).AddComponent<Camera>();
+        Camera& c = world.CreateObject(std::to_string(i)).AddComponent<Camera>();
         c.depth = depths[i];
         expected[i] = &c;
     }

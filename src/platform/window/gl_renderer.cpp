@@ -1,0 +1,417 @@
+#include "platform/window/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/animation/animator.h"
+#include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/window/gl_shader.h"
+
+namespace platform {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormal;
+out vec3 vNormal;
+void main() {
+    vNormal = uNormal * aNormal;
+    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+})";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLight;
+uniform float uAmbient;
+out vec4 fragColor;
+void main() {
+    vec3 c = uColor.rgb;
+    if (uLit != 0) {
+        float d = max(dot(normalize(vNormal), -uLight), 0.0);
+        c *= uAmbient + (1.0 - uAmbient) * d;
+    }
+    fragColor = vec4(c, uColor.a);
+})";
+
+const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+flat out int vShape;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vShape = int(aShape + 0.5);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+})";
+
+// Shapes: 0 square, 1 circle, 2 ring, 3 diamond, 4 triangle, 5 soft disc (particles).
+const char* kQuadFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+flat in int vShape;
+out vec4 fragColor;
+float Edge(float d) { return 1.0 - smoothstep(0.92, 1.0, d); }
+void main() {
+    float r = length(vUv);
+    float a = 1.0;
+    if (vShape == 1) a = Edge(r);
+    else if (vShape == 2) a = Edge(r) * smoothstep(0.55, 0.63, r);
+    else if (vShape == 3) a = Edge(abs(vUv.x) + abs(vUv.y));
+    else if (vShape == 4) a = (abs(vUv.x) <= (1.0 - vUv.y) * 0.5) ? 1.0 : 0.0;
+    else if (vShape == 5) a = clamp(1.0 - r, 0.0, 1.0) * clamp(1.0 - r, 0.0, 1.0) * 1.6;
+    a *= vColor.a;
+    if (a < 0.01) discard;
+    fragColor = vec4(vColor.rgb, min(a, 1.0));
+})";
+
+constexpr float kParticleShape = 5.0f;
+
+glm::mat4 PivotToWorld(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+}
+
+// The shape's world matrix with the pose of the nearest active Animator (itself or a parent)
+// applied around that animator's pivot.
+glm::mat4 PosedShapeToWorld(const MeshRenderer& m) {
+    const glm::mat4 shape = m.ShapeToWorld();
+    const Animator* animator = m.gameObject().GetComponentInParent<Animator>();
+    if (!animator || !animator->IsActiveAndEnabled() || animator->CurrentPose() == Pose::Rest)
+        return shape;
+    const glm::mat4 pivot = PivotToWorld(animator->transform());
+    return pivot * animator->CurrentPoseSample().Matrix() * glm::inverse(pivot) * shape;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->Init(error)) return nullptr;
+    return r;
+}
+
+bool GlRenderer::Init(std::string& error) {
+    meshProgram_ = BuildProgram("mesh", kMeshVertex, kMeshFragment, error);
+    quadProgram_ = meshProgram_ ? BuildProgram("quad", kQuadVertex, kQuadFragment, error) : 0;
+    if (!meshProgram_ || !quadProgram_) return false;
+    uModel_ = glGetUniformLocation(meshProgram_, "uModel");
+    uViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
+    uNormal_ = glGetUniformLocation(meshProgram_, "uNormal");
+    uColor_ = glGetUniformLocation(meshProgram_, "uColor");
+    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
+    uLight_ = glGetUniformLocation(meshProgram_, "uLight");
+    uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
+    uQuadViewProj_ = glGetUniformLocation(quadProgram_, "uViewProj");
+
+    for (int s = 0; s < 5; ++s)
+        primitives_[s].Upload(BuildPrimitiveMesh(static_cast<PrimitiveShape>(s)));
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, shape)));
+    glBindVertexArray(0);
+
+    spriteShapes_ = {{"", 0.0f},     {"square", 0.0f},  {"circle", 1.0f},
+                     {"ring", 2.0f}, {"diamond", 3.0f}, {"triangle", 4.0f}};
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (GpuMesh& m : primitives_) m.Release();
+    for (auto& [key, p] : polygons_) p.mesh.Release();
+    for (auto& [name, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (quadProgram_) glDeleteProgram(quadProgram_);
+}
+
+GLuint GlRenderer::TargetTexture(std::string_view name) const {
+    auto it = targets_.find(name);
+    return it == targets_.end() ? 0 : it->second.color;
+}
+
+void GlRenderer::Render(const World& world) {
+    stats_ = {};
+    const glm::ivec2 screen = ScreenSizeOf(world);
+    // Whatever no screen camera covers stays black.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    Camera::AllCameras(world, cameras_);
+    for (const Camera* cam : cameras_) DrawCamera(world, *cam);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    if (++frame_ % 300 == 0) SweepPolygonCache();
+}
+
+void GlRenderer::BindTarget(const Camera& camera) {
+    if (camera.targetTexture.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    const glm::ivec2 size = camera.TargetPixelSize();
+    auto it = targets_.find(camera.targetTexture);
+    if (it == targets_.end()) it = targets_.emplace(camera.targetTexture, RenderTarget{}).first;
+    RenderTarget& t = it->second;
+    if (t.size != size) {
+        if (!t.fbo) {
+            glGenFramebuffers(1, &t.fbo);
+            glGenTextures(1, &t.color);
+            glGenRenderbuffers(1, &t.depth);
+        }
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("render target '" + camera.targetTexture +
+                       "' is incomplete; the camera draws nothing there");
+        t.size = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+}
+
+void GlRenderer::DrawCamera(const World& world, const Camera& camera) {
+    // --- target and viewport
+    BindTarget(camera);
+    const glm::vec4 r = camera.PixelRect();
+    const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    const GLsizei w = static_cast<GLsizei>(std::lround(r.z)),
+                  h = static_cast<GLsizei>(std::lround(r.w));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clearMode == ClearMode::Color) {
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearMode == ClearMode::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // --- what it sees
+    CollectVisible(world, camera, list_);
+    ++stats_.cameras;
+    stats_.meshes += static_cast<int>(list_.meshes.size());
+    stats_.lines += static_cast<int>(list_.lines.size());
+    stats_.particles += list_.ParticleCount();
+    stats_.sprites += static_cast<int>(list_.sprites.size());
+
+    // --- meshes, then blended quads
+    DrawMeshes(camera);
+    BuildQuads(camera);
+    DrawQuads(camera);
+}
+
+const GpuMesh* GlRenderer::MeshFor(const MeshRenderer& m) {
+    if (m.shape != PrimitiveShape::Polygon) return &primitives_[static_cast<int>(m.shape)];
+    PolygonMesh& p = polygons_[&m];
+    if (p.owner.Get() != &m || p.version != m.PolygonVersion() || !p.mesh.vao) {
+        const MeshData data = BuildPolygonMesh(m.Polygon());
+        if (data.indices.empty() && !m.Polygon().empty())
+            Log::Warning("polygon of '" + m.gameObject().Name() +
+                         "' is not a simple polygon; it is not drawn");
+        p.owner = Ref<MeshRenderer>(const_cast<MeshRenderer*>(&m));
+        p.version = m.PolygonVersion();
+        p.mesh.Upload(data);
+    }
+    return &p.mesh;
+}
+
+void GlRenderer::SweepPolygonCache() {
+    for (auto it = polygons_.begin(); it != polygons_.end();) {
+        if (it->second.owner.Get() == it->first) {
+            ++it;
+            continue;
+        }
+        it->second.mesh.Release();
+        it = polygons_.erase(it);
+    }
+}
+
+void GlRenderer::DrawMesh(const MeshRenderer& m) {
+    const GpuMesh* mesh = MeshFor(m);
+    if (!mesh || !mesh->indexCount) return;
+    const glm::mat4 model = PosedShapeToWorld(m);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glm::vec4 color = m.material.color;
+    color.a = m.Alpha();
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4fv(uColor_, 1, glm::value_ptr(color));
+    glUniform1i(uLit_, m.lit ? 1 : 0);
+    mesh->Draw();
+}
+
+void GlRenderer::DrawMeshes(const Camera& camera) {
+    glUseProgram(meshProgram_);
+    const glm::mat4 viewProj = camera.ViewProjectionMatrix();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const glm::vec3 light = glm::normalize(lightDirection);
+    glUniform3fv(uLight_, 1, glm::value_ptr(light));
+    glUniform1f(uAmbient_, std::clamp(ambient, 0.0f, 1.0f));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view matrix mirrors z (our +z forward becomes OpenGL's -z), which flips the
+    // on-screen winding of outward, counter-clockwise triangles.
+    glFrontFace(GL_CW);
+
+    // Opaque first, in any order.
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    transparent_.clear();
+    for (const MeshRenderer* m : list_.meshes) {
+        if (m->Alpha() < 1.0f)
+            transparent_.push_back(m);
+        else
+            DrawMesh(*m);
+    }
+    // Then transparent ones back to front, without writing depth.
+    const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [&](const MeshRenderer* a, const MeshRenderer* b) {
+                         return glm::dot(a->WorldCenter() - eye, forward) >
+                                glm::dot(b->WorldCenter() - eye, forward);
+                     });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshRenderer* m : transparent_) DrawMesh(*m);
+    glDepthMask(GL_TRUE);
+}
+
+float GlRenderer::SpriteShape(const std::string& name) {
+    auto it = spriteShapes_.find(name);
+    if (it != spriteShapes_.end()) return it->second;
+    Log::Warning("sprite '" + name + "' has no built-in shape; it is drawn as a square");
+    spriteShapes_.emplace(name, 0.0f);
+    return 0.0f;
+}
+
+void GlRenderer::AddQuadCorners(const glm::vec3 (&c)[4], const glm::vec4& color, float shape) {
+    const glm::vec2 uv[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i : {0, 1, 2, 0, 2, 3}) quads_.push_back(QuadVertex{c[i], color, uv[i], shape});
+}
+
+void GlRenderer::AddQuad(const glm::vec3& center, const glm::vec3& halfRight,
+                         const glm::vec3& halfUp, const glm::vec4& color, float shape) {
+    const glm::vec3 corners[4] = {center - halfRight - halfUp, center + halfRight - halfUp,
+                                  center + halfRight + halfUp, center - halfRight + halfUp};
+    AddQuadCorners(corners, color, shape);
+}
+
+void GlRenderer::BuildQuads(const Camera& camera) {
+    quads_.clear();
+    const Transform& eye = camera.transform();
+    const glm::vec3 right = eye.Right(), up = eye.Up();
+    const bool ortho = camera.projection == Projection::Orthographic;
+
+    // Lines: one ribbon quad per segment, turned towards the eye.
+    for (const LineRenderer* line : list_.lines) {
+        const int n = line->PositionCount();
+        const int segments = line->loop ? n : n - 1;
+        for (int i = 0; i < segments; ++i) {
+            const glm::vec3 a = line->WorldPoint(i), b = line->WorldPoint((i + 1) % n);
+            const glm::vec3 toEye = ortho ? -eye.Forward() : eye.Position() - (a + b) * 0.5f;
+            glm::vec3 side = glm::cross(b - a, toEye);
+            if (glm::dot(side, side) < 1e-12f) continue;
+            side = glm::normalize(side) * (line->width * 0.5f);
+            const glm::vec3 corners[4] = {a - side, a + side, b + side, b - side};
+            AddQuadCorners(corners, line->color, 0.0f);
+        }
+    }
+    // Particles: soft discs facing the camera.
+    for (const ParticleEmitter* e : list_.emitters)
+        for (const Particle& p : e->Particles()) {
+            const float half = e->SizeOf(p) * 0.5f;
+            AddQuad(p.position, right * half, up * half, e->ColorOf(p), kParticleShape);
+        }
+    // Sprites: billboards, or flat in the object's ground plane.
+    for (const SpriteRenderer* s : list_.sprites) {
+        const Transform& t = s->transform();
+        const glm::vec3 center = t.TransformPoint(s->offset);
+        const glm::vec2 half = s->size * 0.5f;
+        const float shape = SpriteShape(s->sprite);
+        if (s->billboard)
+            AddQuad(center, right * half.x, up * half.y, s->color, shape);
+        else
+            AddQuad(center, t.Right() * half.x, t.Forward() * half.y, s->color, shape);
+    }
+}
+
+void GlRenderer::DrawQuads(const Camera& camera) {
+    if (quads_.empty()) return;
+    glUseProgram(quadProgram_);
+    const glm::mat4 viewProj = camera.ViewProjectionMatrix();
+    glUniformMatrix4fv(uQuadViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadVertex)),
+                 quads_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace platform
