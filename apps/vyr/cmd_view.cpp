@@ -22,6 +22,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/window/input_sink.h"
 #include "platform/window/ui_drawer.h"
 #include "platform/window/window.h"
 #endif
@@ -77,6 +78,32 @@ class ViewUi : public UiDrawer {
         const glm::vec2 label = frame.ToImGui({12.0f, 30.0f});
         list->AddText(ImVec2(label.x, label.y), IM_COL32(255, 255, 255, 230),
                       "vyr view - F1: debug overlay");
+    }
+};
+
+// Prints what the window delivers, one line per event, for checking the input path.
+class PrintingSink : public InputSink {
+  public:
+    void OnTouch(int finger, TouchPhase phase, const glm::vec2& p) override {
+        static const char* const kPhases[] = {"began", "moved", "ended", "canceled"};
+        std::printf("input: touch %d %s %.0f %.0f\n", finger, kPhases[static_cast<int>(phase)], p.x,
+                    p.y);
+    }
+    void OnKey(std::string_view name, bool down) override {
+        std::printf("input: key %.*s %s\n", static_cast<int>(name.size()), name.data(),
+                    down ? "down" : "up");
+    }
+    void OnMouseButton(std::string_view name, bool down, const glm::vec2& p) override {
+        std::printf("input: mouse %.*s %s %.0f %.0f\n", static_cast<int>(name.size()), name.data(),
+                    down ? "down" : "up", p.x, p.y);
+    }
+    void OnMouseWheel(float steps) override { std::printf("input: wheel %.1f\n", steps); }
+    void OnGamepadAxis(std::string_view axis, float v) override {
+        std::printf("input: axis %.*s %.2f\n", static_cast<int>(axis.size()), axis.data(), v);
+    }
+    void OnGamepadButton(std::string_view button, bool down) override {
+        std::printf("input: button %.*s %s\n", static_cast<int>(button.size()), button.data(),
+                    down ? "down" : "up");
     }
 };
 
@@ -204,7 +231,8 @@ int RunView(const std::vector<std::string>& args) {
         .Value("--fixed-delta",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
         .Value("--fps", "target frame rate when vsync is unavailable (0: as fast as possible)",
-               "60");
+               "60")
+        .Flag("--print-input", "print every input event the window delivers");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto frames = opt.Integer("--frames", 0, 1000000000);
@@ -235,6 +263,11 @@ int RunView(const std::vector<std::string>& args) {
     BuildScene(world);
     ViewUi ui;
     window->AddUiDrawer(ui);
+    PrintingSink printer;
+    if (opt.Has("--print-input")) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        window->SetInputSink(&printer);
+    }
     window->Overlay().visible = opt.Has("--overlay");
     window->Overlay().AddLines([&world](std::vector<std::string>& lines) {
         lines.push_back("orbit: hero at x " +

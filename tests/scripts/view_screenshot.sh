@@ -14,9 +14,10 @@ if "$vyr" view --help 2>&1 | grep -q "no window back end"; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# Parallel test runs start their search for a free X display at different numbers.
 # Mesa and X libraries loaded by the driver keep allocations LeakSanitizer cannot attribute;
 # leak checking stays on for every headless test.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" \
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x720x24" \
     "$vyr" view --frames 30 --fixed-delta 0.0166667 --fps 0 --screenshot "$out/view.png" || {
     echo "vyr view failed"
     exit 1

@@ -25,7 +25,8 @@ class InputSink {
     /// A key went down (auto-repeat is filtered out) or up. Names are SDL's key names in lower
     /// case: "w", "a", "1", "space", "left", "right", "up", "down", "escape", "left shift", "f1".
     virtual void OnKey(std::string_view /*name*/, bool /*down*/) {}
-    /// Mouse buttons for bindings ("left", "right", "middle"); pointer work belongs to OnTouch.
+    /// The other mouse buttons, for bindings: "right", "middle", "back", "forward" (the left
+    /// button is the touch).
     virtual void OnMouseButton(std::string_view /*name*/, bool /*down*/,
                                const glm::vec2& /*screenPosition*/) {}
     /// Wheel steps, positive away from the player.
