@@ -129,7 +129,8 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 screen, float pixelsPerPoin
         case SDL_MOUSEBUTTONUP: {
             // Touches also arrive as synthetic mouse events, and the left button arrives again
             // as finger 0: both are already touches.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button == SDL_BUTTON_LEFT || !sink_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button == SDL_BUTTON_LEFT || !sink_)
+                break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down && uiWantsPointer) break;
             if (const char* name = MouseButtonName(e.button.button))

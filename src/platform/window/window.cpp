@@ -36,7 +36,8 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<SdlInput> input;
-    bool imgui = false;
+    bool imgui = false;  // context created
+    bool imguiSdl = false, imguiGl = false;
     bool vsync = false;
     bool quit = false;
     DebugOverlay overlay;
@@ -45,11 +46,9 @@ struct Window::Impl {
     FrameTimings timings;
 
     ~Impl() {
-        if (imgui) {
-            ImGui_ImplOpenGL3_Shutdown();
-            ImGui_ImplSDL2_Shutdown();
-            ImGui::DestroyContext();
-        }
+        if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
+        if (imguiSdl) ImGui_ImplSDL2_Shutdown();
+        if (imgui) ImGui::DestroyContext();
         renderer.reset();  // its GL objects go while the context is still current
         input.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -144,8 +143,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     impl->imgui = true;
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working directory
     ImGui::StyleColorsDark();
-    if (!ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context) ||
-        !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    impl->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context);
+    impl->imguiGl = impl->imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!impl->imguiGl) {
         error = "cannot start Dear ImGui on the OpenGL context";
         return nullptr;
     }
