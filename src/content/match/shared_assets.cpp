@@ -11,7 +11,9 @@ using Actor::Hero::Factory::VYR_SO_Hero_Factory;
 using Actor::Hero::Factory::VYR_SO_HeroDataTemplate;
 }  // namespace
 
-SharedAssets* SharedAssets::Of(const platform::World& world) { return world.GetService<SharedAssets>(); }
+SharedAssets* SharedAssets::Of(const platform::World& world) {
+    return world.GetService<SharedAssets>();
+}
 
 std::string SharedAssets::Install(platform::World& world, const std::filesystem::path& dataRoot) {
     if (Of(world)) return {};
@@ -23,7 +25,8 @@ std::string SharedAssets::Install(platform::World& world, const std::filesystem:
 
 std::string SharedAssets::LoadAll() {
     std::string errors;
-    auto levels = store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
+    auto levels =
+        store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
     errors += levels.error;
     levelSystem = levels.asset;
 
@@ -35,11 +38,13 @@ std::string SharedAssets::LoadAll() {
         errors += object.error;
         if (!object) return;
         if (levelSystem)
-            for (const std::string& p : ValidateHeroGrowth(*data.asset, levelSystem->MaxLevel(), (store.Root() / file).string()))
+            for (const std::string& p : ValidateHeroGrowth(*data.asset, levelSystem->MaxLevel(),
+                                                           (store.Root() / file).string()))
                 errors += p + "\n";
         out.data = data.asset;
         out.object = object.asset;
-        out.factory = std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
+        out.factory =
+            std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);

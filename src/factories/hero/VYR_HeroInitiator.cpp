@@ -7,12 +7,15 @@
 
 namespace VYR::Actor::Hero {
 
-void VYR_HeroInitiator::Awake() { _heroActor = GetComponent<VYR_Hero_Actor>(); }
+void VYR_HeroInitiator::Awake() {
+    _heroActor = GetComponent<VYR_Hero_Actor>();
+}
 
 void VYR_HeroInitiator::InitializeHero() {
     VYR_Hero_Actor* hero = _heroActor.Get();
     const Settings& s = _settings;
-    if (!hero || !s.heroDataTemplate || !s.levelSystem || !s.loadingData || !s.spawnPositions || !s.targetMap) {
+    if (!hero || !s.heroDataTemplate || !s.levelSystem || !s.loadingData || !s.spawnPositions ||
+        !s.targetMap) {
         platform::Log::Error("VYR_HeroInitiator on \"" + gameObject().Name() +
                              "\": hero model or authored assets missing, hero not initialized");
         return;

@@ -23,7 +23,7 @@
 namespace VYR::Actor::Hero {
 
 class VYR_HeroInitiator : public platform::Component {
-public:
+  public:
     /// The authored assets, set by the hero's object template before it is enabled.
     struct Settings {
         std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
@@ -44,11 +44,11 @@ public:
     /// the hero model or an asset is missing.
     void InitializeHero();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { InitializeHero(); }
 
-private:
+  private:
     platform::Ref<VYR_Hero_Actor> _heroActor;
     Settings _settings;
     platform::Event<::Team> _heroLoaded;
