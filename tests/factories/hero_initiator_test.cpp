@@ -120,7 +120,7 @@ TEST_F(HeroInitiatorTest, ReEnablingTheHeroRunsTheInitializationAgain) {
 
 TEST_F(HeroInitiatorTest, MissingAssetsAreReportedAndLeaveTheHeroUntouched) {
     VYR_HeroInitiator::Settings settings = Settings();
-    settings.heroDataTemplate = nullptr;
+    settings.HeroDataTemplate = nullptr;
     platform::LogCapture log;
     platform::GameObject& object = world.Instantiate(HeroTemplate(settings), glm::vec3(1, 0, 1));
     EXPECT_TRUE(log.Contains("hero not initialized"));

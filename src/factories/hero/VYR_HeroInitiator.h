@@ -26,12 +26,12 @@ class VYR_HeroInitiator : public platform::Component {
   public:
     /// The authored assets, set by the hero's object template before it is enabled.
     struct Settings {
-        std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
-        std::shared_ptr<const Factory::VYR_SO_HeroDataTemplate> heroDataTemplate;
-        std::shared_ptr<Factory::VYR_SO_Hero_Factory> factory;  ///< carried, not used here
-        std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;
-        std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions;
-        std::shared_ptr<SO_LoadingData> loadingData;
+        std::shared_ptr<Maps::VYR_SO_Targettable_Map> _targetMap;
+        std::shared_ptr<const Factory::VYR_SO_HeroDataTemplate> HeroDataTemplate;
+        std::shared_ptr<Factory::VYR_SO_Hero_Factory> _factory;  ///< carried, not used here
+        std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> LevelSystem;
+        std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> SpawnPositions;
+        std::shared_ptr<SO_LoadingData> _loadingData;
     };
 
     void Configure(Settings settings) { _settings = std::move(settings); }
