@@ -118,6 +118,15 @@ TEST_F(HeroInitiatorTest, ReEnablingTheHeroRunsTheInitializationAgain) {
     EXPECT_TRUE(assets->targettableMap->IsTarget(object));
 }
 
+TEST_F(HeroInitiatorTest, WithNoFreePointTheHeroGoesToTheOrigin) {
+    assets->loadingData->SetEvilTeam();
+    world.Instantiate(HeroTemplate(Settings()), glm::vec3(0.0f));
+    world.Instantiate(HeroTemplate(Settings()), glm::vec3(0.0f));
+    platform::GameObject& third = world.Instantiate(HeroTemplate(Settings()), glm::vec3(9, 0, 9));
+    EXPECT_EQ(third.transform().Position(), glm::vec3(0.0f));
+    EXPECT_TRUE(assets->targettableMap->IsTarget(third));
+}
+
 TEST_F(HeroInitiatorTest, MissingAssetsAreReportedAndLeaveTheHeroUntouched) {
     VYR_HeroInitiator::Settings settings = Settings();
     settings.HeroDataTemplate = nullptr;
