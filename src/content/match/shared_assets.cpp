@@ -34,7 +34,7 @@ std::string SharedAssets::LoadAll() {
         auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
         auto object = store.Load<HeroObjectSettings>(file, ParseHeroObjectSettings);
         errors += data.error;
-        if (!data.error.empty()) return;  // the same faults would be reported twice
+        if (!data.error.empty()) return;  // a broken file would be reported twice
         errors += object.error;
         if (!object) return;
         if (levelSystem)
