@@ -142,9 +142,9 @@ TEST_F(Regeneration, BaseDoesNotReviveADeadHero) {
     EXPECT_FALSE(hero.IsAlive());
     EXPECT_EQ(hero.HitPoint(), 0);
     hero.SetHitPoint(100);  // back (its respawn) while still in the base: ticks resume
-    Run(0.5);
+    Run(0.25);
     EXPECT_EQ(hero.HitPoint(), 100);
-    Run(1.0);  // the tick after revival
+    Run(0.5);  // the tick after revival
     EXPECT_EQ(hero.HitPoint(), 350);
     Run(1.0);
     EXPECT_EQ(hero.HitPoint(), 500);
