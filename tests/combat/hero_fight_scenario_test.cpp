@@ -18,7 +18,7 @@ using VYR::Actor::Hero::VYR_Hero_Actor;
 using namespace VYR::Content;
 
 class DeathRecord final : public VYR_DeathEventListener {
-public:
+  public:
     void OnEventRaised(VYR::Actor::IFighter* dead) override {
         units.push_back(dead);
         auto* hero = dynamic_cast<VYR::Actor::IHeroFighter*>(dead);
@@ -29,7 +29,7 @@ public:
 };
 
 class HeroFightScenario : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
         assets = SharedAssets::Of(world);
@@ -42,7 +42,8 @@ protected:
             assets->loadingData->SetHumanTeam();
         else
             assets->loadingData->SetEvilTeam();
-        platform::GameObject& o = world.Instantiate(HeroObjectTemplate(*assets, hero, control), glm::vec3(0));
+        platform::GameObject& o =
+            world.Instantiate(HeroObjectTemplate(*assets, hero, control), glm::vec3(0));
         return *o.GetComponent<VYR_Hero_Actor>();
     }
     void RunUntil(double t) {
@@ -86,7 +87,8 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     EXPECT_EQ(adae.CurrentLevel(), 2);
     EXPECT_EQ(adae.Experience(), 20);
     EXPECT_EQ(adae.ExperienceToNextLevel(), assets->levelSystem->RequiredExperienceToReachLevel(2));
-    EXPECT_EQ(adae.PhysicalDamage(), adaeDamage + assets->adae.data->DamageDealerTemplate.PhysicalDamageScaling);
+    EXPECT_EQ(adae.PhysicalDamage(),
+              adaeDamage + assets->adae.data->DamageDealerTemplate.PhysicalDamageScaling);
 
     // The victim: one death on the channel, seen with the whole fight; its score sheet.
     ASSERT_EQ(deaths->units.size(), 1u);
@@ -94,7 +96,8 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     EXPECT_EQ(deaths->fightLength[0], hits);
     EXPECT_EQ(jelina.Deaths(), 1);
     ASSERT_EQ(jelina.EnemiesThatHitMe().size(), 1u);
-    EXPECT_EQ(jelina.EnemiesThatHitMe()[0]->Fighter.Get(), static_cast<VYR::Actor::IFighter*>(&adae));
+    EXPECT_EQ(jelina.EnemiesThatHitMe()[0]->Fighter.Get(),
+              static_cast<VYR::Actor::IFighter*>(&adae));
     EXPECT_FALSE(jelina.IsControllable());
 
     RunUntil(killedAt + 9.9);
@@ -107,9 +110,10 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     // Its first point is still held (it died standing on it): the next free HELL point.
     const auto placements = HeroSpawnPointPlacements();
     EXPECT_NE(jelina.transform().Position(), firstSpawn);
-    EXPECT_TRUE(std::any_of(placements.begin(), placements.end(), [&](const HeroSpawnPointPlacement& p) {
-        return p.team == ::Team::HELL && p.position == jelina.transform().Position();
-    }));
+    EXPECT_TRUE(
+        std::any_of(placements.begin(), placements.end(), [&](const HeroSpawnPointPlacement& p) {
+            return p.team == ::Team::HELL && p.position == jelina.transform().Position();
+        }));
     EXPECT_EQ(jelina.Deaths(), 1);
     EXPECT_EQ(deaths->units.size(), 1u);
     EXPECT_EQ(adae.CurrentLevel(), 2);
