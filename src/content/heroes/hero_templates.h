@@ -6,7 +6,8 @@
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
-// The model's ComponentsMap stays empty until hero movement, targeting and gold spending exist.
+// After the initiator come the combat components, in the order of combat/hero/HeroCombatKit.h.
+// The model's ComponentsMap holds the gold spender; the rest waits for movement and targeting.
 #pragma once
 
 #include <vector>
