@@ -1,0 +1,223 @@
+#include "platform/assets/json_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+const nlohmann::json& EmptyObject() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+
+std::string Describe(const nlohmann::json& v) {
+    std::string text = v.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+std::string Range(const char* kind, double min, double max) {
+    std::ostringstream s;
+    s << kind << " from " << min << " to " << max;
+    return s.str();
+}
+
+bool IsNumber(const nlohmann::json& v) { return v.is_number() && !v.is_boolean(); }
+}  // namespace
+
+void JsonErrors::Add(const std::string& path, const std::string& problem) {
+    messages_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + problem);
+}
+
+std::string JsonErrors::Text() const {
+    std::string out;
+    for (const auto& m : messages_) out += m + "\n";
+    return out;
+}
+
+std::string JsonReader::MemberPath(std::string_view key) const { return path_ + "/" + std::string(key); }
+
+void JsonReader::Fail(std::string_view key, const std::string& problem) const {
+    errors_->Add(MemberPath(key), problem);
+}
+
+const nlohmann::json* JsonReader::Member(std::string_view key) const {
+    if (!node_->is_object()) return nullptr;
+    auto it = node_->find(key);
+    return it == node_->end() ? nullptr : &*it;
+}
+
+JsonReader JsonReader::Object(std::string_view key) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) {
+        Fail(key, "missing field");
+        return JsonReader(EmptyObject(), MemberPath(key), *errors_);
+    }
+    if (!m->is_object()) {
+        Fail(key, "expected an object, got " + Describe(*m));
+        return JsonReader(EmptyObject(), MemberPath(key), *errors_);
+    }
+    return JsonReader(*m, MemberPath(key), *errors_);
+}
+
+std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minSize) const {
+    std::vector<JsonReader> out;
+    const nlohmann::json* m = Member(key);
+    if (!m) {
+        Fail(key, "missing field");
+        return out;
+    }
+    if (!m->is_array()) {
+        Fail(key, "expected an array, got " + Describe(*m));
+        return out;
+    }
+    if (m->size() < minSize) {
+        Fail(key, "expected at least " + std::to_string(minSize) + " entries, got " + std::to_string(m->size()));
+    }
+    for (std::size_t i = 0; i < m->size(); ++i)
+        out.emplace_back((*m)[i], MemberPath(key) + "/" + std::to_string(i), *errors_);
+    return out;
+}
+
+std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) {
+        Fail(key, "missing field");
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(0, min, max));
+    }
+    return Int(key, min, max, static_cast<std::int32_t>(min));
+}
+
+std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max, std::int32_t fallback) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (!m->is_number_integer() || m->get<std::int64_t>() < min || m->get<std::int64_t>() > max) {
+        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(*m));
+        return fallback;
+    }
+    return static_cast<std::int32_t>(m->get<std::int64_t>());
+}
+
+float JsonReader::Float(std::string_view key, double min, double max) const {
+    if (!Member(key)) {
+        Fail(key, "missing field");
+        return static_cast<float>(min);
+    }
+    return Float(key, min, max, static_cast<float>(min));
+}
+
+float JsonReader::Float(std::string_view key, double min, double max, float fallback) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (!IsNumber(*m) || !(m->get<double>() >= min && m->get<double>() <= max)) {
+        Fail(key, "expected " + Range("a number", min, max) + ", got " + Describe(*m));
+        return fallback;
+    }
+    return m->get<float>();
+}
+
+bool JsonReader::Bool(std::string_view key) const {
+    if (!Member(key)) {
+        Fail(key, "missing field");
+        return false;
+    }
+    return Bool(key, false);
+}
+
+bool JsonReader::Bool(std::string_view key, bool fallback) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (!m->is_boolean()) {
+        Fail(key, "expected true or false, got " + Describe(*m));
+        return fallback;
+    }
+    return m->get<bool>();
+}
+
+std::string JsonReader::String(std::string_view key, bool allowEmpty) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) {
+        Fail(key, "missing field");
+        return {};
+    }
+    if (!m->is_string() || (!allowEmpty && m->get_ref<const std::string&>().empty())) {
+        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " + Describe(*m));
+        return {};
+    }
+    return m->get<std::string>();
+}
+
+std::string JsonReader::String(std::string_view key, const std::string& fallback) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (!m->is_string()) {
+        Fail(key, "expected a string, got " + Describe(*m));
+        return fallback;
+    }
+    return m->get<std::string>();
+}
+
+glm::vec2 JsonReader::Vec2(std::string_view key) const {
+    const std::vector<float> v = FloatArray(key, -1e6, 1e6);
+    if (v.size() != 2) {
+        if (Member(key) && Member(key)->is_array()) Fail(key, "expected an array of 2 numbers");
+        return glm::vec2(0.0f);
+    }
+    return glm::vec2(v[0], v[1]);
+}
+
+glm::vec3 JsonReader::Vec3(std::string_view key) const {
+    const std::vector<float> v = FloatArray(key, -1e6, 1e6);
+    if (v.size() != 3) {
+        if (Member(key) && Member(key)->is_array()) Fail(key, "expected an array of 3 numbers");
+        return glm::vec3(0.0f);
+    }
+    return glm::vec3(v[0], v[1], v[2]);
+}
+
+std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_t min, std::int64_t max,
+                                               std::size_t minSize) const {
+    std::vector<std::int32_t> out;
+    for (const JsonReader& e : Array(key, minSize)) {
+        const nlohmann::json& v = e.Node();
+        if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > max) {
+            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(v));
+            continue;
+        }
+        out.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
+    }
+    return out;
+}
+
+std::vector<float> JsonReader::FloatArray(std::string_view key, double min, double max, std::size_t minSize) const {
+    std::vector<float> out;
+    for (const JsonReader& e : Array(key, minSize)) {
+        const nlohmann::json& v = e.Node();
+        if (!IsNumber(v) || !(v.get<double>() >= min && v.get<double>() <= max)) {
+            errors_->Add(e.Path(), "expected " + Range("a number", min, max) + ", got " + Describe(v));
+            continue;
+        }
+        out.push_back(v.get<float>());
+    }
+    return out;
+}
+
+nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.Add("", "cannot open the file");
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.Add("", std::string("not valid JSON: ") + e.what());
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/prefs/preferences.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "platform/log/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
+
+fs::path Preferences::DefaultFile() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "vyr" / "preferences.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".config" / "vyr" / "preferences.json";
+    return fs::path("vyr-preferences.json");
+}
+
+void Preferences::Load() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        Log::Warning("preferences: cannot read " + file_.string() + "; using defaults");
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        const fs::path aside = file_.string() + ".corrupt";
+        fs::rename(file_, aside, ec);
+        Log::Warning("preferences: " + file_.string() + " is not a JSON object of integers; kept as " +
+                     aside.string() + ", using defaults");
+        return;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+            value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+            values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
+        } else {
+            Log::Warning("preferences: " + file_.string() + ": key \"" + key +
+                         "\" is not a 32-bit integer; ignored");
+        }
+    }
+}
+
+bool Preferences::Save() const {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) doc[key] = value;
+    std::error_code ec;
+    fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
+    const fs::path tmp = file_.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << doc.dump(2) << "\n";
+        out.flush();
+        if (!out) {
+            Log::Warning("preferences: cannot write " + tmp.string());
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, file_, ec);
+    if (ec) {
+        Log::Warning("preferences: cannot replace " + file_.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+bool Preferences::SetInt(std::string_view key, std::int32_t value) {
+    values_[std::string(key)] = value;
+    return Save();
+}
+
+bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool Preferences::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    values_.erase(it);
+    return Save();
+}
+
+}  // namespace platform

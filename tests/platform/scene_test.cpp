@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/scene/world.h"
+
+using namespace platform;
+
+namespace {
+
+struct Trace {
+    std::vector<std::string> calls;
+};
+
+class Recorder : public Component {
+public:
+    explicit Recorder(Trace& t, std::string name = "r") : trace_(t), name_(std::move(name)) {}
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* what) { trace_.calls.push_back(name_ + "." + what); }
+    Trace& trace_;
+    std::string name_;
+};
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual std::string Greet() const = 0;
+};
+
+class Greeter : public Component, public IGreeter {
+public:
+    std::string Greet() const override { return "hello"; }
+};
+
+Routine Forever(int& n) {
+    for (;;) {
+        ++n;
+        co_await NextTick{};
+    }
+}
+
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    RoutineHandle handle;
+    void Begin() { handle = StartRoutine(Segment::Frame, Forever(ticks)); }
+};
+
+}  // namespace
+
+TEST(Scene, LifecycleOrderThroughOneFrame) {
+    Trace t;  // outlives the world, whose teardown still calls the recorders
+    World world;
+    GameObject& o = world.CreateObject("unit");
+    o.AddComponent<Recorder>(t);
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    t.calls.clear();
+    world.Step(0.02f);  // exactly one physics step, then the frame
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    t.calls.clear();
+    world.Destroy(o);
+    EXPECT_TRUE(t.calls.empty()) << "destroy is deferred to the end of the step";
+    world.Step(0.01f);
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST(Scene, InstantiateRunsBuilderBeforeAwakeAndPlacesUnderParent) {
+    Trace t;  // outlives the world, whose teardown still calls the recorders
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    parent.transform().SetPosition({10, 0, 0});
+    ObjectTemplate tmpl{"minion", [&](GameObject& o) {
+                            t.calls.push_back("build");
+                            o.AddComponent<Recorder>(t);
+                            world.CreateObject("child", &o.transform()).AddComponent<Recorder>(t, "c");
+                        }};
+    GameObject& o = world.Instantiate(tmpl, {1, 2, 3}, YawRotation(90), &parent.transform());
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"build", "r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(o.Name(), "minion");
+    EXPECT_EQ(o.transform().Parent(), &parent.transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(o.transform().Position(), glm::vec3(1, 2, 3), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(o.transform().Forward(), glm::vec3(1, 0, 0), 1e-5f)));
+}
+
+TEST(Scene, DeactivatingStopsRoutinesButDisablingAComponentDoesNot) {
+    World world;
+    GameObject& o = world.CreateObject();
+    Ticker& k = o.AddComponent<Ticker>();
+    k.Begin();
+    k.SetEnabled(false);
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(k.handle.IsRunning());
+    EXPECT_EQ(k.ticks, 2);
+    o.SetActive(false);
+    EXPECT_FALSE(k.handle.IsRunning());
+    world.Step(1.0f / 60);
+    EXPECT_EQ(k.ticks, 2);
+}
+
+TEST(Scene, DisableEnableCallsAndStartOnlyOnce) {
+    Trace t;  // outlives the world, whose teardown still calls the recorders
+    World world;
+    GameObject& o = world.CreateObject();
+    Recorder& r = o.AddComponent<Recorder>(t);
+    r.SetEnabled(false);
+    world.Step(1.0f / 60);  // no physics step yet; disabled: no Start, no Update
+    r.SetEnabled(true);
+    world.Step(1.0f / 60);
+    o.SetActive(false);
+    o.SetActive(true);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.Start"), 1);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.Awake"), 1);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.OnEnable"), 3);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.OnDisable"), 2);
+}
+
+TEST(Scene, ChildrenFollowParentActivation) {
+    Trace t;  // outlives the world, whose teardown still calls the recorders
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    GameObject& child = world.CreateObject("c", &parent.transform());
+    child.AddComponent<Recorder>(t, "c");
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_EQ(t.calls.back(), "c.OnDisable");
+    parent.SetActive(true);
+    EXPECT_EQ(t.calls.back(), "c.OnEnable");
+}
+
+TEST(Scene, GetComponentFindsInterfacesAndSearchesHierarchy) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    child.AddComponent<Greeter>();
+    EXPECT_EQ(root.GetComponent<IGreeter>(), nullptr);
+    ASSERT_NE(root.GetComponentInChildren<IGreeter>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<IGreeter>()->Greet(), "hello");
+    GameObject& grandchild = world.CreateObject("gc", &child.transform());
+    EXPECT_EQ(grandchild.GetComponentInParent<Greeter>(), child.GetComponent<Greeter>());
+}
+
+TEST(Scene, RefsReadNullAfterDestroyThroughInterfaces) {
+    World world;
+    GameObject& o = world.CreateObject();
+    Greeter& g = o.AddComponent<Greeter>();
+    Ref<IGreeter> viaInterface(&g);
+    Ref<GameObject> object(&o);
+    Ref<Component> asComponent(&g);
+    EXPECT_TRUE(viaInterface == asComponent);
+    world.Destroy(o);
+    EXPECT_TRUE(viaInterface) << "still there until the end of the step";
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(viaInterface);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(asComponent.Get(), nullptr);
+}
+
+TEST(Scene, DestroyingAParentDestroysChildren) {
+    World world;
+    GameObject& p = world.CreateObject("p");
+    GameObject& c = world.CreateObject("c", &p.transform());
+    Ref<GameObject> child(&c);
+    world.Destroy(p);
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(world.Objects().empty());
+}
+
+TEST(Scene, FindByTagAndNameSkipsInactive) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    a.SetTag("Player");
+    GameObject& b = world.CreateObject("b");
+    b.SetTag("Player");
+    a.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("Player"), &b);
+    EXPECT_EQ(world.FindObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(world.Find("a"), nullptr);
+    EXPECT_EQ(world.Find("b"), &b);
+}
+
+TEST(Scene, DelayedCallRunsOnceAfterDelay) {
+    World world;
+    GameObject& o = world.CreateObject();
+    Greeter& g = o.AddComponent<Greeter>();
+    int calls = 0;
+    g.Invoke([&] { ++calls; }, 0.5f);
+    world.Advance(0.49, 0.01f);
+    EXPECT_EQ(calls, 0);
+    world.Advance(0.05, 0.01f);
+    EXPECT_EQ(calls, 1);
+    world.Advance(1.0, 0.01f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Scene, DestroyedAfterDelay) {
+    World world;
+    Ref<GameObject> o(&world.CreateObject());
+    world.Destroy(*o, 1.0f);
+    world.Advance(0.9, 0.01f);
+    EXPECT_TRUE(o);
+    world.Advance(0.2, 0.01f);
+    EXPECT_FALSE(o);
+}
+
+TEST(Scene, FixedStepsFollowAccumulatedFrameTime) {
+    World world;
+    world.Advance(1.0, 1.0f / 60);
+    EXPECT_EQ(world.Time().frameCount, 60u);
+    EXPECT_EQ(world.Time().physicsStepCount, 50u);
+    EXPECT_NEAR(world.Time().time, 1.0, 1e-5);
+}
+
+TEST(Scene, TransformHierarchyKeepsWorldPoseOnReparent) {
+    World world;
+    GameObject& p = world.CreateObject("p");
+    p.transform().SetPositionAndRotation({5, 0, 0}, YawRotation(180));
+    GameObject& c = world.CreateObject("c");
+    c.transform().SetPosition({6, 0, 0});
+    c.transform().SetParent(&p.transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().Position(), glm::vec3(6, 0, 0), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().LocalPosition(), glm::vec3(-1, 0, 0), 1e-5f)));
+    p.transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().Position(), glm::vec3(1, 0, 0), 1e-5f)));
+}
+
+TEST(Scene, StateHashIsStableAndSeesMovement) {
+    auto run = [](float dx) {
+        World world;
+        world.CreateObject("a").transform().SetPosition({dx, 0, 0});
+        world.Advance(1.0);
+        return world.StateHash();
+    };
+    EXPECT_EQ(run(1), run(1));
+    EXPECT_NE(run(1), run(2));
+}
+
+namespace {
+struct Late : WorldService {
+    int order;
+    std::vector<int>* trace;
+    Late(int o, std::vector<int>* t) : order(o), trace(t) {}
+    int Order() const override { return order; }
+    void Frame(World&, float) override { trace->push_back(order); }
+};
+struct Spawner : WorldService {
+    std::vector<int>* trace;
+    explicit Spawner(std::vector<int>* t) : trace(t) {}
+    int Order() const override { return 5; }
+    void Frame(World& w, float) override {
+        trace->push_back(5);
+        if (!w.GetService<Late>()) w.AddService<Late>(1, trace);  // runs first from the next frame
+    }
+};
+}  // namespace
+
+TEST(Scene, ServiceAddedDuringAServicePassRunsInOrderFromTheNextFrame) {
+    std::vector<int> trace;
+    World world;
+    world.AddService<Spawner>(&trace);
+    world.Step(0.001f);
+    world.Step(0.001f);
+    EXPECT_EQ(trace, (std::vector<int>{5, 1, 5}));
+}
