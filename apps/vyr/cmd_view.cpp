@@ -84,8 +84,8 @@ class ViewUi : public UiDrawer {
 // Prints what the window delivers, one line per event, for checking the input path.
 class PrintingSink : public InputSink {
   public:
-    void OnTouch(int finger, TouchPhase phase, const glm::vec2& p) override {
-        static const char* const kPhases[] = {"began", "moved", "ended", "canceled"};
+    void OnTouch(int finger, ui::TouchPhase phase, const glm::vec2& p) override {
+        static const char* const kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
         std::printf("input: touch %d %s %.0f %.0f\n", finger, kPhases[static_cast<int>(phase)], p.x,
                     p.y);
     }
@@ -98,8 +98,13 @@ class PrintingSink : public InputSink {
                     down ? "down" : "up", p.x, p.y);
     }
     void OnMouseWheel(float steps) override { std::printf("input: wheel %.1f\n", steps); }
-    void OnGamepadAxis(std::string_view axis, float v) override {
-        std::printf("input: axis %.*s %.2f\n", static_cast<int>(axis.size()), axis.data(), v);
+    void OnGamepadStick(std::string_view stick, const glm::vec2& v) override {
+        std::printf("input: stick %.*s %.2f %.2f\n", static_cast<int>(stick.size()), stick.data(),
+                    v.x, v.y);
+    }
+    void OnGamepadTrigger(std::string_view trigger, float v) override {
+        std::printf("input: trigger %.*s %.2f\n", static_cast<int>(trigger.size()), trigger.data(),
+                    v);
     }
     void OnGamepadButton(std::string_view button, bool down) override {
         std::printf("input: button %.*s %s\n", static_cast<int>(button.size()), button.data(),

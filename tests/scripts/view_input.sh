@@ -37,8 +37,8 @@ input: touch 0 began 640 360
 input: touch 0 moved 700 420
 input: touch 0 moved 720 440
 input: touch 0 ended 720 440
-input: mouse right down 720 440
-input: mouse right up 720 440
+input: mouse rightButton down 720 440
+input: mouse rightButton up 720 440
 input: key w down
 input: key w up
 input: wheel 1.0"

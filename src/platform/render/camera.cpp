@@ -129,6 +129,15 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
+bool Camera::ScreenPointToRay(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction) const {
+    const glm::vec4 r = PixelRect();
+    if (r.z <= 0.0f || r.w <= 0.0f) return false;
+    const Ray ray = ScreenPointToRay(glm::vec3(screen, 0.0f));
+    origin = ray.origin;
+    direction = ray.direction;
+    return true;
+}
+
 bool Camera::InViewFrustum(const glm::vec3& center, float radius) const {
     // Gribb–Hartmann: the six planes are sums and differences of the matrix rows.
     const glm::mat4 m = glm::transpose(ViewProjectionMatrix());

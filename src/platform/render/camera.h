@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/ray.h"
+#include "platform/physics/ray.h"
 #include "platform/scene/component.h"
+#include "platform/ui/ui_camera.h"
 
 namespace platform {
 
@@ -26,7 +27,8 @@ struct ViewportRect {
     float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
 };
 
-class Camera : public Component {
+/// Also the UI's camera (world-space canvases, pointer rays).
+class Camera : public Component, public ui::UiCamera {
   public:
     /// Tag of the camera Camera::Main returns.
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -73,18 +75,22 @@ class Camera : public Component {
 
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     /// z of the result < 0 means the point is behind the camera (its x, y are then meaningless).
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const override;
     /// `viewport.z` is the distance in front of the camera, world units.
     glm::vec3 ViewportToWorld(const glm::vec3& viewport) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
-    /// A ray from the near plane through the point (z of the input is ignored).
+    /// A ray from the near plane through the point (z of the input is ignored); its direction
+    /// is unit length.
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
     Ray ScreenPointToRay(const glm::vec3& screen) const;
     Ray ScreenPointToRay(const glm::vec2& screen) const {
         return ScreenPointToRay(glm::vec3(screen, 0));
     }
+    /// The UI's form of ScreenPointToRay (false for an empty viewport rect).
+    bool ScreenPointToRay(glm::vec2 screen, glm::vec3& origin,
+                          glm::vec3& direction) const override;
 
     /// True when a sphere (world centre and radius) touches the view volume.
     bool InViewFrustum(const glm::vec3& center, float radius) const;

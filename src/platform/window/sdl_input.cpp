@@ -8,34 +8,90 @@ namespace platform {
 
 namespace {
 
+// Control-path style names: arrows and return renamed, SDL's other names in camel case
+// ("Left Shift" → "leftShift"). Empty for keys without such a name (punctuation).
 std::string KeyName(SDL_Keycode key) {
-    std::string name = SDL_GetKeyName(key);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    switch (key) {
+        case SDLK_UP:
+            return "upArrow";
+        case SDLK_DOWN:
+            return "downArrow";
+        case SDLK_LEFT:
+            return "leftArrow";
+        case SDLK_RIGHT:
+            return "rightArrow";
+        case SDLK_RETURN:
+            return "enter";
+        default:
+            break;
+    }
+    std::string name;
+    bool capital = false;
+    for (const char* c = SDL_GetKeyName(key); *c; ++c) {
+        const auto ch = static_cast<unsigned char>(*c);
+        if (ch == ' ') {
+            capital = !name.empty();
+            continue;
+        }
+        if (!std::isalnum(ch)) return {};
+        name += static_cast<char>(capital ? std::toupper(ch) : std::tolower(ch));
+        capital = false;
+    }
     return name;
 }
 
 const char* MouseButtonName(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT:
-            return "left";
         case SDL_BUTTON_RIGHT:
-            return "right";
+            return "rightButton";
         case SDL_BUTTON_MIDDLE:
-            return "middle";
+            return "middleButton";
         case SDL_BUTTON_X1:
-            return "back";
+            return "backButton";
         case SDL_BUTTON_X2:
-            return "forward";
+            return "forwardButton";
         default:
             return nullptr;
     }
 }
 
-float AxisValue(SDL_GameControllerAxis axis, Sint16 raw) {
-    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
-    // SDL's stick y grows downwards; the sink's grows up.
-    return (axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY) ? -v : v;
+const char* GamepadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "dpad/up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "dpad/down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "dpad/left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "dpad/right";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rightStickPress";
+        default:
+            return nullptr;
+    }
+}
+
+float Normalized(Sint16 raw) {
+    return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
 }
 
 }  // namespace
@@ -55,7 +111,7 @@ int SdlInput::FreeFingerId() const {
 
 void SdlInput::CancelTouches() {
     if (sink_)
-        for (const Finger& f : fingers_) sink_->OnTouch(f.id, TouchPhase::Canceled, f.last);
+        for (const Finger& f : fingers_) sink_->OnTouch(f.id, ui::TouchPhase::Canceled, f.last);
     fingers_.clear();
 }
 
@@ -70,15 +126,45 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& f, glm::ivec2 screen, bo
         if (uiWantsPointer || it != fingers_.end()) return;
         const int id = FreeFingerId();
         fingers_.push_back(Finger{f.touchId, f.fingerId, id, pos});
-        if (sink_) sink_->OnTouch(id, TouchPhase::Began, pos);
+        if (sink_) sink_->OnTouch(id, ui::TouchPhase::Began, pos);
         return;
     }
     if (it == fingers_.end()) return;  // a press the debug overlay took
     it->last = pos;
     const int id = it->id;
-    if (f.type == SDL_FINGERUP) fingers_.erase(it);
-    if (sink_)
-        sink_->OnTouch(id, f.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, pos);
+    const bool up = f.type == SDL_FINGERUP;
+    if (up) fingers_.erase(it);
+    if (sink_) sink_->OnTouch(id, up ? ui::TouchPhase::Ended : ui::TouchPhase::Moved, pos);
+}
+
+void SdlInput::HandleAxis(const SDL_ControllerAxisEvent& a) {
+    if (!sink_) return;
+    const float v = Normalized(a.value);
+    // SDL's stick y grows downwards; the sink's grows up.
+    switch (a.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            leftStick_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            leftStick_.y = -v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            rightStick_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            rightStick_.y = -v;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            sink_->OnGamepadTrigger("leftTrigger", std::max(v, 0.0f));
+            return;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            sink_->OnGamepadTrigger("rightTrigger", std::max(v, 0.0f));
+            return;
+        default:
+            return;
+    }
+    const bool left = a.axis == SDL_CONTROLLER_AXIS_LEFTX || a.axis == SDL_CONTROLLER_AXIS_LEFTY;
+    sink_->OnGamepadStick(left ? "leftStick" : "rightStick", left ? leftStick_ : rightStick_);
 }
 
 void SdlInput::HandleController(const SDL_Event& e) {
@@ -94,20 +180,16 @@ void SdlInput::HandleController(const SDL_Event& e) {
                 SDL_GameControllerClose(c);
                 return true;
             });
+            if (controllers_.empty()) leftStick_ = rightStick_ = glm::vec2(0.0f);
             break;
-        case SDL_CONTROLLERAXISMOTION: {
-            const auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
-            if (const char* name = SDL_GameControllerGetStringForAxis(axis); name && sink_)
-                sink_->OnGamepadAxis(name, AxisValue(axis, e.caxis.value));
+        case SDL_CONTROLLERAXISMOTION:
+            HandleAxis(e.caxis);
             break;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-            if (const char* name = SDL_GameControllerGetStringForButton(button); name && sink_)
+        case SDL_CONTROLLERBUTTONUP:
+            if (const char* name = GamepadButtonName(e.cbutton.button); name && sink_)
                 sink_->OnGamepadButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        }
         default:
             break;
     }

@@ -36,11 +36,13 @@ class SdlInput {
     };
     void HandleFinger(const SDL_TouchFingerEvent& f, glm::ivec2 screen, bool uiWantsPointer);
     void HandleController(const SDL_Event& e);
+    void HandleAxis(const SDL_ControllerAxisEvent& a);
     int FreeFingerId() const;
 
     InputSink* sink_ = nullptr;
     std::vector<Finger> fingers_;
     std::vector<SDL_GameController*> controllers_;
+    glm::vec2 leftStick_{0.0f}, rightStick_{0.0f};  // both axes, sent together
 };
 
 }  // namespace platform

@@ -153,6 +153,20 @@ TEST_F(CameraBasics, ViewportRectAndScreenSizeShapeTheProjection) {
     EXPECT_FLOAT_EQ(r.w, 128.0f);
 }
 
+TEST_F(CameraBasics, ServesTheUiThroughItsCameraInterface) {
+    Camera& cam = CameraLookingForward(Projection::Perspective);
+    cam.transform().SetPositionAndRotation({1, 8, -6}, LookRotation({0, -1, 1}));
+    const ui::UiCamera& asUi = cam;
+    glm::vec3 origin, direction;
+    ASSERT_TRUE(asUi.ScreenPointToRay({300, 200}, origin, direction));
+    const Ray ray = cam.ScreenPointToRay(glm::vec2(300, 200));
+    EXPECT_EQ(origin, ray.origin);
+    EXPECT_EQ(direction, ray.direction);
+    EXPECT_EQ(asUi.WorldToScreenPoint({2, 0, 3}), cam.WorldToScreenPoint({2, 0, 3}));
+    cam.rect.width = 0.0f;
+    EXPECT_FALSE(asUi.ScreenPointToRay({300, 200}, origin, direction)) << "no viewport, no ray";
+}
+
 TEST_F(CameraBasics, ViewportToWorldPlacesPointsAtTheGivenDistance) {
     Camera& cam = CameraLookingForward(Projection::Perspective);
     cam.transform().SetPositionAndRotation({2, 3, 4}, YawRotation(90.0f));  // looking along +x

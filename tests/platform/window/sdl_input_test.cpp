@@ -16,8 +16,8 @@ constexpr glm::ivec2 kScreen{1000, 500};
 
 class RecordingSink : public InputSink {
   public:
-    void OnTouch(int id, TouchPhase phase, const glm::vec2& p) override {
-        static const char* const kPhases[] = {"began", "moved", "ended", "canceled"};
+    void OnTouch(int id, ui::TouchPhase phase, const glm::vec2& p) override {
+        static const char* const kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
         events.push_back("touch " + std::to_string(id) + " " + kPhases[static_cast<int>(phase)] +
                          " " + std::to_string(static_cast<int>(p.x)) + "," +
                          std::to_string(static_cast<int>(p.y)));
@@ -30,9 +30,17 @@ class RecordingSink : public InputSink {
                          std::to_string(static_cast<int>(p.x)) + "," +
                          std::to_string(static_cast<int>(p.y)));
     }
-    void OnGamepadAxis(std::string_view axis, float v) override {
-        events.push_back("axis " + std::string(axis) + " " +
+    void OnGamepadStick(std::string_view stick, const glm::vec2& v) override {
+        events.push_back("stick " + std::string(stick) + " " +
+                         std::to_string(static_cast<int>(v.x * 100)) + "," +
+                         std::to_string(static_cast<int>(v.y * 100)));
+    }
+    void OnGamepadTrigger(std::string_view trigger, float v) override {
+        events.push_back("trigger " + std::string(trigger) + " " +
                          std::to_string(static_cast<int>(v * 100)));
+    }
+    void OnGamepadButton(std::string_view button, bool down) override {
+        events.push_back("button " + std::string(button) + (down ? " down" : " up"));
     }
     std::vector<std::string> events;
 };
@@ -127,13 +135,15 @@ TEST_F(SdlInputTest, PressesTheDebugOverlayTakesNeverReachTheGame) {
               (std::vector<std::string>{"touch 0 began 500,250", "touch 0 ended 100,450"}));
 }
 
-TEST_F(SdlInputTest, OtherButtonsKeysAndAxesArriveByName) {
+TEST_F(SdlInputTest, OtherButtonsKeysAndControllersArriveByControlName) {
     Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_RIGHT, 100, 50), false,
          /*pixelsPerPoint=*/2.0f);
     Feed(Key(SDL_KEYDOWN, SDLK_w));
     Feed(Key(SDL_KEYDOWN, SDLK_w, /*repeat=*/1));
     Feed(Key(SDL_KEYUP, SDLK_w));
-    Feed(Key(SDL_KEYDOWN, SDLK_LSHIFT));
+    for (SDL_Keycode k :
+         {SDLK_LSHIFT, SDLK_UP, SDLK_RETURN, SDLK_1, SDLK_F1, SDLK_KP_1, SDLK_COMMA})
+        Feed(Key(SDL_KEYDOWN, k));
     SDL_Event axis{};
     axis.type = SDL_CONTROLLERAXISMOTION;
     axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
@@ -142,8 +152,18 @@ TEST_F(SdlInputTest, OtherButtonsKeysAndAxesArriveByName) {
     axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
     axis.caxis.value = 16384;
     Feed(axis);
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    axis.caxis.value = 32767;
+    Feed(axis);
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Feed(button);
     EXPECT_EQ(sink.events,
-              (std::vector<std::string>{"mouse right down 200,400", "key w down", "key w up",
-                                        "key left shift down", "axis lefty 100", "axis leftx 50"}));
+              (std::vector<std::string>{"mouse rightButton down 200,400", "key w down", "key w up",
+                                        "key leftShift down", "key upArrow down", "key enter down",
+                                        "key 1 down", "key f1 down", "key keypad1 down",
+                                        "stick leftStick 0,100", "stick leftStick 50,100",
+                                        "trigger rightTrigger 100", "button buttonSouth down"}));
 }
 #endif
