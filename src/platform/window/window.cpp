@@ -15,6 +15,7 @@
 #include "platform/render/png_file.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/event_system.h"
 #include "platform/window/gl_api.h"
 #include "platform/window/gl_renderer.h"
 #include "platform/window/sdl_input.h"
@@ -242,7 +243,11 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
                             std::string& error, bool& ok) {
     const auto t0 = WallClock::now();
     PollEvents();
-    world.GetService<Screen>()->SetSize(Drawable());
+    const glm::ivec2 screen = Drawable();
+    world.GetService<Screen>()->SetSize(screen);
+    // The UI keeps its own copy of the screen size.
+    if (auto* events = world.GetService<ui::EventSystem>())
+        events->SetScreenSize(glm::vec2(screen));
 
     // --- simulate
     StepProbe& probe = *world.GetService<StepProbe>();
