@@ -13,8 +13,9 @@
 // binding's actuation is at least the press point (0.5) and released when all are below it.
 //
 // Composite 2D bindings read four button controls: (right - left, up - down), so opposite keys
-// cancel; a result longer than 1 is scaled to length 1, so diagonals are normalised and every
-// 2D value this action reports has length <= 1 when its controls stay within -1..1.
+// cancel; a result longer than 1 is scaled to length 1, so diagonals are normalised (a
+// composite never reports more than length 1). A simple binding passes its control's value
+// through unchanged: stick back ends write values of length <= 1.
 //
 // An action only listens to controls while its map is enabled on an InputSystem; disabling an
 // action in progress raises `canceled`, enabling it with actuated controls raises `started`.

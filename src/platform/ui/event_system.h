@@ -7,9 +7,9 @@
 // Positions are screen pixels with the origin at the lower-left corner, y up.
 //
 // Pointers: ids >= 0 are touches (one per finger, any number at once; a touch hovers only
-// while down and exits everything when lifted); kMousePointerId is the mouse, which keeps
-// hovering between presses. Each pointer has its own press, drag and hover state, so every
-// control reacts only to the pointer that pressed it.
+// while down, exits everything when lifted, and is listed in Touches()); negative ids, such as
+// kMousePointerId, are mouse-like: they hover between presses and are not touches. Each pointer has
+// its own press, drag and hover state, so every control reacts only to the pointer that pressed it.
 //
 // Per pointer, the events and their targets:
 //   hit:      the topmost raycast target under the pointer (EventSystem::Raycast).

@@ -17,17 +17,22 @@ class FullProbe : public ProbeBase,
                   public IDragHandler,
                   public IEndDragHandler {
   public:
-    void OnPointerDown(PointerEventData& d) override { Record("down" + Id(d)); }
-    void OnPointerUp(PointerEventData& d) override { Record("up" + Id(d)); }
-    void OnPointerClick(PointerEventData& d) override { Record("click" + Id(d)); }
-    void OnPointerEnter(PointerEventData& d) override { Record("enter" + Id(d)); }
-    void OnPointerExit(PointerEventData& d) override { Record("exit" + Id(d)); }
-    void OnBeginDrag(PointerEventData& d) override { Record("beginDrag" + Id(d)); }
-    void OnDrag(PointerEventData& d) override { Record("drag" + Id(d)); }
-    void OnEndDrag(PointerEventData& d) override { Record("endDrag" + Id(d)); }
+    void OnPointerDown(PointerEventData& d) override { Record(Tagged("down", d)); }
+    void OnPointerUp(PointerEventData& d) override { Record(Tagged("up", d)); }
+    void OnPointerClick(PointerEventData& d) override { Record(Tagged("click", d)); }
+    void OnPointerEnter(PointerEventData& d) override { Record(Tagged("enter", d)); }
+    void OnPointerExit(PointerEventData& d) override { Record(Tagged("exit", d)); }
+    void OnBeginDrag(PointerEventData& d) override { Record(Tagged("beginDrag", d)); }
+    void OnDrag(PointerEventData& d) override { Record(Tagged("drag", d)); }
+    void OnEndDrag(PointerEventData& d) override { Record(Tagged("endDrag", d)); }
 
   private:
-    static std::string Id(const PointerEventData& d) { return "#" + std::to_string(d.pointerId); }
+    static std::string Tagged(const char* what, const PointerEventData& d) {
+        std::string s(what);
+        s += '#';
+        s += std::to_string(d.pointerId);
+        return s;
+    }
 };
 
 }  // namespace
