@@ -8,8 +8,9 @@
 // agent, while enabled, keeps these moves on the walkable surface (see NavAgent).
 //
 // Scripted translations (dashes) move along the facing at a given speed, ignoring IsMovable,
-// IsControllable and the navigation mesh. All translations of one controller share one timer,
-// so a translation started while another runs ends both early.
+// IsControllable and the navigation mesh. All translations of one controller share one timer
+// that each running translation advances, so overlapping ones count their time together; the
+// first to find the timer past its duration ends and resets it, and any other counts on from 0.
 #pragma once
 
 #include <algorithm>
