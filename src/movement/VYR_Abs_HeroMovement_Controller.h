@@ -145,6 +145,8 @@ class VYR_Abs_HeroMovement_Controller : public platform::Component {
                [this](const platform::InputActionContext&) { OnMovementStarted(); });
         Listen(movement->canceled,
                [this](const platform::InputActionContext&) { OnMovementCanceled(); });
+        // A stick already held (the controller re-enabled mid-press) steers without a new press.
+        if (movement->IsInProgress() && !_steeringHandle.IsRunning()) OnMovementStarted();
         return true;
     }
 

@@ -41,15 +41,20 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
     platform::NavAgent* Agent() const { return _navMeshAgent.Get(); }
 
     /// Warps the navigation agent, and so the hero, to the walkable point nearest `position`
-    /// at once. A hero whose agent cannot take it (disabled, no navigation mesh yet) is placed
-    /// at `position` directly; its agent joins the mesh from there when it can.
+    /// (within Navigation::kPlacementRadius) at once. A hero whose agent cannot take it
+    /// (disabled, or no navigation mesh yet) is placed at `position` directly; its agent joins
+    /// the mesh from there when it can. A target with no walkable point near it leaves an agent
+    /// on the mesh where it is, with a warning (moving only the transform would let the agent
+    /// drag the hero part of the way along the surface).
     void TeleportCharacter(const glm::vec3& position) {
         platform::NavAgent* agent = _navMeshAgent.Get();
         if (agent && agent->Warp(position)) return;
-        if (agent && agent->IsActiveAndEnabled() && HasNavMesh())
+        if (agent && agent->IsActiveAndEnabled() && HasNavMesh()) {
             platform::Log::Warning("Hero navigation on \"" + gameObject().Name() +
-                                   "\": no walkable point near the teleport target; placed there "
-                                   "off the navigation mesh");
+                                   "\": no walkable point near the teleport target; the hero "
+                                   "stays where it is");
+            return;
+        }
         transform().SetPosition(position);
     }
 

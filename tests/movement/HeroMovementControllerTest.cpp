@@ -154,6 +154,13 @@ TEST(HeroMovement, DisablingTheControllerEndsSteering) {
     movement.SetEnabled(true);
     s.Stick({0, 1});  // listening again
     EXPECT_TRUE(movement.IsSteering());
+
+    movement.SetEnabled(false);  // the stick stays held meanwhile
+    movement.SetEnabled(true);
+    EXPECT_TRUE(movement.IsSteering());
+    const float z = hero.transform().Position().z;
+    s.Steps(2);
+    EXPECT_GT(hero.transform().Position().z, z);
 }
 
 struct TranslationCase {

@@ -6,6 +6,7 @@
 #include "MovementTestScene.h"
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "movement/NavigationLayer.h"
+#include "platform/log/log.h"
 
 using namespace movement_test;
 using VYR::Controllers::Movement::NavigationLayerFromAreaMask;
@@ -123,6 +124,17 @@ TEST(HeroNavigation, TeleportWarpsTheAgentToTheNearestWalkablePoint) {
     navigation.TeleportCharacter({0, 0, 15});  // inside the wall
     EXPECT_GE(std::abs(hero.transform().Position().x), 1.4f);
     EXPECT_TRUE(navigation.Agent()->IsOnNavMesh());
+}
+
+TEST(HeroNavigation, TeleportFarOffTheMeshKeepsTheHeroAndWarns) {
+    MovementScene s;
+    s.AddNavigation();
+    VYR_Hero_Actor& hero = s.MakeHero({::Team::HELL, false, {5, 0, 5}});
+    platform::LogCapture log;
+    MovementScene::Navigation(hero).TeleportCharacter({500, 0, 500});
+    EXPECT_TRUE(log.Contains("no walkable point near the teleport target"));
+    s.Steps(3);
+    EXPECT_NEAR(glm::distance(hero.Position(), glm::vec2(5, 5)), 0.0f, 0.01f);
 }
 
 TEST(HeroNavigation, TeleportWithoutNavigationPlacesTheHeroDirectly) {
