@@ -1,0 +1,23 @@
+// Every capability interface, for code that needs several.
+#pragma once
+
+#include "core/interfaces/IAbilityRessourceUser.h"
+#include "core/interfaces/IAbilityUser.h"
+#include "core/interfaces/IAttacker.h"
+#include "core/interfaces/ICombatState.h"
+#include "core/interfaces/ICrowdControllable.h"
+#include "core/interfaces/IDamageable.h"
+#include "core/interfaces/IExperienceGainer.h"
+#include "core/interfaces/IFighter.h"
+#include "core/interfaces/IGoldUser.h"
+#include "core/interfaces/IHeroAI.h"
+#include "core/interfaces/IHeroFighter.h"
+#include "core/interfaces/IKillable.h"
+#include "core/interfaces/ILaneNPC.h"
+#include "core/interfaces/ILevelGainer.h"
+#include "core/interfaces/IMovable.h"
+#include "core/interfaces/INavigationUser.h"
+#include "core/interfaces/IPlayerControllable.h"
+#include "core/interfaces/IScorer.h"
+#include "core/interfaces/ITargettable.h"
+#include "core/interfaces/IToken.h"

@@ -1,1 +1,0 @@
-// Placeholder translation unit so the game library exists before its first folder lands.
