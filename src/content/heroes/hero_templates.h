@@ -6,8 +6,10 @@
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
-// After the initiator come the combat components, in the order of combat/hero/HeroCombatKit.h.
-// The model's ComponentsMap holds the gold spender; the rest waits for movement and targeting.
+// Before the initiator come the movement components (player input for the player's variant,
+// navigation agent, navigation, stealth and movement controllers, see movement/HeroMovementKit.h),
+// after it the combat components, in the order of combat/hero/HeroCombatKit.h. The model's
+// ComponentsMap holds the agent, the navigation and movement controllers and the gold spender.
 #pragma once
 
 #include <vector>
