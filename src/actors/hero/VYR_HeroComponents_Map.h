@@ -1,0 +1,23 @@
+// Fast access to a hero's sibling components, filled by the hero's object template.
+//
+// The controllers named here belong to hero movement, targeting and gold spending; until those
+// exist the fields are plain component refs that the template leaves empty. Each field reads
+// null once its component is destroyed.
+#pragma once
+
+#include "platform/refs/ref.h"
+#include "platform/scene/component.h"
+
+namespace VYR::Actor::Hero {
+
+struct VYR_HeroComponents_Map {
+    platform::Ref<platform::Component> Agent;                        ///< navigation agent
+    platform::Ref<platform::Component> HeroAnimator;                 ///< animation controller
+    platform::Ref<platform::Component> HeroNavigationController;     ///< VYR_Abs_HeroNavigation_Controller<T>
+    platform::Ref<platform::Component> HeroMovementController;       ///< VYR_Abs_HeroMovement_Controller<T>
+    platform::Ref<platform::Component> HeroTargetDeciderController;  ///< VYR_Hero_TargetDecider_Controller
+    platform::Ref<platform::Component> HeroTargetChaserController;   ///< VYR_Hero_TargetChaser_Controller
+    platform::Ref<platform::Component> goldSpenderController;        ///< VYR_Abs_GoldSpender_Controller<T>
+};
+
+}  // namespace VYR::Actor::Hero

@@ -1,0 +1,46 @@
+#include "factories/hero/VYR_SO_Hero_Factory.h"
+
+#include "core/constants/VYR_GameplayConstants.h"
+
+namespace VYR::Actor::Hero::Factory {
+
+void ApplyDamageDealerTemplate(VYR_Hero_Actor& hero, const VYR::Factory::SDamageDealerTemplate& d) {
+    hero.SetPhysicalDamage(d.PhysicalDamage);
+    hero.SetMagicalDamage(d.MagicalDamage);
+    hero.SetAutoAttackInterval(d.AutoAttackInterval);
+    hero.SetAutoAttackRange(static_cast<float>(d.AutoAttackRange));
+    hero.SetCriticalDamageChance(d.CriticalDamageChance);
+    hero.SetPhysicalArmorPenetration(d.PhysicalArmorPenetration);
+    hero.SetMagicalPenetration(d.MagicalArmorPenetration);
+}
+
+void ApplyManaUserTemplate(VYR_Hero_Actor& hero, const VYR_SO_HeroDataTemplate& t) {
+    if (t.HasMana != VYR_SO_HeroDataTemplate::EHasMana::YES) return;
+    const auto& m = t.ManaUserTemplate;
+    hero.SetMaxResource(m.MaxMana);
+    hero.SetResource(m.MaxMana);
+    hero.SetResourceRegeneration(m.ManaRegeneration);
+    hero.SetResourceRegenerationDelay(static_cast<float>(m.ManaRegenerationDelay));
+}
+
+VYR_Hero_Actor* VYR_SO_Hero_Factory::InstantiateWithTemplate(platform::World& world,
+                                                             const VYR_SO_HeroDataTemplate& heroTemplate,
+                                                             const InGameLevels::VYR_SO_LevelSystem& levelSystem,
+                                                             const glm::vec3& spawnPoint) {
+    using C = VYR_GameplayConstants;
+    VYR_Hero_Actor* hero = InstantiateWithTemplate(world, heroTemplate.DamageableTemplate);
+    if (!hero) return nullptr;
+    hero->SetCurrentLevel(C::heroStartingLevel);
+    hero->SetMaxLevel(levelSystem.MaxLevel());
+    hero->SetCurrentGold(C::defaultStartingGold);
+    hero->SetExperienceOnDeath(C::defaultHeroExperienceGivenOnDeath);
+    hero->SetGoldOnDeath(C::defaultHeroGoldWorth);
+    hero->SetExperienceOnAssist(C::experienceOnAssist);
+    hero->SetGoldOnAssist(C::GoldOnAssist);
+    ApplyDamageDealerTemplate(*hero, heroTemplate.DamageDealerTemplate);
+    ApplyManaUserTemplate(*hero, heroTemplate);
+    hero->transform().SetPosition(spawnPoint);
+    return hero;
+}
+
+}  // namespace VYR::Actor::Hero::Factory

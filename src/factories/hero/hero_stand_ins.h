@@ -1,0 +1,25 @@
+// Calls from hero spawning into systems that do not exist yet, made under their own names.
+// Each body is the least that keeps spawning working; the real call replaces it here, in one
+// place, and every caller keeps working unchanged.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "core/types/Enums.h"
+
+namespace VYR::Actor::Hero::StandIns {
+
+/// The hero navigation controller's TeleportCharacter(position): warps the hero's navigation
+/// agent, and so the hero, to a world position at once.
+/// STAND-IN until hero navigation exists: moves the hero's transform.
+/// Plug-in: call ComponentsMap().HeroNavigationController's TeleportCharacter(position).
+void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position);
+
+/// The camera rig's set-up for the local player's hero: focus the hero, then
+/// InitializeCamera(team).
+/// STAND-IN until the match camera exists: does nothing.
+/// Plug-in: set the rig's focusedTarget to the hero's transform, then call InitializeCamera(team).
+void InitializeCamera(VYR_Hero_Actor& hero, ::Team team);
+
+}  // namespace VYR::Actor::Hero::StandIns

@@ -1,0 +1,26 @@
+// Readers of the stat records from data files. Each reports every bad field through the
+// reader (file, JSON path, expected range) and returns the record with fallbacks for them, so a
+// loader sees all problems of a file at once. The limits are listed in docs/content.md.
+#pragma once
+
+#include "core/types/Enums.h"
+#include "factories/templates/SDamageDealerTemplate.h"
+#include "factories/templates/SDamageableTemplate.h"
+#include "factories/templates/SManaUserTemplate.h"
+#include "factories/templates/SO_DamageableTemplate.h"
+#include "platform/assets/json_reader.h"
+
+namespace VYR::Factory {
+
+/// "NEUTRAL", "HEAVEN" or "HELL".
+::Team ReadTeam(const platform::JsonReader& reader, std::string_view key);
+/// "Tower", "Minion", "Monster" or "Hero".
+VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& reader, std::string_view key);
+
+SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& reader);
+SDamageDealerTemplate ParseDamageDealerTemplate(const platform::JsonReader& reader);
+/// `requireMana`: the unit uses mana, so MaxMana must be at least 1.
+SManaUserTemplate ParseManaUserTemplate(const platform::JsonReader& reader, bool requireMana);
+SO_DamageableTemplate ParseSO_DamageableTemplate(const platform::JsonReader& reader);
+
+}  // namespace VYR::Factory
