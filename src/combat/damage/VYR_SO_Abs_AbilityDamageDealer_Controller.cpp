@@ -1,0 +1,22 @@
+#include "combat/damage/VYR_SO_Abs_AbilityDamageDealer_Controller.h"
+
+#include "combat/damage/DamageApplication.h"
+#include "platform/log/log.h"
+
+namespace VYR::Controllers::Attack::Implementation {
+
+void VYR_SO_Abs_AbilityDamageDealer_Controller::ApplyDamage(Actor::IFighter* attacker,
+                                                             Actor::ITargettable* target,
+                                                             std::int32_t damageToDeal) const {
+    if (!attacker || !target) {
+        platform::Log::Warning("ApplyDamage needs an attacker and a target: hit ignored");
+        return;
+    }
+    const std::int32_t damage =
+        target->IsInvulnerable()
+            ? 0
+            : CalculateDamage(*attacker, *target, static_cast<float>(damageToDeal));
+    DamageApplication::LandHit(*attacker, *target, damage, _damageType);
+}
+
+}  // namespace VYR::Controllers::Attack::Implementation
