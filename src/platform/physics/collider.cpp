@@ -1,0 +1,32 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+int Collider::Layer() const { return gameObject().Layer(); }
+
+platform::Bounds Collider::Bounds() const {
+    const Aabb box = ComputeWorldShape().Bounds();
+    return platform::Bounds::FromMinMax(box.min, box.max);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(world()).Register(*this); }
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Unregister(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (slot_ < 0) return;
+    if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Refresh(*this);
+}
+
+glm::vec3 Collider::WorldPoint(const glm::vec3& local) const {
+    if (local == glm::vec3(0.0f)) return transform().Position();
+    return transform().TransformPoint(local);
+}
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+namespace {
+
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Slab test: does the ray o + t*d, 0 <= t <= tMax, meet the box (origin inside counts)?
+bool RayMeetsAabb(const Aabb& box, const glm::vec3& o, const glm::vec3& d, float tMax) {
+    float t0 = 0.0f, t1 = tMax;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.0f) {
+            if (o[i] < box.min[i] || o[i] > box.max[i]) return false;
+            continue;
+        }
+        const float inv = 1.0f / d[i];
+        float ta = (box.min[i] - o[i]) * inv, tb = (box.max[i] - o[i]) * inv;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Normalised direction, or nothing for a zero or non-finite one.
+std::optional<glm::vec3> UnitDirection(const glm::vec3& direction) {
+    if (!IsFinite(direction)) return std::nullopt;
+    const float len = std::sqrt(glm::dot(direction, direction));
+    if (!(len > 0.0f) || !std::isfinite(len)) return std::nullopt;
+    return direction / len;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings) {}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    if (PhysicsWorld* existing = world.GetService<PhysicsWorld>()) return *existing;
+    return world.AddService<PhysicsWorld>();
+}
+
+void PhysicsWorld::PhysicsStep(World&, float) {
+    SyncTransforms();
+    UpdateVolumes();
+}
+
+void PhysicsWorld::Frame(World&, float) { SyncTransforms(); }
+
+// --- registry
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    collider.slot_ = static_cast<int>(bodies_.size());
+    collider.contacts_.clear();
+    const WorldShape shape = collider.ComputeWorldShape();
+    bodies_.push_back(Body{&collider, collider.InstanceId(), shape, false});
+    boxes_.push_back(shape.Bounds());
+    pending_.push_back(static_cast<std::uint32_t>(collider.slot_));
+    ++liveCount_;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.slot_ < 0) return;
+    bodies_[collider.slot_].collider = nullptr;
+    collider.slot_ = -1;
+    --liveCount_;
+    collider.contacts_.clear();  // a disabled volume says nothing more
+    LeaveVolumes(collider);
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider.slot_ < 0) return;
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    Body& body = bodies_[slot];
+    body.shape = collider.ComputeWorldShape();
+    boxes_[slot] = body.shape.Bounds();
+    if (body.indexed) {  // its grid cells may be wrong now: list it apart until the next sync
+        body.indexed = false;
+        pending_.push_back(slot);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // Drop the slots of colliders that left, keeping the order of the others.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (!bodies_[i].collider) continue;
+        if (kept != i) bodies_[kept] = bodies_[i];
+        bodies_[kept].collider->slot_ = static_cast<int>(kept);
+        ++kept;
+    }
+    bodies_.resize(kept);
+    boxes_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        Body& body = bodies_[i];
+        body.shape = body.collider->ComputeWorldShape();
+        body.indexed = true;
+        boxes_[i] = body.shape.Bounds();
+    }
+    grid_.Build(boxes_, settings_.cellSize);
+    pending_.clear();
+}
+
+// --- candidates
+
+bool PhysicsWorld::Accepts(const Body& body, LayerMask mask, TriggerQuery triggers) const {
+    const Collider* c = body.collider;
+    return c && InMask(mask, c->Layer()) && (triggers == TriggerQuery::Include || !c->IsTrigger());
+}
+
+RaycastHit PhysicsWorld::ToHit(const Body& body, const SweepHit& hit) {
+    return RaycastHit{body.collider, hit.point, hit.normal, hit.distance};
+}
+
+// --- queries
+
+std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                                        std::vector<Collider*>& out,
+                                        TriggerQuery triggers) const {
+    out.clear();
+    if (!IsFinite(center) || !(radius >= 0.0f)) return 0;
+    const float reach = radius + kContactSlop;
+    const Aabb query{center - glm::vec3(reach), center + glm::vec3(reach)};
+    found_.clear();
+    ForEachCandidate(query, [&](std::uint32_t slot) {
+        const Body& body = bodies_[slot];
+        if (!Accepts(body, mask, triggers) || !boxes_[slot].Overlaps(query)) return;
+        const float d = DistanceToPoint(body.shape, center);
+        if (d <= reach) found_.push_back(Found{d, body.id, slot});
+    });
+    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+    });
+    for (const Found& f : found_) out.push_back(bodies_[f.slot].collider);
+    return out.size();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin,
+                                                const glm::vec3& direction, float maxDistance,
+                                                LayerMask mask, TriggerQuery triggers) const {
+    return SphereCast(origin, 0.0f, direction, maxDistance, mask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+                                                   const glm::vec3& direction, float maxDistance,
+                                                   LayerMask mask, TriggerQuery triggers) const {
+    const auto dir = UnitDirection(direction);
+    if (!dir || !IsFinite(origin) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+        !(maxDistance >= 0.0f))
+        return std::nullopt;
+    const glm::vec3 d = *dir;
+    std::optional<CastHit> best;
+    ForEachCandidateAlong(origin, d, maxDistance, radius, [&](float tEnter, std::uint32_t slot) {
+        if (best && tEnter > best->hit.distance) return false;
+        const Body& body = bodies_[slot];
+        if (!Accepts(body, mask, triggers)) return true;
+        const float limit = best ? std::min(best->hit.distance, maxDistance) : maxDistance;
+        if (!RayMeetsAabb(boxes_[slot].Inflated(radius + kContactSlop), origin, d, limit))
+            return true;
+        const auto hit = Sweep(body.shape, origin, d, radius, limit);
+        if (!hit) return true;
+        if (!best || hit->distance < best->hit.distance ||
+            (hit->distance == best->hit.distance && body.id < best->id))
+            best = CastHit{slot, body.id, *hit};
+        return true;
+    });
+    if (!best) return std::nullopt;
+    return ToHit(bodies_[best->slot], best->hit);
+}
+
+std::size_t PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+                                        const glm::vec3& direction, float maxDistance,
+                                        LayerMask mask, std::vector<RaycastHit>& out,
+                                        TriggerQuery triggers) const {
+    out.clear();
+    const auto dir = UnitDirection(direction);
+    if (!dir || !IsFinite(origin) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+        !(maxDistance >= 0.0f))
+        return 0;
+    const glm::vec3 d = *dir;
+    casts_.clear();
+    ForEachCandidateAlong(origin, d, maxDistance, radius, [&](float, std::uint32_t slot) {
+        const Body& body = bodies_[slot];
+        if (!Accepts(body, mask, triggers)) return true;
+        if (!RayMeetsAabb(boxes_[slot].Inflated(radius + kContactSlop), origin, d, maxDistance))
+            return true;
+        if (const auto hit = Sweep(body.shape, origin, d, radius, maxDistance))
+            casts_.push_back(CastHit{slot, body.id, *hit});
+        return true;
+    });
+    // A collider spanning several cells is met several times, always with the same hit.
+    std::sort(casts_.begin(), casts_.end(),
+              [](const CastHit& a, const CastHit& b) { return a.slot < b.slot; });
+    casts_.erase(std::unique(casts_.begin(), casts_.end(),
+                             [](const CastHit& a, const CastHit& b) { return a.slot == b.slot; }),
+                 casts_.end());
+    std::sort(casts_.begin(), casts_.end(), [](const CastHit& a, const CastHit& b) {
+        return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.id < b.id;
+    });
+    for (const CastHit& c : casts_) out.push_back(ToHit(bodies_[c.slot], c.hit));
+    return out.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// Collision shapes in world space and their exact tests.
+//
+// Two kinds cover every collider: a capsule (the points within `radius` of the segment a-b; a
+// sphere is a capsule whose segment is one point) and an oriented box. Tests are exact up to
+// float rounding; touching counts as contact, with a slop of kContactSlop so that shapes that
+// touch on paper still touch after rounding.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+/// Gap (world units) up to which two surfaces count as touching.
+inline constexpr float kContactSlop = 1e-4f;
+
+/// World-space axis-aligned box, min/max form (used by the broadphase).
+struct Aabb {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+
+    bool Overlaps(const Aabb& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
+               min.z <= o.max.z && o.min.z <= max.z;
+    }
+    Aabb Inflated(float r) const { return Aabb{min - glm::vec3(r), max + glm::vec3(r)}; }
+    bool IsFinite() const;
+};
+
+struct WorldShape {
+    enum class Kind : std::uint8_t { Capsule, Box };
+
+    Kind kind = Kind::Capsule;
+    // Capsule (and sphere): the core segment and the radius (>= 0).
+    glm::vec3 a{0.0f};
+    glm::vec3 b{0.0f};
+    float radius = 0.0f;
+    // Box: centre, unit world directions of its local x, y, z axes (columns), half sizes (>= 0).
+    glm::vec3 center{0.0f};
+    glm::mat3 axes{1.0f};
+    glm::vec3 halfExtents{0.0f};
+
+    static WorldShape Sphere(const glm::vec3& center, float radius);
+    static WorldShape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
+    static WorldShape Box(const glm::vec3& center, const glm::quat& rotation,
+                          const glm::vec3& halfExtents);
+
+    Aabb Bounds() const;
+};
+
+/// Point of segment a-b closest to p.
+glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
+/// Point of the shape (surface or inside) closest to p; p itself when p is inside.
+glm::vec3 ClosestPoint(const WorldShape& shape, const glm::vec3& p);
+/// Distance from p to the shape; 0 inside.
+float DistanceToPoint(const WorldShape& shape, const glm::vec3& p);
+/// True when the shapes overlap or touch (gap <= kContactSlop). Symmetric.
+bool Overlap(const WorldShape& s, const WorldShape& t);
+
+// Building blocks, exposed for tests.
+/// Squared distance between segments p1-q1 and p2-q2.
+float SegmentSegmentDistanceSq(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
+                               const glm::vec3& q2);
+/// Squared distance between segment p-q and the box.
+float SegmentBoxDistanceSq(const glm::vec3& p, const glm::vec3& q, const WorldShape& box);
+bool BoxBoxOverlap(const WorldShape& s, const WorldShape& t);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/physics/sphere_collider.h"
+
+#include <algorithm>
+
+#include "platform/scene/transform.h"
+
+namespace platform {
+
+void SphereCollider::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    radius_ = std::max(radius, 0.0f);
+    ShapeChanged();
+}
+
+WorldShape SphereCollider::ComputeWorldShape() const {
+    const glm::vec3 s = glm::abs(transform().LossyScale());
+    return WorldShape::Sphere(WorldPoint(center_), radius_ * std::max({s.x, s.y, s.z}));
+}
+
+}  // namespace platform

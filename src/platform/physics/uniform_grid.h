@@ -1,0 +1,158 @@
+// Broadphase: a uniform grid over the ground plane (x, z).
+//
+// Rebuilt from scratch from the items' boxes (cheap for a few hundred items, and free of the
+// bookkeeping of incremental updates). The grid covers the union of the boxes; each item is
+// listed in every cell its box touches (in item order, so walks are deterministic). Items that
+// would span more than kLargeItemCells cells, and items with non-finite boxes, are kept apart
+// in Large() and never appear in cells.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/shape.h"
+
+namespace platform {
+
+class UniformGrid {
+public:
+    static constexpr int kMaxCells = 1 << 16;
+    static constexpr int kLargeItemCells = 64;
+
+    /// Rebuilds for `boxes` (item i is boxes[i]). `cellSize` is the preferred cell edge (world
+    /// units, > 0); it doubles until the covered area fits in kMaxCells cells.
+    void Build(std::span<const Aabb> boxes, float cellSize);
+
+    float CellSize() const { return cellSize_; }
+    int CellsX() const { return nx_; }
+    int CellsZ() const { return nz_; }
+    const std::vector<std::uint32_t>& Large() const { return large_; }
+
+    /// Calls fn(item) once for every gridded item whose cells meet the cells of `box` (a superset
+    /// of the items whose boxes overlap it). Large items are not included.
+    template <class Fn>
+    void ForEachNear(const Aabb& box, Fn&& fn) const;
+
+    /// Walks the cells the ray `o + t*d` (d unit, 0 <= t <= tMax) passes through, plus a margin
+    /// of `margin` world units around it, in order of entry: visit(tEnter, items) for each
+    /// non-empty cell; returning false stops the walk. An item may be visited more than once.
+    /// Large items are not included.
+    template <class Fn>
+    void ForEachAlongRay(const glm::vec3& o, const glm::vec3& d, float tMax, float margin,
+                         Fn&& visit) const;
+
+private:
+    struct CellRange {
+        int x0 = 1, z0 = 1, x1 = 0, z1 = 0;  // inclusive; the default is empty
+    };
+    int CellIndex(float v, float origin, int n) const {
+        const double c = std::floor((static_cast<double>(v) - origin) / cellSize_);
+        if (!(c >= 0.0)) return 0;  // also NaN
+        return c > n - 1 ? n - 1 : static_cast<int>(c);
+    }
+    CellRange RangeOf(const Aabb& box) const {
+        return CellRange{CellIndex(box.min.x - pad_, originX_, nx_),
+                         CellIndex(box.min.z - pad_, originZ_, nz_),
+                         CellIndex(box.max.x + pad_, originX_, nx_),
+                         CellIndex(box.max.z + pad_, originZ_, nz_)};
+    }
+    bool TouchesGrid(const Aabb& box) const {
+        return nx_ > 0 && box.min.x - pad_ <= maxX_ && box.max.x + pad_ >= originX_ &&
+               box.min.z - pad_ <= maxZ_ && box.max.z + pad_ >= originZ_;
+    }
+    std::span<const std::uint32_t> Cell(int x, int z) const {
+        const std::size_t c = static_cast<std::size_t>(z) * nx_ + x;
+        return {cellItems_.data() + cellStart_[c], cellStart_[c + 1] - cellStart_[c]};
+    }
+
+    float cellSize_ = 1.0f;
+    float pad_ = 0.0f;  // boxes are padded by this so rounding at cell borders loses nothing
+    float originX_ = 0.0f, originZ_ = 0.0f, maxX_ = 0.0f, maxZ_ = 0.0f;
+    int nx_ = 0, nz_ = 0;
+    std::vector<CellRange> ranges_;  // per item
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> cellItems_;
+    std::vector<std::uint32_t> cursor_;
+    std::vector<std::uint32_t> large_;
+};
+
+template <class Fn>
+void UniformGrid::ForEachNear(const Aabb& box, Fn&& fn) const {
+    if (!TouchesGrid(box)) return;
+    const CellRange q = RangeOf(box);
+    for (int z = q.z0; z <= q.z1; ++z)
+        for (int x = q.x0; x <= q.x1; ++x)
+            for (std::uint32_t item : Cell(x, z)) {
+                // Report an item only in the first cell shared by its range and the query's.
+                const CellRange& r = ranges_[item];
+                if (x == (r.x0 > q.x0 ? r.x0 : q.x0) && z == (r.z0 > q.z0 ? r.z0 : q.z0)) fn(item);
+            }
+}
+
+template <class Fn>
+void UniformGrid::ForEachAlongRay(const glm::vec3& o, const glm::vec3& d, float tMax,
+                                  float margin, Fn&& visit) const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    if (nx_ == 0 || !(tMax >= 0.0f)) return;
+    const int k = margin > 0.0f ? static_cast<int>(std::ceil(std::min(
+                                      margin / cellSize_, static_cast<float>(nx_ + nz_))))
+                                : 0;
+    // Clip the ray to the grid grown by k cells.
+    const float lo[2] = {originX_ - k * cellSize_, originZ_ - k * cellSize_};
+    const float hi[2] = {originX_ + (nx_ + k) * cellSize_, originZ_ + (nz_ + k) * cellSize_};
+    const float po[2] = {o.x, o.z}, pd[2] = {d.x, d.z};
+    float t0 = 0.0f, t1 = tMax;
+    for (int a = 0; a < 2; ++a) {
+        if (pd[a] == 0.0f) {
+            if (!(po[a] >= lo[a] && po[a] <= hi[a])) return;
+            continue;
+        }
+        float ta = (lo[a] - po[a]) / pd[a], tb = (hi[a] - po[a]) / pd[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    }
+    if (!(t0 <= t1)) return;
+
+    const float start[2] = {po[0] + pd[0] * t0, po[1] + pd[1] * t0};
+    const float org[2] = {originX_, originZ_};
+    const int n[2] = {nx_, nz_};
+    int cell[2], step[2];
+    float tNext[2], tDelta[2];
+    for (int a = 0; a < 2; ++a) {
+        double c = std::floor((static_cast<double>(start[a]) - org[a]) / cellSize_);
+        if (c != c) c = 0.0;
+        cell[a] = static_cast<int>(std::clamp(c, -static_cast<double>(k), n[a] + k - 1.0));
+        step[a] = pd[a] > 0.0f ? 1 : (pd[a] < 0.0f ? -1 : 0);
+        if (step[a] == 0) {
+            tNext[a] = tDelta[a] = kInf;
+            continue;
+        }
+        const float border = org[a] + (cell[a] + (step[a] > 0 ? 1 : 0)) * cellSize_;
+        tNext[a] = (border - po[a]) / pd[a];
+        tDelta[a] = cellSize_ / std::abs(pd[a]);
+    }
+    float tEnter = t0;
+    for (;;) {
+        const int zLo = std::max(cell[1] - k, 0), zHi = std::min(cell[1] + k, nz_ - 1);
+        const int xLo = std::max(cell[0] - k, 0), xHi = std::min(cell[0] + k, nx_ - 1);
+        for (int z = zLo; z <= zHi; ++z)
+            for (int x = xLo; x <= xHi; ++x) {
+                const auto items = Cell(x, z);
+                if (!items.empty() && !visit(tEnter, items)) return;
+            }
+        const int a = tNext[0] <= tNext[1] ? 0 : 1;
+        if (tNext[a] == kInf || tNext[a] > t1) return;
+        tEnter = std::max(tEnter, tNext[a]);
+        cell[a] += step[a];
+        tNext[a] += tDelta[a];
+        if (cell[a] < -k || cell[a] > n[a] + k - 1) return;
+    }
+}
+
+}  // namespace platform
