@@ -290,14 +290,13 @@ public:
     void SetIsUsingAbility(bool value) override { _isUsingAbility = value; }
     glm::vec2 AbilityLaunchDirection() const override { return _abilityLaunchDirection; }
     void SetAbilityLaunchDirection(glm::vec2 direction) override;
-    IHeroAbility* LastUsedAbility() const override;
-    void SetLastUsedAbility(IHeroAbility* ability) override;
+    /// Held as a plain pointer until the ability model's interface is complete enough for a
+    /// Ref; abilities are parts of the hero's own object, so they do not outlive it.
+    IHeroAbility* LastUsedAbility() const override { return _lastUsedAbility; }
+    void SetLastUsedAbility(IHeroAbility* ability) override { _lastUsedAbility = ability; }
     std::int32_t AbilityPoints() const override { return _abilityPoints; }
     void SetAbilityPoints(std::int32_t points);
     platform::Event<std::int32_t>& OnAbilityPointsChanged() override { return _onAbilityPointsChanged; }
-
-    // --- stats not named by an interface
-    // (MentalDefense ... MagicalPenetration are above with their interfaces.)
 
     void HashState(platform::StateHasher& hasher) const override;
 
@@ -366,8 +365,7 @@ private:
     HeroAbilityList _autoAttacks;
     bool _isUsingAbility = false;
     glm::vec2 _abilityLaunchDirection{0.0f};
-    platform::Ref<platform::Referenceable> _lastUsedAbility;
-    IHeroAbility* _lastUsedAbilityInterface = nullptr;  // valid only while _lastUsedAbility is alive
+    IHeroAbility* _lastUsedAbility = nullptr;
     std::int32_t _abilityPoints = 0;
     float _mentalDefense = 0.0f;
     float _crowdControlResistance = 0.0f;

@@ -17,13 +17,10 @@ constexpr double kMaxAttackSpeedGrowth = 10.0;
 constexpr std::int64_t kMaxMana = 1'000'000;
 }  // namespace
 
-::Team ReadTeam(const platform::JsonReader& r, std::string_view key) {
-    return r.Enum<::Team>(key, {{"NEUTRAL", ::Team::NEUTRAL}, {"HEAVEN", ::Team::HEAVEN}, {"HELL", ::Team::HELL}});
-}
+::Team ReadTeam(const platform::JsonReader& r, std::string_view key) { return ReadEnum<::Team>(r, key); }
 
 VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& r, std::string_view key) {
-    using D = VYR_ETargetDescription;
-    return r.Enum<D>(key, {{"Tower", D::Tower}, {"Minion", D::Minion}, {"Monster", D::Monster}, {"Hero", D::Hero}});
+    return ReadEnum<VYR_ETargetDescription>(r, key);
 }
 
 SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& r) {

@@ -3,6 +3,10 @@
 // loader sees all problems of a file at once. The limits are listed in docs/content.md.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "core/types/EnumNames.h"
 #include "core/types/Enums.h"
 #include "factories/templates/SDamageDealerTemplate.h"
 #include "factories/templates/SDamageableTemplate.h"
@@ -11,6 +15,21 @@
 #include "platform/assets/json_reader.h"
 
 namespace VYR::Factory {
+
+/// A string member naming an enumerator of E exactly (core/types/EnumNames.h); anything else is
+/// reported with the list of names and reads as the first enumerator.
+template <class E>
+E ReadEnum(const platform::JsonReader& reader, std::string_view key) {
+    const auto& entries = EnumNames<E>::entries;
+    const std::string text = reader.String(key);
+    if (auto value = ParseEnum<E>(text)) return *value;
+    if (!text.empty()) {
+        std::string names;
+        for (const auto& [value, name] : entries) names += (names.empty() ? "" : ", ") + std::string(name);
+        reader.Fail(key, "expected one of " + names + ", got \"" + text + "\"");
+    }
+    return entries.front().first;
+}
 
 /// "NEUTRAL", "HEAVEN" or "HELL".
 ::Team ReadTeam(const platform::JsonReader& reader, std::string_view key);

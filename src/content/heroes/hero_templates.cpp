@@ -1,0 +1,69 @@
+#include "content/heroes/hero_templates.h"
+
+#include "actors/hero/VYR_AI_Hero_Actor.h"
+#include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
+#include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "factories/hero/VYR_HeroInitiator.h"
+#include "platform/scene/game_object.h"
+
+namespace VYR::Content {
+
+namespace {
+using Actor::Hero::VYR_Hero_Actor;
+
+VYR_Hero_Actor& AddHeroModel(platform::GameObject& object, ::Heroes hero, HeroControl control) {
+    using namespace Actor::Hero;
+    const bool ai = control == HeroControl::AI;
+    if (hero == ::Heroes::Jelina)
+        return ai ? static_cast<VYR_Hero_Actor&>(object.AddComponent<VYR_AI_Hero_Jelina_Actor>())
+                  : object.AddComponent<VYR_Hero_Jelina_Actor>();
+    return ai ? static_cast<VYR_Hero_Actor&>(object.AddComponent<VYR_AI_Hero_Actor>())
+              : object.AddComponent<VYR_Hero_Actor>();
+}
+
+void AuthorModel(VYR_Hero_Actor& model, const HeroObjectSettings& s, HeroControl control) {
+    model.SetAI(control == HeroControl::AI);
+    model.SetIcon(s.Icon);
+    model.SetSpeed(s.Speed);
+    model.SetExperienceOnDeath(s.ExperienceOnDeath);
+    model.SetGoldOnDeath(s.GoldOnDeath);
+}
+}  // namespace
+
+std::string HeroTemplateName(::Heroes hero, HeroControl control) {
+    return std::string(control == HeroControl::AI ? "AI_Hero_" : "Hero_") + HeroName(hero);
+}
+
+platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero, HeroControl control) {
+    const HeroContent content = assets.Hero(hero);
+    Actor::Hero::VYR_HeroInitiator::Settings settings{assets.targettableMap, content.data,     content.factory,
+                                                     assets.levelSystem,    assets.heroSpawnPositions,
+                                                     assets.loadingData};
+    platform::ObjectTemplate t;
+    t.name = HeroTemplateName(hero, control);
+    t.build = [hero, control, object = content.object, settings](platform::GameObject& o) {
+        if (control == HeroControl::Player) o.SetTag("Player");
+        VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
+        if (object) AuthorModel(model, *object, control);
+        o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
+    };
+    return t;
+}
+
+platform::ObjectTemplate HeroUnitTemplate(::Heroes hero, const HeroContent& content) {
+    platform::ObjectTemplate t;
+    t.name = std::string("Unit_Hero_") + HeroName(hero);
+    t.build = [hero, object = content.object](platform::GameObject& o) {
+        // Nobody steers a factory-made hero until a controller claims it: AI-driven by default.
+        VYR_Hero_Actor& model = AddHeroModel(o, hero, HeroControl::Player);
+        if (object) AuthorModel(model, *object, HeroControl::AI);
+    };
+    return t;
+}
+
+std::vector<platform::ObjectTemplate> PlayableHeroTemplates(const SharedAssets& assets) {
+    return {HeroObjectTemplate(assets, ::Heroes::Adae, HeroControl::Player),
+            HeroObjectTemplate(assets, ::Heroes::Jelina, HeroControl::Player)};
+}
+
+}  // namespace VYR::Content

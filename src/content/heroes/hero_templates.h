@@ -1,0 +1,35 @@
+// Object templates of the heroes. Each hero has a player variant and an AI variant:
+//
+//   "Hero_Adae", "Hero_Jelina"         player: tag "Player", AI false
+//   "AI_Hero_Adae", "AI_Hero_Jelina"   AI: AI true, the model also a lane unit (ILaneNPC)
+//
+// Both carry the hero model (Jelina's adds queen mode) with the authored values of
+// HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
+// initializes the hero, places it on a free spawn point of the selected team and registers it.
+// The model's ComponentsMap stays empty until hero movement, targeting and gold spending exist.
+#pragma once
+
+#include <vector>
+
+#include "content/match/shared_assets.h"
+#include "core/types/Enums.h"
+#include "platform/scene/object_template.h"
+
+namespace VYR::Content {
+
+enum class HeroControl { Player, AI };
+
+/// "Hero_<name>" or "AI_Hero_<name>".
+std::string HeroTemplateName(::Heroes hero, HeroControl control);
+
+/// The full hero: model and initiator.
+platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero, HeroControl control);
+
+/// The bare unit the hero factory instantiates, "Unit_Hero_<name>": the hero's model (not a lane
+/// unit) with its authored values, AI true, and no initiator (the factory fills the rest).
+platform::ObjectTemplate HeroUnitTemplate(::Heroes hero, const HeroContent& content);
+
+/// The player variants of every hero, in Heroes order: the hero spawner's list.
+std::vector<platform::ObjectTemplate> PlayableHeroTemplates(const SharedAssets& assets);
+
+}  // namespace VYR::Content

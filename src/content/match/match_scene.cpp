@@ -1,0 +1,78 @@
+#include "content/match/match_scene.h"
+
+#include <array>
+#include <string>
+
+#include "content/heroes/hero_templates.h"
+#include "content/match/shared_assets.h"
+#include "core/types/EnumNames.h"
+#include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
+#include "factories/hero/VYR_HeroSpawner_Controller.h"
+#include "factories/spawning/VYR_HeroSpawnPosition_Controller.h"
+#include "platform/log/log.h"
+
+namespace VYR::Content {
+
+namespace {
+// Provisional: each base gets a fan of five points 2.5 units apart (more than the 1 unit a hero
+// must walk to free its point), HEAVEN's base at +z and HELL's at -z. The map layout replaces
+// this list with its own hero spawn markers.
+constexpr std::array<HeroSpawnPointPlacement, 10> kPlacements{{
+    {::Team::HEAVEN, {40.0f, 0.0f, 45.0f}},
+    {::Team::HEAVEN, {42.5f, 0.0f, 45.0f}},
+    {::Team::HEAVEN, {37.5f, 0.0f, 45.0f}},
+    {::Team::HEAVEN, {40.0f, 0.0f, 47.5f}},
+    {::Team::HEAVEN, {40.0f, 0.0f, 42.5f}},
+    {::Team::HELL, {-40.0f, 0.0f, -45.0f}},
+    {::Team::HELL, {-42.5f, 0.0f, -45.0f}},
+    {::Team::HELL, {-37.5f, 0.0f, -45.0f}},
+    {::Team::HELL, {-40.0f, 0.0f, -47.5f}},
+    {::Team::HELL, {-40.0f, 0.0f, -42.5f}},
+}};
+
+platform::ObjectTemplate EntryPointTemplate(const SharedAssets& assets) {
+    return {"TargetsEntryPoint", [map = assets.targettableMap](platform::GameObject& o) {
+                o.AddComponent<EntryPoints::VYR_Mono_TargetsEntryPoint>()._targetMap = map;
+            }};
+}
+
+platform::ObjectTemplate SpawnPointTemplate(const SharedAssets& assets, ::Team team, int index) {
+    return {"HeroSpawnPoint_" + std::string(ToString(team)) + "_" + std::to_string(index),
+            [map = assets.heroSpawnPositions, team](platform::GameObject& o) {
+                auto& point = o.AddComponent<Spawning::VYR_HeroSpawnPosition_Controller>();
+                point.HeroSpawnPositionsMap = map;
+                point.SpawnPosition().Team = team;
+            }};
+}
+
+platform::ObjectTemplate SpawnerTemplate(const SharedAssets& assets) {
+    return {"HeroSpawner", [heroes = PlayableHeroTemplates(assets), data = assets.loadingData](platform::GameObject& o) {
+                auto& spawner = o.AddComponent<Spawning::VYR_HeroSpawner_Controller>();
+                spawner.heroTemplates = heroes;
+                spawner._loadingData = data;
+            }};
+}
+}  // namespace
+
+std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements() { return kPlacements; }
+
+void BuildMatchLogic(platform::World& world) {
+    const SharedAssets* assets = SharedAssets::Of(world);
+    if (!assets) {
+        platform::Log::Error(std::string(kMatchLogicScene) + ": shared assets are not installed, scene left empty");
+        return;
+    }
+    world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
+    platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
+    int heaven = 0, hell = 0;
+    for (const HeroSpawnPointPlacement& p : kPlacements) {
+        const int index = p.team == ::Team::HEAVEN ? heaven++ : hell++;
+        world.Instantiate(SpawnPointTemplate(*assets, p.team, index), p.position, glm::quat(1, 0, 0, 0),
+                          &points.transform());
+    }
+    world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
+}
+
+void RegisterMatchScene(platform::SceneManager& scenes) { scenes.Register(kMatchLogicScene, BuildMatchLogic); }
+
+}  // namespace VYR::Content

@@ -1,0 +1,41 @@
+// The match logic scene: what must exist before heroes can be spawned.
+//
+// Built in this order (the order components wake in): the targets entry point (clears the
+// registry), the hero spawn points of both teams (they register), the hero spawner. Call
+// the spawner's Spawn() once the scene is loaded:
+//
+//   SharedAssets::Install(world, dataRoot);
+//   RegisterMatchScene(SceneManager::Of(world));
+//   SceneManager::Of(world).Load(kMatchLogicScene);
+//   world.FindComponents<VYR::Spawning::VYR_HeroSpawner_Controller>().front()->Spawn();
+#pragma once
+
+#include <span>
+
+#include <glm/vec3.hpp>
+
+#include "core/types/Enums.h"
+#include "platform/scene/world.h"
+#include "platform/scenes/scene_manager.h"
+
+namespace VYR::Content {
+
+inline constexpr const char* kMatchLogicScene = "MapJungle_Logic";
+
+struct HeroSpawnPointPlacement {
+    ::Team team;
+    glm::vec3 position;  ///< world position
+};
+
+/// The hero spawn points, HEAVEN's then HELL's, each side in the order heroes take them.
+/// Provisional: a small fixed list until the map layout provides the points.
+std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements();
+
+/// Builds the scene into the world's active scene. Needs SharedAssets installed; without it
+/// logs an error and builds nothing.
+void BuildMatchLogic(platform::World& world);
+
+/// Registers kMatchLogicScene → BuildMatchLogic.
+void RegisterMatchScene(platform::SceneManager& scenes);
+
+}  // namespace VYR::Content

@@ -1,0 +1,69 @@
+// The run-long shared data assets: one holder per world, installed once before the first
+// scene that needs it and kept across scene loads (the world owns it as a service).
+//
+//   if (std::string error = SharedAssets::Install(world, dataRoot); !error.empty()) { ...report }
+//   SharedAssets& assets = *SharedAssets::Of(world);
+//   assets.loadingData->SetEvilTeam();
+//
+// Components hold the assets they were authored with by shared pointer, so an asset lives as
+// long as anything uses it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "combat/progression/level_system.h"
+#include "content/heroes/hero_object_settings.h"
+#include "core/maps/VYR_SO_Targettable_Map.h"
+#include "core/types/Enums.h"
+#include "factories/hero/SO_LoadingData.h"
+#include "factories/hero/VYR_SO_HeroDataTemplate.h"
+#include "factories/hero/VYR_SO_Hero_Factory.h"
+#include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
+#include "platform/assets/asset_store.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+/// One hero's authored data.
+struct HeroContent {
+    std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate> data;
+    std::shared_ptr<const HeroObjectSettings> object;
+    /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
+    std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
+};
+
+class SharedAssets : public platform::WorldService {
+public:
+    /// Data files, relative to the data root.
+    static constexpr const char* kLevelsFile = "levels.json";
+    static constexpr const char* kAdaeFile = "heroes/adae.json";
+    static constexpr const char* kJelinaFile = "heroes/jelina.json";
+
+    explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
+    SharedAssets(SharedAssets&&) = default;
+
+    /// The world's holder, or null before Install.
+    static SharedAssets* Of(const platform::World& world);
+    /// Loads and validates every data file under `dataRoot` and installs the holder. Returns
+    /// the problems, one line each naming file and field (empty on success); on failure nothing
+    /// is installed. Installing again keeps the existing holder and returns "".
+    static std::string Install(platform::World& world, const std::filesystem::path& dataRoot);
+
+    platform::AssetStore store;
+    std::shared_ptr<SO_LoadingData> loadingData = std::make_shared<SO_LoadingData>();
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap = std::make_shared<Maps::VYR_SO_Targettable_Map>();
+    std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> heroSpawnPositions =
+        std::make_shared<Maps::VYR_SO_HeroSpawnPositionsMap>();
+    std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;
+    HeroContent adae;
+    HeroContent jelina;
+
+    const HeroContent& Hero(::Heroes hero) const { return hero == ::Heroes::Jelina ? jelina : adae; }
+
+private:
+    std::string LoadAll();
+};
+
+}  // namespace VYR::Content
