@@ -3,6 +3,7 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "combat/hero/HeroCombatKit.h"
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/game_object.h"
 
@@ -40,12 +41,16 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
                                                      assets.levelSystem,    assets.heroSpawnPositions,
                                                      assets.loadingData};
     platform::ObjectTemplate t;
+    const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions, assets.levelSystem,
+                                          content.data};
     t.name = HeroTemplateName(hero, control);
-    t.build = [hero, control, object = content.object, settings](platform::GameObject& o) {
+    t.build = [hero, control, object = content.object, settings, combat](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
+        // After the initiator, in the order their reactions must run (see HeroCombatKit.h).
+        Combat::AddHeroCombatComponents(o, combat);
     };
     return t;
 }

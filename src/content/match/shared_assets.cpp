@@ -26,6 +26,9 @@ std::string SharedAssets::LoadAll() {
     auto levels = store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
     errors += levels.error;
     levelSystem = levels.asset;
+    auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
+    errors += dealers.error;
+    damageDealers = dealers.asset;
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
         auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);

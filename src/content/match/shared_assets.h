@@ -13,8 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "combat/damage/DamageDealerCatalog.h"
 #include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
+#include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
 #include "factories/hero/SO_LoadingData.h"
@@ -57,6 +59,10 @@ public:
     std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> heroSpawnPositions =
         std::make_shared<Maps::VYR_SO_HeroSpawnPositionsMap>();
     std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;
+    /// The death channel: heroes, towers and the river monster announce their deaths on it.
+    std::shared_ptr<VYR_DeathEvent> deathEvent = std::make_shared<VYR_DeathEvent>();
+    /// The damage formula assets and which one each unit kind uses (data/damage/*.json).
+    std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     HeroContent adae;
     HeroContent jelina;
 

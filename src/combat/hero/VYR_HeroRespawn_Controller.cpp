@@ -1,0 +1,15 @@
+#include "combat/hero/VYR_HeroRespawn_Controller.h"
+
+#include "factories/hero/hero_stand_ins.h"
+
+namespace VYR::Controllers::Death {
+
+void VYR_HeroRespawn_Controller::MoveToRespawnPosition() {
+    Actor::Hero::VYR_Hero_Actor* hero = Actor();
+    if (!hero) return;
+    const glm::vec3 position = _spawnPositions ? _spawnPositions->GetSpawnPosition(hero->Team(), hero->Transform())
+                                               : glm::vec3(0.0f);
+    Actor::Hero::StandIns::TeleportCharacter(*hero, position);
+}
+
+}  // namespace VYR::Controllers::Death
