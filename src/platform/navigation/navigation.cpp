@@ -1,0 +1,318 @@
+#include "platform/navigation/navigation.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned char kAgentFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                      DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+constexpr float kMovedEpsilonSq = 1e-10f;
+constexpr float kFacingSpeedSq = 1e-4f;  // slower than 1 cm/s: keep the facing
+constexpr float kRetargetSlide = 2.0f;   // a destination moved less than this keeps its path
+constexpr int kMaxRemainingCorners = 256;
+
+glm::vec3 ToVec(const float* v) {
+    return glm::vec3(v[0], v[1], v[2]);
+}
+
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+bool IsPending(unsigned char state) {
+    return state == DT_CROWDAGENT_TARGET_REQUESTING ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+struct Placement {
+    dtPolyRef ref = 0;
+    glm::vec3 point{0.0f};
+};
+
+Placement Nearest(const NavMesh& mesh, const glm::vec3& p) {
+    const float ext[3] = {Navigation::kPlacementRadius, kNavHeightTolerance,
+                          Navigation::kPlacementRadius};
+    Placement out;
+    float pt[3] = {p.x, p.y, p.z};
+    if (dtStatusFailed(
+            mesh.DetourQuery().findNearestPoly(&p.x, ext, &mesh.DetourFilter(), &out.ref, pt)))
+        out.ref = 0;
+    out.point = ToVec(pt);
+    if (out.ref && GroundDistance(p, out.point) > Navigation::kPlacementRadius) out.ref = 0;
+    return out;
+}
+
+// Puts an agent at a point of the mesh as if it had just been added: no path, no motion.
+void PlaceInPlace(dtCrowdAgent& ag, dtPolyRef ref, const glm::vec3& p) {
+    ag.corridor.reset(ref, &p.x);
+    ag.boundary.reset();
+    ag.partial = false;
+    ag.topologyOptTime = 0.0f;
+    ag.targetReplanTime = 0.0f;
+    ag.nneis = 0;
+    ag.ncorners = 0;
+    dtVset(ag.dvel, 0, 0, 0);
+    dtVset(ag.nvel, 0, 0, 0);
+    dtVset(ag.vel, 0, 0, 0);
+    dtVset(ag.disp, 0, 0, 0);
+    dtVcopy(ag.npos, &p.x);
+    ag.desiredSpeed = 0.0f;
+    ag.state = DT_CROWDAGENT_STATE_WALKING;
+}
+
+dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
+    dtCrowdAgentParams p{};
+    p.radius = a.Radius();
+    p.height = a.Height();
+    p.maxAcceleration = a.Acceleration();
+    p.maxSpeed = maxSpeed;
+    p.collisionQueryRange = a.Radius() * 12.0f;
+    p.pathOptimizationRange = a.Radius() * 30.0f;
+    p.separationWeight = 2.0f;
+    p.updateFlags = kAgentFlags;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = 0;
+    return p;
+}
+
+float PolylineLength(glm::vec3 from, const float* corners, int count) {
+    float total = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 c = ToVec(&corners[i * 3]);
+        total += GroundDistance(from, c);
+        from = c;
+    }
+    return total;
+}
+
+// Path length through the next few corners the crowd keeps; `reachesEnd` when they include the
+// end of the path (then it is the whole remaining length, otherwise a lower bound).
+float CornerDistance(const dtCrowdAgent& ag, bool& reachesEnd) {
+    if (ag.ncorners == 0) {
+        reachesEnd = true;
+        return GroundDistance(ToVec(ag.npos), ToVec(ag.corridor.getTarget()));
+    }
+    reachesEnd = (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+    return PolylineLength(ToVec(ag.npos), ag.cornerVerts, ag.ncorners);
+}
+
+}  // namespace
+
+void Navigation::CrowdDeleter::operator()(dtCrowd* c) const {
+    dtFreeCrowd(c);
+}
+
+Navigation::Navigation(const NavigationSettings& settings) : settings_(settings) {}
+
+Navigation::~Navigation() = default;
+
+void Navigation::SetNavMesh(std::shared_ptr<NavMesh> mesh) {
+    for (const Ref<NavAgent>& r : agents_)
+        if (NavAgent* a = r.Get()) a->crowdIndex_ = -1, a->hasDestination_ = false;
+    crowd_.reset();
+    mesh_ = std::move(mesh);
+    RebuildCrowd();
+    for (const Ref<NavAgent>& r : agents_)
+        if (NavAgent* a = r.Get()) Attach(*a);
+}
+
+void Navigation::RebuildCrowd() {
+    crowdFullReported_ = false;
+    if (!mesh_) return;
+    crowd_.reset(dtAllocCrowd());
+    if (!crowd_ ||
+        !crowd_->init(settings_.maxAgents, settings_.maxAgentRadius, &mesh_->DetourMesh())) {
+        Log::Error("navigation: cannot create the crowd");
+        crowd_.reset();
+        return;
+    }
+    // Medium-quality adaptive sampling: smooth enough for lanes of minions, cheap for 150 agents.
+    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 2;
+    crowd_->setObstacleAvoidanceParams(0, &avoid);
+    *crowd_->getEditableFilter(0) = mesh_->DetourFilter();
+}
+
+void Navigation::Register(NavAgent& agent) {
+    agents_.emplace_back(&agent);
+    agent.crowdIndex_ = -1;
+    Attach(agent);
+}
+
+void Navigation::Unregister(NavAgent& agent) {
+    Detach(agent);
+    std::erase_if(agents_, [&](const Ref<NavAgent>& r) { return r.Get() == &agent || !r; });
+}
+
+bool Navigation::Attach(NavAgent& agent) {
+    if (!crowd_ || agent.crowdIndex_ >= 0) return agent.crowdIndex_ >= 0;
+    const Placement at = Nearest(*mesh_, agent.transform().Position());
+    if (!at.ref) return false;
+    const dtCrowdAgentParams params = MakeParams(agent, agent.Speed());
+    const int index = crowd_->addAgent(&at.point.x, &params);
+    if (index < 0) {
+        if (!crowdFullReported_)
+            Log::Warning("navigation: the crowd is full (" + std::to_string(settings_.maxAgents) +
+                         " agents); more agents stay off the navmesh");
+        crowdFullReported_ = true;
+        return false;
+    }
+    agent.crowdIndex_ = index;
+    agent.hasDestination_ = false;
+    WriteBack(agent);
+    return true;
+}
+
+void Navigation::Detach(NavAgent& agent) {
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    agent.hasDestination_ = false;
+}
+
+void Navigation::PhysicsStep(World&, float dt) {
+    if (!crowd_ || dt <= 0.0f) return;
+    for (const Ref<NavAgent>& r : agents_)
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ < 0) Attach(*a);
+    for (const Ref<NavAgent>& r : agents_)
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) Follow(*a), Steer(*a);
+    crowd_->update(dt, nullptr);
+    for (const Ref<NavAgent>& r : agents_)
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) WriteBack(*a);
+}
+
+void Navigation::Follow(NavAgent& agent) {
+    const glm::vec3 wanted = agent.transform().Position();
+    const glm::vec3 d = wanted - agent.lastPosition_;
+    if (glm::dot(d, d) <= kMovedEpsilonSq) return;
+    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
+    if (ag.state != DT_CROWDAGENT_STATE_WALKING) return;
+    if (ag.corridor.movePosition(&wanted.x, &mesh_->DetourQuery(), &mesh_->DetourFilter()))
+        dtVcopy(ag.npos, ag.corridor.getPos());
+    WriteBack(agent);
+}
+
+void Navigation::Steer(NavAgent& agent) {
+    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
+    bool halt = agent.IsStopped();
+    // Brake early enough to come to rest at the stopping distance rather than beyond it.
+    const glm::vec3 v = ToVec(ag.vel);
+    const float stopAt = agent.StoppingDistance() + glm::dot(v, v) / (2.0f * agent.Acceleration());
+    if (!halt && agent.StoppingDistance() > 0.0f && agent.hasDestination_ &&
+        ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
+        bool reachesEnd = false;
+        const float nearPart =
+            CornerDistance(ag, reachesEnd);  // cheap; the full path only when close
+        halt = nearPart <= stopAt && (reachesEnd || RemainingDistance(agent) <= stopAt);
+    }
+    ag.params = MakeParams(agent, halt ? 0.0f : agent.Speed());
+}
+
+void Navigation::WriteBack(NavAgent& agent) {
+    const dtCrowdAgent& ag = *crowd_->getAgent(agent.crowdIndex_);
+    Transform& t = agent.transform();
+    t.SetPosition(ToVec(ag.npos));
+    const glm::vec3 flat(ag.vel[0], 0.0f, ag.vel[2]);
+    if (agent.UpdateRotation() && glm::dot(flat, flat) > kFacingSpeedSq)
+        t.SetRotation(LookRotation(flat));
+    agent.lastPosition_ = t.Position();
+}
+
+bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
+    if (!crowd_ || agent.crowdIndex_ < 0) return false;
+    const Placement at = Nearest(*mesh_, target);
+    if (!at.ref) return false;
+    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
+    // A target that slid a little (a chased unit) extends the current path instead of replanning.
+    if (agent.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && !ag.partial &&
+        GroundDistance(at.point, agent.destination_) < kRetargetSlide &&
+        ag.corridor.moveTargetPosition(&at.point.x, &mesh_->DetourQuery(),
+                                       &mesh_->DetourFilter())) {
+        ag.targetRef = ag.corridor.getLastPoly();
+        dtVcopy(ag.targetPos, ag.corridor.getTarget());
+        agent.destination_ = ToVec(ag.corridor.getTarget());
+        return true;
+    }
+    if (!crowd_->requestMoveTarget(agent.crowdIndex_, at.ref, &at.point.x)) return false;
+    agent.hasDestination_ = true;
+    agent.destination_ = at.point;
+    return true;
+}
+
+void Navigation::ResetPath(NavAgent& agent) {
+    agent.hasDestination_ = false;
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->resetMoveTarget(agent.crowdIndex_);
+}
+
+bool Navigation::Warp(NavAgent& agent, const glm::vec3& position) {
+    if (!crowd_) return false;
+    const Placement at = Nearest(*mesh_, position);
+    if (!at.ref) return false;
+    if (agent.crowdIndex_ < 0) {
+        agent.transform().SetPosition(at.point);
+        return Attach(agent);
+    }
+    crowd_->resetMoveTarget(agent.crowdIndex_);
+    PlaceInPlace(*crowd_->getEditableAgent(agent.crowdIndex_), at.ref, at.point);
+    agent.hasDestination_ = false;
+    WriteBack(agent);
+    return true;
+}
+
+bool Navigation::IsOnMesh(const NavAgent& agent) const {
+    return crowd_ && agent.crowdIndex_ >= 0 &&
+           crowd_->getAgent(agent.crowdIndex_)->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+bool Navigation::HasPath(const NavAgent& agent) const {
+    if (!IsOnMesh(agent) || !agent.hasDestination_) return false;
+    return crowd_->getAgent(agent.crowdIndex_)->targetState != DT_CROWDAGENT_TARGET_FAILED;
+}
+
+bool Navigation::PathPending(const NavAgent& agent) const {
+    return HasPath(agent) && IsPending(crowd_->getAgent(agent.crowdIndex_)->targetState);
+}
+
+float Navigation::RemainingDistance(const NavAgent& agent) const {
+    if (!HasPath(agent)) return 0.0f;
+    const dtCrowdAgent& ag = *crowd_->getAgent(agent.crowdIndex_);
+    if (IsPending(ag.targetState)) return GroundDistance(ToVec(ag.npos), agent.destination_);
+    bool reachesEnd = false;
+    const float nearPart = CornerDistance(ag, reachesEnd);
+    if (reachesEnd) return nearPart;
+    float corners[kMaxRemainingCorners * 3];
+    int count = 0;
+    mesh_->DetourQuery().findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(),
+                                          ag.corridor.getPathCount(), corners, nullptr, nullptr,
+                                          &count, kMaxRemainingCorners);
+    return std::max(nearPart, PolylineLength(ToVec(ag.npos), corners, count));
+}
+
+glm::vec3 Navigation::Velocity(const NavAgent& agent) const {
+    return IsOnMesh(agent) ? ToVec(crowd_->getAgent(agent.crowdIndex_)->vel) : glm::vec3(0.0f);
+}
+
+std::uint32_t Navigation::AreaMaskUnder(const NavAgent& agent) const {
+    if (!IsOnMesh(agent)) return 0;
+    const dtPolyRef ref = crowd_->getAgent(agent.crowdIndex_)->corridor.getFirstPoly();
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh_->DetourMesh().getTileAndPolyByRef(ref, &tile, &poly))) return 0;
+    return AreaBit(FromDetourArea(poly->getArea()));
+}
+
+}  // namespace platform

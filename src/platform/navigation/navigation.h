@@ -1,0 +1,85 @@
+// The Navigation service: one navmesh and one DetourCrowd that moves every NavAgent of the world.
+//
+// Each physics step, after gameplay code ran (FixedUpdate and physics routines):
+//   1. attach   — agents that are not on the mesh yet join the crowd at the nearest walkable point;
+//   2. follow   — a transform moved by gameplay code is brought to its new position along the
+//                 surface from the agent's last position (walls stop it; it slides along them);
+//   3. steer    — speed, acceleration and radius are copied to the crowd; an agent that is stopped
+//                 or within its stopping distance gets no speed (it brakes with its acceleration);
+//   4. crowd    — DetourCrowd plans paths, avoids other agents and moves everyone;
+//   5. write    — positions (and, with updateRotation, the facing) go back to the transforms.
+// Agents are kept in the order they were enabled, so a run is repeatable.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/navigation/nav_mesh.h"
+#include "platform/refs/ref.h"
+#include "platform/scene/world.h"
+
+class dtCrowd;
+
+namespace platform {
+
+class NavAgent;
+
+struct NavigationSettings {
+    int maxAgents = 256;          ///< agents beyond this stay off the mesh (with a warning)
+    float maxAgentRadius = 2.0f;  ///< largest NavAgent radius, world units
+};
+
+class Navigation final : public WorldService {
+  public:
+    /// How far from the mesh an agent may be enabled, warped or sent, world units (ground plane).
+    static constexpr float kPlacementRadius = 10.0f;
+
+    explicit Navigation(const NavigationSettings& settings = {});
+    ~Navigation() override;
+
+    /// Navigation moves its agents before the other services of the physics step run (lower first).
+    int Order() const override { return -10; }
+    void PhysicsStep(World& world, float dt) override;
+
+    /// Replaces the mesh; every agent leaves the old crowd and joins the new one at its position.
+    void SetNavMesh(std::shared_ptr<NavMesh> mesh);
+    /// The current mesh, or null before the map is built.
+    const NavMesh* Mesh() const { return mesh_.get(); }
+    const std::shared_ptr<NavMesh>& SharedMesh() const { return mesh_; }
+    /// Enabled agents, in the order they were enabled.
+    int AgentCount() const { return static_cast<int>(agents_.size()); }
+
+  private:
+    friend class NavAgent;
+    struct CrowdDeleter {
+        void operator()(dtCrowd* c) const;
+    };
+
+    void Register(NavAgent& agent);
+    void Unregister(NavAgent& agent);
+    bool Attach(NavAgent& agent);
+    void Detach(NavAgent& agent);
+    void RebuildCrowd();
+    void Follow(NavAgent& agent);
+    void Steer(NavAgent& agent);
+    void WriteBack(NavAgent& agent);
+
+    // Operations behind the NavAgent interface.
+    bool SetDestination(NavAgent& agent, const glm::vec3& target);
+    void ResetPath(NavAgent& agent);
+    bool Warp(NavAgent& agent, const glm::vec3& position);
+    bool IsOnMesh(const NavAgent& agent) const;
+    bool HasPath(const NavAgent& agent) const;
+    bool PathPending(const NavAgent& agent) const;
+    float RemainingDistance(const NavAgent& agent) const;
+    glm::vec3 Velocity(const NavAgent& agent) const;
+    std::uint32_t AreaMaskUnder(const NavAgent& agent) const;
+
+    NavigationSettings settings_;
+    std::shared_ptr<NavMesh> mesh_;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    std::vector<Ref<NavAgent>> agents_;
+    bool crowdFullReported_ = false;
+};
+
+}  // namespace platform

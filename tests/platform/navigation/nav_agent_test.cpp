@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "nav_test_scene.h"
+#include "platform/scene/state_hasher.h"
+
+using namespace platform;
+using namespace nav_test;
+
+namespace {
+float Ground(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+}  // namespace
+
+TEST(NavAgent, WalksAroundTheWallToItsDestination) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({-8, 0, 0}, 4.0f);
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    EXPECT_TRUE(agent.HasPath());
+    float previousRemaining = 1e9f;
+    int decreasing = 0;
+    const bool arrived = s.RunUntil(
+        [&] {
+            const glm::vec3 p = agent.transform().Position();
+            EXPECT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
+            const float remaining = agent.RemainingDistance();
+            decreasing += remaining < previousRemaining;
+            previousRemaining = remaining;
+            return Ground(p, {8, 0, 0}) < 0.3f;
+        },
+        15.0f);
+    EXPECT_TRUE(arrived) << agent.transform().Position().x << ", "
+                         << agent.transform().Position().z;
+    EXPECT_GT(decreasing, 100);
+    EXPECT_LT(agent.RemainingDistance(), 0.3f);
+    EXPECT_TRUE(agent.HasPath());  // a destination stays set once reached
+    agent.ResetPath();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 0.0f);
+}
+
+TEST(NavAgent, RemainingDistanceFollowsThePathNotTheStraightLine) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({-8, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    s.Steps(5);
+    ASSERT_FALSE(agent.PathPending());
+    const auto path = Mesh()->FindPath(agent.transform().Position(), {8, 0, 0});
+    ASSERT_TRUE(path);
+    EXPECT_NEAR(agent.RemainingDistance(), path->Length(), 0.5f);
+    EXPECT_GT(agent.RemainingDistance(), 16.0f + 4.0f);
+}
+
+TEST(NavAgent, WalksAtItsSpeedAndFacesWhereItGoes) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({10, 0, -15}, 5.0f);
+    agent.SetAcceleration(100.0f);
+    ASSERT_TRUE(agent.SetDestination({10, 0, 15}));
+    s.Steps(100);  // 2 s
+    const glm::vec3 p = agent.transform().Position();
+    EXPECT_NEAR(p.z, -15.0f + 10.0f, 0.6f);
+    EXPECT_NEAR(glm::length(agent.Velocity()), 5.0f, 0.1f);
+    EXPECT_GT(agent.transform().Forward().z, 0.99f);
+
+    agent.SetUpdateRotation(false);
+    agent.transform().SetRotation(YawRotation(90));
+    s.Steps(10);
+    EXPECT_GT(agent.transform().Forward().x, 0.99f);  // left as it was
+}
+
+TEST(NavAgent, StopsAtItsStoppingDistance) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({10, 0, -15}, 5.0f);
+    agent.SetStoppingDistance(3.0f);
+    ASSERT_TRUE(agent.SetDestination({10, 0, 10}));
+    s.Steps(400);
+    const float left = Ground(agent.transform().Position(), {10, 0, 10});
+    EXPECT_LE(left, 3.0f + 0.05f);
+    EXPECT_GT(left, 1.5f);  // it brakes, it does not walk on to the destination
+    EXPECT_LT(glm::length(agent.Velocity()), 0.05f);
+    EXPECT_TRUE(agent.HasPath());
+
+    agent.SetStoppingDistance(0.0f);  // released: it walks on
+    s.Steps(200);
+    EXPECT_LT(Ground(agent.transform().Position(), {10, 0, 10}), 0.3f);
+}
+
+TEST(NavAgent, StopHoldsThePathAndResumeWalksOn) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({10, 0, -15}, 5.0f);
+    ASSERT_TRUE(agent.SetDestination({10, 0, 15}));
+    s.Steps(50);
+    agent.Stop();
+    s.Steps(50);
+    const glm::vec3 held = agent.transform().Position();
+    s.Steps(50);
+    EXPECT_LT(Ground(agent.transform().Position(), held), 1e-3f);
+    EXPECT_TRUE(agent.IsStopped());
+    EXPECT_TRUE(agent.HasPath());
+    agent.Resume();
+    s.Steps(400);
+    EXPECT_LT(Ground(agent.transform().Position(), {10, 0, 15}), 0.3f);
+}
+
+TEST(NavAgent, WarpMovesAtOnceAndDropsThePath) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({10, 0, -15});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 15}));
+    s.Steps(10);
+    ASSERT_TRUE(agent.Warp({-15, 0, 15}));
+    EXPECT_LT(Ground(agent.transform().Position(), {-15, 0, 15}), 1e-3f);
+    EXPECT_FALSE(agent.HasPath());
+    s.Steps(20);
+    EXPECT_LT(Ground(agent.transform().Position(), {-15, 0, 15}), 1e-3f);  // no leftover motion
+    EXPECT_EQ(agent.AreaMaskUnder(), AreaBit(kAreaA));
+
+    ASSERT_TRUE(agent.Warp({0, 0, 0}));  // into the wall: the nearest walkable point
+    EXPECT_NEAR(std::abs(agent.transform().Position().x), kWallHalfX + 0.5f, 0.3f);
+    const glm::vec3 before = agent.transform().Position();
+    EXPECT_FALSE(agent.Warp({100, 0, 100}));  // nowhere near the mesh: nothing moves
+    EXPECT_EQ(agent.transform().Position(), before);
+}
+
+TEST(NavAgent, TransformPushedIntoAWallStaysOutAndSlides) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({6, 0, 0});
+    for (int i = 0; i < 60; ++i) {
+        agent.transform().Translate({-0.2f, 0, 0.05f}, Space::World);  // as hero steering does
+        s.Steps(1);
+        const glm::vec3 p = agent.transform().Position();
+        ASSERT_FALSE(InsideWall(p, 0.4f)) << "step " << i << ": " << p.x << ", " << p.z;
+    }
+    const glm::vec3 p = agent.transform().Position();
+    EXPECT_NEAR(p.x, kWallHalfX + 0.5f, 0.3f);
+    EXPECT_NEAR(p.z, 60 * 0.05f, 0.2f);  // it slid along the wall
+    EXPECT_TRUE(agent.IsOnNavMesh());
+
+    // A move in open ground is kept as it is.
+    agent.transform().SetPosition({10, 0, 5});
+    s.Steps(1);
+    EXPECT_LT(Ground(agent.transform().Position(), {10, 0, 5}), 1e-3f);
+}
+
+TEST(NavAgent, DisabledAgentLeavesItsTransformAloneAndRejoinsOnEnable) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({6, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 10}));
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FALSE(agent.SetDestination({10, 0, 10}));
+    agent.transform().SetPosition({0.5f, 0, 1.0f});  // knocked into the wall
+    s.Steps(20);
+    EXPECT_EQ(agent.transform().Position(), glm::vec3(0.5f, 0, 1.0f));
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    const glm::vec3 p = agent.transform().Position();
+    EXPECT_NEAR(p.x, kWallHalfX + 0.5f, 0.3f);  // the nearest walkable point
+    EXPECT_NEAR(p.z, 1.0f, 0.3f);
+}
+
+TEST(NavAgent, AgentsWithoutAMeshWaitAndJoinWhenItArrives) {
+    World world;
+    auto& nav = world.AddService<Navigation>();
+    GameObject& o = world.CreateObject("Agent");
+    o.transform().SetPosition({-18, 0, 0});
+    auto& agent = o.AddComponent<NavAgent>();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({0, 0, 15}));
+    EXPECT_EQ(agent.AreaMaskUnder(), 0u);
+    world.RunPhysicsStep();
+    nav.SetNavMesh(Mesh());
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_EQ(agent.AreaMaskUnder(), AreaBit(kAreaA));
+    EXPECT_EQ(nav.AgentCount(), 1);
+    world.Destroy(o);
+    world.RunPhysicsStep();
+    EXPECT_EQ(nav.AgentCount(), 0);
+}
+
+TEST(NavAgent, OffMeshAgentJoinsOnceWarpedNearTheMesh) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({80, 0, 80});
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    s.Steps(2);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_EQ(agent.transform().Position(), glm::vec3(80, 0, 80));
+    EXPECT_TRUE(agent.Warp({15, 0, 15}));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
+TEST(NavAgent, CrowdRunsAreRepeatable) {
+    const auto run = [] {
+        Scene s;
+        for (int i = 0; i < 20; ++i) {
+            NavAgent& a = s.AddAgent(
+                {-15.0f + float(i % 5) * 1.2f, 0, -15.0f + float(i / 5) * 1.2f}, 3.0f + 0.1f * i);
+            a.SetDestination({12.0f - float(i % 5), 0, 12.0f + float(i / 5) * 0.5f});
+        }
+        s.Steps(300);
+        return s.world.StateHash();
+    };
+    const std::uint64_t first = run();
+    EXPECT_EQ(first, run());
+}
+
+TEST(NavAgent, ManyAgentsCrossingNeverEnterTheWall) {
+    Scene s;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 16; ++i) {
+        const float z = -8.0f + float(i);
+        NavAgent& a = s.AddAgent({i % 2 ? 10.0f : -10.0f, 0, z});
+        a.SetDestination({i % 2 ? -10.0f : 10.0f, 0, -z});
+        agents.push_back(&a);
+    }
+    for (int step = 0; step < 1500; ++step) {  // 30 s
+        s.Steps(1);
+        for (NavAgent* a : agents) {
+            const glm::vec3 p = a->transform().Position();
+            ASSERT_FALSE(InsideWall(p, 0.2f)) << "step " << step << ": " << p.x << ", " << p.z;
+        }
+    }
+    int arrived = 0;
+    for (NavAgent* a : agents) arrived += a->RemainingDistance() < 0.5f;
+    EXPECT_EQ(arrived, 16);  // the two gaps jam for a while, but everyone gets through
+}
