@@ -15,8 +15,9 @@ void BoxCollider::SetSize(const glm::vec3& size) {
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    const glm::vec3 half = 0.5f * size_ * glm::abs(transform().LossyScale());
-    return WorldShape::Box(WorldPoint(center_), transform().Rotation(), half);
+    const Pose pose = WorldPose();
+    const glm::vec3 half = 0.5f * size_ * glm::abs(pose.scale);
+    return WorldShape::Box(WorldPoint(pose, center_), pose.rotation, half);
 }
 
 }  // namespace platform

@@ -28,13 +28,14 @@ void CapsuleCollider::SetAxis(Direction axis) {
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
     const int k = static_cast<int>(axis_);
-    const glm::vec3 s = glm::abs(transform().LossyScale());
+    const Pose pose = WorldPose();
+    const glm::vec3 s = glm::abs(pose.scale);
     const float radius = radius_ * std::max(s[(k + 1) % 3], s[(k + 2) % 3]);
     const float halfHeight = std::max(0.5f * height_ * s[k], radius);
     glm::vec3 localAxis(0.0f);
     localAxis[k] = 1.0f;
-    const glm::vec3 axis = transform().Rotation() * localAxis;
-    const glm::vec3 c = WorldPoint(center_);
+    const glm::vec3 axis = pose.rotation * localAxis;
+    const glm::vec3 c = WorldPoint(pose, center_);
     const glm::vec3 half = axis * (halfHeight - radius);
     return WorldShape::Capsule(c - half, c + half, radius);
 }

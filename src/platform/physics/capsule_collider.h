@@ -6,7 +6,7 @@
 namespace platform {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Direction { X = 0, Y = 1, Z = 2 };
 
     /// Centre in the object's local space.
@@ -26,7 +26,7 @@ public:
 
     WorldShape ComputeWorldShape() const override;
 
-private:
+  private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
     float height_ = 2.0f;

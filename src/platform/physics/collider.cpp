@@ -6,14 +6,18 @@
 
 namespace platform {
 
-int Collider::Layer() const { return gameObject().Layer(); }
+int Collider::Layer() const {
+    return gameObject().Layer();
+}
 
 platform::Bounds Collider::Bounds() const {
     const Aabb box = ComputeWorldShape().Bounds();
     return platform::Bounds::FromMinMax(box.min, box.max);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Of(world()).Register(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Of(world()).Register(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Unregister(*this);
@@ -24,9 +28,16 @@ void Collider::ShapeChanged() {
     if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Refresh(*this);
 }
 
-glm::vec3 Collider::WorldPoint(const glm::vec3& local) const {
-    if (local == glm::vec3(0.0f)) return transform().Position();
-    return transform().TransformPoint(local);
+Collider::Pose Collider::WorldPose() const {
+    const Transform& t = transform();
+    if (!t.Parent()) return Pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale(), true};
+    return Pose{t.Position(), t.Rotation(), t.LossyScale(), false};
+}
+
+glm::vec3 Collider::WorldPoint(const Pose& pose, const glm::vec3& local) const {
+    if (local == glm::vec3(0.0f)) return pose.position;
+    if (pose.root) return pose.position + pose.rotation * (pose.scale * local);
+    return transform().TransformPoint(local);  // parents may shear: use the full matrices
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ struct TriggerContact {
 };
 
 class Collider : public Component {
-public:
+  public:
     bool IsTrigger() const { return isTrigger_; }
     /// Turning a volume into a solid collider drops its contacts without notifications.
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
@@ -46,16 +46,24 @@ public:
     /// Registered with the physics world (enabled on an active object).
     bool InPhysicsWorld() const { return slot_ >= 0; }
 
-protected:
+  protected:
     void OnEnable() final;
     void OnDisable() final;
     /// Subclasses call this when a shape parameter changes, so queries see it before the next
     /// synchronisation of the physics world.
     void ShapeChanged();
+    /// The transform's world position, rotation and lossy scale, read once.
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+        bool root;  // no parent: the local values are the world ones
+    };
+    Pose WorldPose() const;
     /// `local` (object space) in world space.
-    glm::vec3 WorldPoint(const glm::vec3& local) const;
+    glm::vec3 WorldPoint(const Pose& pose, const glm::vec3& local) const;
 
-private:
+  private:
     friend class PhysicsWorld;
     int slot_ = -1;  // index in the physics world's body table while registered
     bool isTrigger_ = false;

@@ -11,7 +11,11 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 inline constexpr LayerMask kNoLayers = 0u;
 
 /// The mask holding only `layer` (0..31; other values wrap like GameObject::SetLayer).
-constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << (layer & 31); }
-constexpr bool InMask(LayerMask mask, int layer) { return (mask & LayerBit(layer)) != 0; }
+constexpr LayerMask LayerBit(int layer) {
+    return LayerMask{1} << (layer & 31);
+}
+constexpr bool InMask(LayerMask mask, int layer) {
+    return (mask & LayerBit(layer)) != 0;
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/scene/game_object.h"
 
@@ -53,7 +54,9 @@ void PhysicsWorld::PhysicsStep(World&, float) {
     UpdateVolumes();
 }
 
-void PhysicsWorld::Frame(World&, float) { SyncTransforms(); }
+void PhysicsWorld::Frame(World&, float) {
+    SyncTransforms();
+}
 
 // --- registry
 
@@ -90,22 +93,24 @@ void PhysicsWorld::Refresh(Collider& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Drop the slots of colliders that left, keeping the order of the others.
+    // Drop the slots of colliders that left, keeping the order of the others, and re-read
+    // every pose.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        if (!bodies_[i].collider) continue;
-        if (kept != i) bodies_[kept] = bodies_[i];
-        bodies_[kept].collider->slot_ = static_cast<int>(kept);
+        Collider* collider = bodies_[i].collider;
+        if (!collider) continue;
+        Body& body = bodies_[kept];
+        body.collider = collider;
+        body.id = bodies_[i].id;
+        body.indexed = true;
+        collider->slot_ = static_cast<int>(kept);
+        // Built in place: copying the returned shape through the stack costs more than making it.
+        ::new (static_cast<void*>(&body.shape)) WorldShape(collider->ComputeWorldShape());
+        boxes_[kept] = body.shape.Bounds();
         ++kept;
     }
     bodies_.resize(kept);
     boxes_.resize(kept);
-    for (std::size_t i = 0; i < kept; ++i) {
-        Body& body = bodies_[i];
-        body.shape = body.collider->ComputeWorldShape();
-        body.indexed = true;
-        boxes_[i] = body.shape.Bounds();
-    }
     grid_.Build(boxes_, settings_.cellSize);
     pending_.clear();
 }
@@ -124,8 +129,7 @@ RaycastHit PhysicsWorld::ToHit(const Body& body, const SweepHit& hit) {
 // --- queries
 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
-                                        std::vector<Collider*>& out,
-                                        TriggerQuery triggers) const {
+                                        std::vector<Collider*>& out, TriggerQuery triggers) const {
     out.clear();
     if (!IsFinite(center) || !(radius >= 0.0f)) return 0;
     const float reach = radius + kContactSlop;
@@ -144,9 +148,9 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     return out.size();
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin,
-                                                const glm::vec3& direction, float maxDistance,
-                                                LayerMask mask, TriggerQuery triggers) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, LayerMask mask,
+                                                TriggerQuery triggers) const {
     return SphereCast(origin, 0.0f, direction, maxDistance, mask, triggers);
 }
 

@@ -64,11 +64,11 @@ struct RaycastHit {
 struct PhysicsSettings {
     /// Preferred broadphase cell edge, world units (> 0). Grows when the colliders spread over
     /// more than UniformGrid::kMaxCells cells.
-    float cellSize = 4.0f;
+    float cellSize = 8.0f;
 };
 
 class PhysicsWorld final : public WorldService {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     explicit PhysicsWorld(const PhysicsSettings& settings = {});
@@ -107,8 +107,7 @@ public:
     }
     /// Nearest collider touched by a sphere of `radius` moved along the ray.
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius,
-                                         const glm::vec3& direction,
-                                         float maxDistance = kInfinity,
+                                         const glm::vec3& direction, float maxDistance = kInfinity,
                                          LayerMask mask = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Include) const;
     /// Every collider the moving sphere touches (one hit each), nearest first. With
@@ -121,7 +120,7 @@ public:
     /// Enabled colliders.
     std::size_t ColliderCount() const { return liveCount_; }
 
-private:
+  private:
     friend class Collider;
 
     struct Body {
@@ -166,8 +165,8 @@ private:
 
     PhysicsSettings settings_;
     std::vector<Body> bodies_;
-    std::vector<Aabb> boxes_;              // per body slot
-    std::vector<std::uint32_t> pending_;   // slots outside the grid until the next sync
+    std::vector<Aabb> boxes_;             // per body slot
+    std::vector<std::uint32_t> pending_;  // slots outside the grid until the next sync
     std::size_t liveCount_ = 0;
     UniformGrid grid_;
 
@@ -192,8 +191,8 @@ void PhysicsWorld::ForEachCandidate(const Aabb& box, Fn&& fn) const {
 }
 
 template <class Fn>
-void PhysicsWorld::ForEachCandidateAlong(const glm::vec3& o, const glm::vec3& d,
-                                         float maxDistance, float radius, Fn&& fn) const {
+void PhysicsWorld::ForEachCandidateAlong(const glm::vec3& o, const glm::vec3& d, float maxDistance,
+                                         float radius, Fn&& fn) const {
     // fn(tEnter, slot) returns false once nothing beyond tEnter can matter.
     grid_.ForEachAlongRay(o, d, maxDistance, radius, [&](float tEnter, auto items) {
         for (std::uint32_t slot : items)

@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-float LengthSq(const glm::vec3& v) { return glm::dot(v, v); }
+float LengthSq(const glm::vec3& v) {
+    return glm::dot(v, v);
+}
 
 glm::vec3 ToBoxSpace(const WorldShape& box, const glm::vec3& p) {
     return glm::transpose(box.axes) * (p - box.center);
@@ -21,46 +23,10 @@ float PointLocalBoxDistanceSq(const glm::vec3& local, const glm::vec3& e) {
 
 }  // namespace
 
-bool Aabb::IsFinite() const {
-    for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(min[i]) || !std::isfinite(max[i])) return false;
-    return true;
-}
-
-WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
-    return Capsule(center, center, radius);
-}
-
-WorldShape WorldShape::Capsule(const glm::vec3& a, const glm::vec3& b, float radius) {
-    WorldShape s;
-    s.kind = Kind::Capsule;
-    s.a = a;
-    s.b = b;
-    s.radius = std::max(radius, 0.0f);
-    s.center = (a + b) * 0.5f;
-    return s;
-}
-
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation,
                            const glm::vec3& halfExtents) {
-    WorldShape s;
-    s.kind = Kind::Box;
-    s.center = center;
-    s.axes = glm::mat3_cast(glm::normalize(rotation));
-    s.halfExtents = glm::abs(halfExtents);
-    s.a = s.b = center;
-    return s;
-}
-
-Aabb WorldShape::Bounds() const {
-    if (kind == Kind::Capsule) {
-        const glm::vec3 r(radius);
-        return Aabb{glm::min(a, b) - r, glm::max(a, b) + r};
-    }
-    // Extent along world axis i: sum over local axes of |axis_j[i]| * e_j.
-    glm::vec3 ext(0.0f);
-    for (int j = 0; j < 3; ++j) ext += glm::abs(axes[j]) * halfExtents[j];
-    return Aabb{center - ext, center + ext};
+    const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
+    return WorldShape{Kind::Box, center, center, 0.0f, center, axes, glm::abs(halfExtents)};
 }
 
 glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {

@@ -6,6 +6,7 @@
 // touch on paper still touch after rounding.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -65,5 +66,34 @@ float SegmentSegmentDistanceSq(const glm::vec3& p1, const glm::vec3& q1, const g
 /// Squared distance between segment p-q and the box.
 float SegmentBoxDistanceSq(const glm::vec3& p, const glm::vec3& q, const WorldShape& box);
 bool BoxBoxOverlap(const WorldShape& s, const WorldShape& t);
+
+// --- inline: these run for every collider at every synchronisation
+
+inline bool Aabb::IsFinite() const {
+    // An infinity or NaN anywhere makes the sum non-finite, and s - s is then NaN.
+    const float s = min.x + min.y + min.z + max.x + max.y + max.z;
+    return s - s == 0.0f;
+}
+
+inline WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
+    return Capsule(center, center, radius);
+}
+
+inline WorldShape WorldShape::Capsule(const glm::vec3& a, const glm::vec3& b, float radius) {
+    // Every member written once (a default-constructed copy would be cleared first).
+    return WorldShape{Kind::Capsule,  a, b, std::max(radius, 0.0f), (a + b) * 0.5f, glm::mat3(1.0f),
+                      glm::vec3(0.0f)};
+}
+
+inline Aabb WorldShape::Bounds() const {
+    if (kind == Kind::Capsule) {
+        const glm::vec3 r(radius);
+        return Aabb{glm::min(a, b) - r, glm::max(a, b) + r};
+    }
+    // Extent along world axis i: sum over local axes of |axis_j[i]| * e_j.
+    glm::vec3 ext(0.0f);
+    for (int j = 0; j < 3; ++j) ext += glm::abs(axes[j]) * halfExtents[j];
+    return Aabb{center - ext, center + ext};
+}
 
 }  // namespace platform

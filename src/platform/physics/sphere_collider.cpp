@@ -17,8 +17,9 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    const glm::vec3 s = glm::abs(transform().LossyScale());
-    return WorldShape::Sphere(WorldPoint(center_), radius_ * std::max({s.x, s.y, s.z}));
+    const Pose pose = WorldPose();
+    const glm::vec3 s = glm::abs(pose.scale);
+    return WorldShape::Sphere(WorldPoint(pose, center_), radius_ * std::max({s.x, s.y, s.z}));
 }
 
 }  // namespace platform

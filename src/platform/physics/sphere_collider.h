@@ -6,7 +6,7 @@
 namespace platform {
 
 class SphereCollider : public Collider {
-public:
+  public:
     /// Centre in the object's local space.
     const glm::vec3& Center() const { return center_; }
     void SetCenter(const glm::vec3& center);
@@ -17,7 +17,7 @@ public:
 
     WorldShape ComputeWorldShape() const override;
 
-private:
+  private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
 };

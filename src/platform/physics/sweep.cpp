@@ -35,8 +35,8 @@ void RaySphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, float
 
 // Ray (origin outside the capsule) against the side of the capsule a-b, r: the infinite
 // cylinder entered between the two end planes. The ends are the spheres at a and b.
-void RayCylinderSide(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a,
-                     const glm::vec3& b, float r, Entry& best) {
+void RayCylinderSide(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b,
+                     float r, Entry& best) {
     const glm::vec3 ab = b - a;
     const float len2 = glm::dot(ab, ab);
     if (len2 <= 0.0f) return;

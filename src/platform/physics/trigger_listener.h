@@ -10,7 +10,7 @@ class Collider;
 /// and on the other collider's object (with the volume). Notifications arrive during the
 /// physics step, or at once when a collider inside a volume is disabled or destroyed.
 class ITriggerListener {
-public:
+  public:
     virtual ~ITriggerListener() = default;
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -41,7 +41,9 @@ void Notify(GameObject& object, Collider& argument, bool enter) {
     }
 }
 
-bool CanHear(const GameObject& object) { return object.ActiveInHierarchy() && !object.IsDestroyed(); }
+bool CanHear(const GameObject& object) {
+    return object.ActiveInHierarchy() && !object.IsDestroyed();
+}
 
 // Tells one contact to both sides.
 void NotifyPair(Collider& volume, Collider& other, bool enter) {

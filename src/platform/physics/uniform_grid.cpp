@@ -35,6 +35,7 @@ void UniformGrid::Build(std::span<const Aabb> boxes, float cellSize) {
         cs *= 2.0;
     }
     cellSize_ = static_cast<float>(cs);
+    inverseCellSize_ = 1.0f / cellSize_;
     pad_ = cellSize_ * 1e-3f;
     nx_ = static_cast<int>(nxD);
     nz_ = static_cast<int>(nzD);
@@ -58,7 +59,8 @@ void UniformGrid::Build(std::span<const Aabb> boxes, float cellSize) {
         }
         ranges_[i] = r;
         for (int z = r.z0; z <= r.z1; ++z)
-            for (int x = r.x0; x <= r.x1; ++x) ++cellStart_[static_cast<std::size_t>(z) * nx_ + x + 1];
+            for (int x = r.x0; x <= r.x1; ++x)
+                ++cellStart_[static_cast<std::size_t>(z) * nx_ + x + 1];
     }
     for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     cellItems_.resize(cellStart_[cells]);

@@ -20,7 +20,7 @@
 namespace platform {
 
 class UniformGrid {
-public:
+  public:
     static constexpr int kMaxCells = 1 << 16;
     static constexpr int kLargeItemCells = 64;
 
@@ -46,20 +46,19 @@ public:
     void ForEachAlongRay(const glm::vec3& o, const glm::vec3& d, float tMax, float margin,
                          Fn&& visit) const;
 
-private:
+  private:
     struct CellRange {
         int x0 = 1, z0 = 1, x1 = 0, z1 = 0;  // inclusive; the default is empty
     };
     int CellIndex(float v, float origin, int n) const {
-        const double c = std::floor((static_cast<double>(v) - origin) / cellSize_);
-        if (!(c >= 0.0)) return 0;  // also NaN
-        return c > n - 1 ? n - 1 : static_cast<int>(c);
+        const float c = (v - origin) * inverseCellSize_;
+        if (!(c >= 0.0f)) return 0;  // also NaN
+        return c >= static_cast<float>(n) ? n - 1 : static_cast<int>(c);
     }
     CellRange RangeOf(const Aabb& box) const {
-        return CellRange{CellIndex(box.min.x - pad_, originX_, nx_),
-                         CellIndex(box.min.z - pad_, originZ_, nz_),
-                         CellIndex(box.max.x + pad_, originX_, nx_),
-                         CellIndex(box.max.z + pad_, originZ_, nz_)};
+        return CellRange{
+            CellIndex(box.min.x - pad_, originX_, nx_), CellIndex(box.min.z - pad_, originZ_, nz_),
+            CellIndex(box.max.x + pad_, originX_, nx_), CellIndex(box.max.z + pad_, originZ_, nz_)};
     }
     bool TouchesGrid(const Aabb& box) const {
         return nx_ > 0 && box.min.x - pad_ <= maxX_ && box.max.x + pad_ >= originX_ &&
@@ -71,6 +70,7 @@ private:
     }
 
     float cellSize_ = 1.0f;
+    float inverseCellSize_ = 1.0f;
     float pad_ = 0.0f;  // boxes are padded by this so rounding at cell borders loses nothing
     float originX_ = 0.0f, originZ_ = 0.0f, maxX_ = 0.0f, maxZ_ = 0.0f;
     int nx_ = 0, nz_ = 0;
@@ -95,12 +95,12 @@ void UniformGrid::ForEachNear(const Aabb& box, Fn&& fn) const {
 }
 
 template <class Fn>
-void UniformGrid::ForEachAlongRay(const glm::vec3& o, const glm::vec3& d, float tMax,
-                                  float margin, Fn&& visit) const {
+void UniformGrid::ForEachAlongRay(const glm::vec3& o, const glm::vec3& d, float tMax, float margin,
+                                  Fn&& visit) const {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     if (nx_ == 0 || !(tMax >= 0.0f)) return;
-    const int k = margin > 0.0f ? static_cast<int>(std::ceil(std::min(
-                                      margin / cellSize_, static_cast<float>(nx_ + nz_))))
+    const int k = margin > 0.0f ? static_cast<int>(std::ceil(
+                                      std::min(margin / cellSize_, static_cast<float>(nx_ + nz_))))
                                 : 0;
     // Clip the ray to the grid grown by k cells.
     const float lo[2] = {originX_ - k * cellSize_, originZ_ - k * cellSize_};

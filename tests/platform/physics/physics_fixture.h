@@ -20,7 +20,7 @@ using namespace platform;
 
 /// Logs "<label> enter|exit <other object's name>" into a shared list; optional hook after.
 class Recorder : public Component, public ITriggerListener {
-public:
+  public:
     Recorder(std::vector<std::string>& log, std::string label)
         : log_(&log), label_(std::move(label)) {}
     std::function<void(Collider&, bool enter)> hook;
@@ -28,7 +28,7 @@ public:
     void OnTriggerEnter(Collider& other) override { Record(other, true); }
     void OnTriggerExit(Collider& other) override { Record(other, false); }
 
-private:
+  private:
     void Record(Collider& other, bool enter) {
         log_->push_back(label_ + (enter ? " enter " : " exit ") + other.gameObject().Name());
         if (hook) hook(other, enter);
@@ -38,10 +38,10 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
+    std::vector<std::string> log;  // outlives the world: its teardown still notifies
     World world;
     PhysicsWorld& physics = PhysicsWorld::Of(world);
-    std::vector<std::string> log;
 
     GameObject& Object(const std::string& name, const glm::vec3& at, int layer = 0) {
         GameObject& o = world.CreateObject(name);

@@ -27,12 +27,12 @@ TEST_F(PhysicsTest, OfAddsOneServiceAndCollidersRegisterWhileEnabled) {
 }
 
 TEST_F(PhysicsTest, OverlapSphereCountsTouchingAndSortsByDistanceThenId) {
-    Sphere("far", {7.5f, 0, 0}, 0.5f);           // surface exactly 7 away
-    Sphere("beyond", {0, 0, 7.6f}, 0.5f);        // 7.1 away
-    Sphere("near", {3, 0, 0}, 1.0f);             // 2 away
-    Sphere("tieB", {0, 0, -5}, 1.0f);            // 4 away, created before tieA
-    Sphere("tieA", {-5, 0, 0}, 1.0f);            // 4 away
-    Sphere("around", {0, 0, 0}, 0.5f);           // contains the centre
+    Sphere("far", {7.5f, 0, 0}, 0.5f);     // surface exactly 7 away
+    Sphere("beyond", {0, 0, 7.6f}, 0.5f);  // 7.1 away
+    Sphere("near", {3, 0, 0}, 1.0f);       // 2 away
+    Sphere("tieB", {0, 0, -5}, 1.0f);      // 4 away, created before tieA
+    Sphere("tieA", {-5, 0, 0}, 1.0f);      // 4 away
+    Sphere("around", {0, 0, 0}, 0.5f);     // contains the centre
     EXPECT_EQ(Overlap({0, 0, 0}, 7), (Names{"around", "near", "tieB", "tieA", "far"}));
     EXPECT_EQ(Overlap({0, 0, 0}, 0), Names{"around"});
 }
@@ -75,7 +75,8 @@ TEST_F(PhysicsTest, RaycastFindsNearestAndReportsPointNormalDistance) {
 
 TEST_F(PhysicsTest, RaycastStartingInsideHitsThatColliderAtZero) {
     Sphere("outer", {0, 0, 0}, 3);
-    Sphere("ahead", {1, 0, 0}, 0.5f);  // nearer along the ray than outer's far side, but outer holds the origin
+    Sphere("ahead", {1, 0, 0},
+           0.5f);  // nearer along the ray than outer's far side, but outer holds the origin
     const auto hit = physics.Raycast({-1, 0, 0}, {1, 0, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().Name(), "outer");
@@ -172,7 +173,7 @@ TEST_F(PhysicsTest, QueriesSeeTheSnapshotUntilTheNextSync) {
     SphereCollider& mover = Sphere("mover", {0, 0, 0}, 0.5f);
     mover.transform().SetPosition({10, 0, 0});
     EXPECT_EQ(Overlap({0, 0, 0}, 1), Names{"mover"});  // still where it joined
-    world.RunFrame(1.0f / 60.0f);                       // frames synchronise
+    world.RunFrame(1.0f / 60.0f);                      // frames synchronise
     EXPECT_EQ(Overlap({0, 0, 0}, 1), Names{});
     EXPECT_EQ(Overlap({10, 0, 0}, 1), Names{"mover"});
     mover.transform().SetPosition({20, 0, 0});
@@ -197,20 +198,25 @@ TEST_F(PhysicsTest, PickGroundMeetsThePlaneAhead) {
 // The grid must never change an answer: compare with testing every collider.
 TEST_F(PhysicsTest, BroadphaseAgreesWithBruteForce) {
     std::mt19937 rng(99);
-    auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto uni = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng);
+    };
     std::vector<Collider*> all;
     auto addRandom = [&](int i) {
         const glm::vec3 at(uni(-60, 60), uni(-1, 2), uni(-60, 60));
         const std::string name = "c" + std::to_string(i);
         switch (i % 3) {
-            case 0: all.push_back(&Sphere(name, at, uni(0.2f, 3))); break;
+            case 0:
+                all.push_back(&Sphere(name, at, uni(0.2f, 3)));
+                break;
             case 1:
                 all.push_back(&Capsule(name, at, uni(0.2f, 1), uni(0.5f, 6),
                                        static_cast<CapsuleCollider::Direction>(i % 3)));
                 break;
             default:
                 all.push_back(&Box(name, at, {uni(0.2f, 8), uni(0.2f, 3), uni(0.2f, 8)},
-                                   glm::angleAxis(uni(0, 6.28f), glm::normalize(glm::vec3(uni(-1, 1), 1, uni(-1, 1))))));
+                                   glm::angleAxis(uni(0, 6.28f), glm::normalize(glm::vec3(
+                                                                     uni(-1, 1), 1, uni(-1, 1))))));
         }
     };
     for (int i = 0; i < 250; ++i) addRandom(i);
@@ -232,7 +238,8 @@ TEST_F(PhysicsTest, BroadphaseAgreesWithBruteForce) {
         }
         std::sort(expect.begin(), expect.end());
         ASSERT_EQ(out.size(), expect.size()) << q;
-        for (std::size_t k = 0; k < out.size(); ++k) EXPECT_EQ(out[k]->InstanceId(), expect[k].second);
+        for (std::size_t k = 0; k < out.size(); ++k)
+            EXPECT_EQ(out[k]->InstanceId(), expect[k].second);
 
         const glm::vec3 o(uni(-70, 70), uni(-0.4f, 3), uni(-70, 70));
         const glm::vec3 d = glm::normalize(glm::vec3(uni(-1, 1), uni(-0.3f, 0.1f), uni(-1, 1)));

@@ -1,18 +1,21 @@
 // Exact shape tests checked against brute-force sampling and hand-computed cases.
+#include "platform/physics/shape.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
 
-#include "platform/physics/shape.h"
 #include "platform/physics/sweep.h"
 
 using namespace platform;
 
 namespace {
 
-std::mt19937 MakeRng() { return std::mt19937(1234); }
+std::mt19937 MakeRng() {
+    return std::mt19937(1234);
+}
 
 float Uniform(std::mt19937& rng, float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng);
@@ -36,9 +39,9 @@ WorldShape RandomShape(std::mt19937& rng) {
         case 1:
             return WorldShape::Capsule(c, c + RandomPoint(rng, 2.0f), Uniform(rng, 0.1f, 1.0f));
         default:
-            return WorldShape::Box(c, RandomRotation(rng),
-                                   {Uniform(rng, 0.1f, 1.5f), Uniform(rng, 0.1f, 1.5f),
-                                    Uniform(rng, 0.1f, 1.5f)});
+            return WorldShape::Box(
+                c, RandomRotation(rng),
+                {Uniform(rng, 0.1f, 1.5f), Uniform(rng, 0.1f, 1.5f), Uniform(rng, 0.1f, 1.5f)});
     }
 }
 
@@ -63,12 +66,12 @@ TEST(Shape, PointQueriesOnEachKind) {
     EXPECT_EQ(ClosestPoint(sphere, {6, 0, 0}), glm::vec3(3, 0, 0));
 
     const WorldShape capsule = WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f);
-    EXPECT_FLOAT_EQ(DistanceToPoint(capsule, {0, 3, 0}), 1.5f);  // beyond the top cap
+    EXPECT_FLOAT_EQ(DistanceToPoint(capsule, {0, 3, 0}), 1.5f);     // beyond the top cap
     EXPECT_FLOAT_EQ(DistanceToPoint(capsule, {2, 0.5f, 0}), 1.5f);  // beside the side
 
     // A box turned 90 degrees about y: its long local x axis lies along world z.
-    const WorldShape box = WorldShape::Box({0, 0, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)),
-                                           {3, 0.5f, 1});
+    const WorldShape box = WorldShape::Box(
+        {0, 0, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), {3, 0.5f, 1});
     EXPECT_NEAR(DistanceToPoint(box, {0, 0, 4}), 1.0f, 1e-5f);
     EXPECT_NEAR(DistanceToPoint(box, {2, 0, 0}), 1.0f, 1e-5f);
     const Aabb b = box.Bounds();
@@ -79,9 +82,9 @@ TEST(Shape, PointQueriesOnEachKind) {
 TEST(Shape, SegmentBoxDistanceMatchesSampling) {
     auto rng = MakeRng();
     for (int n = 0; n < 150; ++n) {
-        const WorldShape box = WorldShape::Box(RandomPoint(rng, 1.0f), RandomRotation(rng),
-                                               {Uniform(rng, 0.1f, 2), Uniform(rng, 0.1f, 2),
-                                                Uniform(rng, 0.1f, 2)});
+        const WorldShape box =
+            WorldShape::Box(RandomPoint(rng, 1.0f), RandomRotation(rng),
+                            {Uniform(rng, 0.1f, 2), Uniform(rng, 0.1f, 2), Uniform(rng, 0.1f, 2)});
         const glm::vec3 p = RandomPoint(rng, 4.0f), q = RandomPoint(rng, 4.0f);
         float sampled = INFINITY;
         for (int i = 0; i <= 2000; ++i) {
@@ -121,15 +124,19 @@ TEST(Shape, TouchingCountsAsOverlap) {
         WorldShape a, b;
         bool overlap;
     } cases[] = {
-        {"spheres touching", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({3, 0, 0}, 2), true},
-        {"spheres apart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({3.01f, 0, 0}, 2), false},
+        {"spheres touching", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({3, 0, 0}, 2),
+         true},
+        {"spheres apart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({3.01f, 0, 0}, 2),
+         false},
         {"capsules crossing", WorldShape::Capsule({-2, 0, 0}, {2, 0, 0}, 0.25f),
          WorldShape::Capsule({0, 0.5f, -2}, {0, 0.5f, 2}, 0.25f), true},
         {"capsules above", WorldShape::Capsule({-2, 0, 0}, {2, 0, 0}, 0.25f),
          WorldShape::Capsule({0, 0.51f, -2}, {0, 0.51f, 2}, 0.25f), false},
-        {"sphere on box face", WorldShape::Box({0, 0, 0}, id, {1, 1, 1}), WorldShape::Sphere({0, 2, 0}, 1), true},
+        {"sphere on box face", WorldShape::Box({0, 0, 0}, id, {1, 1, 1}),
+         WorldShape::Sphere({0, 2, 0}, 1), true},
         {"sphere off box corner", WorldShape::Box({0, 0, 0}, id, {1, 1, 1}),
-         WorldShape::Sphere({1.75f, 1.75f, 0}, 1), false},  // within the box's AABB reach, not the corner's
+         WorldShape::Sphere({1.75f, 1.75f, 0}, 1),
+         false},  // within the box's AABB reach, not the corner's
         {"box corner on box face", WorldShape::Box({0, 0, 0}, id, {0.5f, 0.5f, 0.5f}),
          WorldShape::Box({0.5f + corner, 0, 0}, yaw45, {0.5f, 0.5f, 0.5f}), true},
         {"box corner short of face", WorldShape::Box({0, 0, 0}, id, {0.5f, 0.5f, 0.5f}),
@@ -152,12 +159,12 @@ TEST(Shape, BoxBoxAgreesWithSurfaceSampling) {
     auto rng = MakeRng();
     int overlaps = 0, separations = 0;
     for (int n = 0; n < 300; ++n) {
-        const WorldShape a = WorldShape::Box(RandomPoint(rng, 1.5f), RandomRotation(rng),
-                                             {Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1),
-                                              Uniform(rng, 0.2f, 1)});
-        const WorldShape b = WorldShape::Box(RandomPoint(rng, 1.5f), RandomRotation(rng),
-                                             {Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1),
-                                              Uniform(rng, 0.2f, 1)});
+        const WorldShape a =
+            WorldShape::Box(RandomPoint(rng, 1.5f), RandomRotation(rng),
+                            {Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1)});
+        const WorldShape b =
+            WorldShape::Box(RandomPoint(rng, 1.5f), RandomRotation(rng),
+                            {Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1), Uniform(rng, 0.2f, 1)});
         constexpr int kGrid = 12;
         float gap = INFINITY;
         bool inside = false;
@@ -194,7 +201,8 @@ TEST(Shape, SweepMatchesSphereTracing) {
     for (int n = 0; n < 400; ++n) {
         const WorldShape s = RandomShape(rng);
         const glm::vec3 o = RandomPoint(rng, 6.0f);
-        const glm::vec3 d = glm::normalize(RandomPoint(rng, 1.0f) * 0.2f + glm::normalize(s.center - o));
+        const glm::vec3 d =
+            glm::normalize(RandomPoint(rng, 1.0f) * 0.2f + glm::normalize(s.center - o));
         const float r = n % 2 ? 0.0f : Uniform(rng, 0.05f, 0.8f);
         const float marched = TraceFirstContact(s, o, d, r, 15.0f);
         const auto hit = Sweep(s, o, d, r, 15.0f);
@@ -250,7 +258,26 @@ TEST(Shape, SweepStartingInsideOrTouchingHitsAtZero) {
 
 TEST(Shape, SweepRespectsMaxDistance) {
     const WorldShape sphere = WorldShape::Sphere({10, 0, 0}, 1);
-    EXPECT_TRUE(Sweep(sphere, {0, 0, 0}, {1, 0, 0}, 0.0f, 9.0f));   // contact exactly at 9
+    EXPECT_TRUE(Sweep(sphere, {0, 0, 0}, {1, 0, 0}, 0.0f, 9.0f));  // contact exactly at 9
     EXPECT_FALSE(Sweep(sphere, {0, 0, 0}, {1, 0, 0}, 0.0f, 8.99f));
     EXPECT_FALSE(Sweep(sphere, {0, 0, 0}, {-1, 0, 0}, 0.0f, 100.0f));  // behind
+}
+
+TEST(Shape, ParallelBoxesStackedFaceToFace) {
+    // Equal rotations make the edge-edge axes vanish; rounding must not fake a separation.
+    auto rng = MakeRng();
+    for (int n = 0; n < 200; ++n) {
+        const glm::quat q = RandomRotation(rng);
+        const glm::vec3 ea(Uniform(rng, 0.2f, 2), Uniform(rng, 0.2f, 2), Uniform(rng, 0.2f, 2));
+        const glm::vec3 eb(Uniform(rng, 0.2f, 2), Uniform(rng, 0.2f, 2), Uniform(rng, 0.2f, 2));
+        const glm::vec3 c = RandomPoint(rng, 50.0f);
+        const int axis = n % 3;
+        glm::vec3 offset(Uniform(rng, -0.1f, 0.1f));
+        offset[axis] = (ea[axis] + eb[axis]) * 0.999f;
+        const WorldShape a = WorldShape::Box(c, q, ea);
+        const WorldShape b = WorldShape::Box(c + q * offset, q, eb);
+        EXPECT_TRUE(Overlap(a, b)) << n;
+        offset[axis] = (ea[axis] + eb[axis]) * 1.01f;
+        EXPECT_FALSE(Overlap(a, WorldShape::Box(c + q * offset, q, eb))) << n;
+    }
 }

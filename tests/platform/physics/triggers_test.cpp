@@ -10,9 +10,10 @@ constexpr int kUnits = 9;
 constexpr int kOther = 10;
 
 class TriggerTest : public PhysicsTest {
-protected:
+  protected:
     // A sensing volume of radius 5 at `at` that sees units only.
-    SphereCollider& Volume(const std::string& name, const glm::vec3& at, LayerMask mask = LayerBit(kUnits)) {
+    SphereCollider& Volume(const std::string& name, const glm::vec3& at,
+                           LayerMask mask = LayerBit(kUnits)) {
         SphereCollider& v = Sphere(name, at, 5, kVolumes, /*trigger=*/true);
         v.SetTriggerMask(mask);
         Listen(v.gameObject(), name);
@@ -200,8 +201,8 @@ TEST_F(TriggerTest, ListenerDestroyingTheEnteringUnit) {
     };
     Unit("U1", {1, 0, 0});
     Unit("U2", {2, 0, 0});
-    EXPECT_EQ(Step(), (Names{"V enter U1", "U1 enter V", "V enter U2", "U2 enter V",
-                             "V exit U1", "V exit U2"}));
+    EXPECT_EQ(Step(), (Names{"V enter U1", "U1 enter V", "V enter U2", "U2 enter V", "V exit U1",
+                             "V exit U2"}));
     EXPECT_EQ(world.Find("U1"), nullptr);
     EXPECT_EQ(Step(), Names{});
 }
@@ -254,9 +255,9 @@ TEST_F(TriggerTest, ListenerDestroyingTheVolumeObject) {
 
 TEST_F(TriggerTest, SameRunsGiveTheSameNotifications) {
     auto run = [] {
+        std::vector<std::string> events;
         World w;
         PhysicsWorld::Of(w);
-        std::vector<std::string> events;
         std::vector<Collider*> movers;
         for (int i = 0; i < 6; ++i) {
             GameObject& o = w.CreateObject("V" + std::to_string(i));
@@ -275,10 +276,12 @@ TEST_F(TriggerTest, SameRunsGiveTheSameNotifications) {
         }
         for (int step = 0; step < 200; ++step) {
             for (Collider* m : movers)
-                m->transform().SetPosition({w.Rng().Range(-5.0f, 45.0f), 0, w.Rng().Range(-5.0f, 5.0f)});
+                m->transform().SetPosition(
+                    {w.Rng().Range(-5.0f, 45.0f), 0, w.Rng().Range(-5.0f, 5.0f)});
             w.RunPhysicsStep();
         }
-        return events;
+        std::vector<std::string> during(events.begin(), events.end());
+        return during;  // copied before the world's teardown adds its exits
     };
     const auto first = run();
     EXPECT_GT(first.size(), 500u);
