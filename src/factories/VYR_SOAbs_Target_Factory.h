@@ -23,9 +23,10 @@ namespace VYR::Factory {
 /// `T`: an actor component implementing ITargettable (so IDamageable and IToken).
 template <class T>
 class VYR_SOAbs_Target_Factory {
-    static_assert(std::is_base_of_v<Actor::ITargettable, T>, "a unit factory makes ITargettable actors");
+    static_assert(std::is_base_of_v<Actor::ITargettable, T>,
+                  "a unit factory makes ITargettable actors");
 
-public:
+  public:
     /// `objectTemplate` must carry a T; `map` is the registry new units join.
     VYR_SOAbs_Target_Factory(platform::ObjectTemplate objectTemplate,
                              std::shared_ptr<Maps::VYR_SO_Targettable_Map> map)
@@ -78,7 +79,7 @@ public:
     const platform::ObjectTemplate& ObjectTemplate() const { return _objectTemplate; }
     const std::shared_ptr<Maps::VYR_SO_Targettable_Map>& Map() const { return _map; }
 
-protected:
+  protected:
     /// Instantiates the object template at the origin and returns its T; a template without a
     /// T is a content error: logged, the object destroyed, null returned.
     T* InstantiateUnit(platform::World& world) {

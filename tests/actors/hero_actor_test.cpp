@@ -16,7 +16,7 @@ using namespace VYR::Actor::Hero;
 namespace {
 
 class HeroActorTest : public ::testing::Test {
-protected:
+  protected:
     template <class Model = VYR_Hero_Actor>
     Model& MakeHero(const std::string& name = "hero") {
         return world.CreateObject(name).AddComponent<Model>();
@@ -49,8 +49,10 @@ TEST_F(HeroActorTest, NewHeroStartsAsDescribed) {
 
 TEST_F(HeroActorTest, EachLevelChangeGrantsExactlyOnePoint) {
     VYR_Hero_Actor& hero = MakeHero();
-    auto levels = hero.OnLevelChanged().Subscribe([&](int l) { trace.push_back("level " + std::to_string(l)); });
-    auto points = hero.OnAbilityPointsChanged().Subscribe([&](int p) { trace.push_back("points " + std::to_string(p)); });
+    auto levels = hero.OnLevelChanged().Subscribe(
+        [&](int l) { trace.push_back("level " + std::to_string(l)); });
+    auto points = hero.OnAbilityPointsChanged().Subscribe(
+        [&](int p) { trace.push_back("points " + std::to_string(p)); });
 
     hero.SetCurrentLevel(1);  // the first assignment at creation counts as a change
     hero.SetCurrentLevel(1);  // same level: nothing
@@ -96,8 +98,9 @@ TEST_F(HeroActorTest, LaunchDirectionIsMirroredForHeavenAndDefaultsToForward) {
     };
     // The hero faces +x: forward (x, z) = (1, 0).
     const Case cases[] = {
-        {Team::HEAVEN, {1, 0}, {-1, 0}}, {Team::HEAVEN, {0.5f, -2}, {-0.5f, 2}}, {Team::HELL, {1, 0}, {1, 0}},
-        {Team::HEAVEN, {0, 0}, {1, 0}},  {Team::HELL, {0, 0}, {1, 0}},
+        {Team::HEAVEN, {1, 0}, {-1, 0}}, {Team::HEAVEN, {0.5f, -2}, {-0.5f, 2}},
+        {Team::HELL, {1, 0}, {1, 0}},    {Team::HEAVEN, {0, 0}, {1, 0}},
+        {Team::HELL, {0, 0}, {1, 0}},
     };
     for (const Case& c : cases) {
         VYR_Hero_Actor& hero = MakeHero();
@@ -141,8 +144,10 @@ TEST_F(HeroActorTest, DestroyedTargetReadsAsNoTarget) {
 TEST_F(HeroActorTest, HitPointsFollowTheSharedRuleAndDeathNamesTheLastAttacker) {
     VYR_Hero_Actor& hero = MakeHero();
     auto& enemy = MakeTarget({});
-    auto a = hero.OnHealthChanged().Subscribe([&](int d) { trace.push_back("health " + std::to_string(d)); });
-    auto b = hero.OnIsFullHealth().Subscribe([&](bool f) { trace.push_back(f ? "full" : "not full"); });
+    auto a = hero.OnHealthChanged().Subscribe(
+        [&](int d) { trace.push_back("health " + std::to_string(d)); });
+    auto b =
+        hero.OnIsFullHealth().Subscribe([&](bool f) { trace.push_back(f ? "full" : "not full"); });
     auto c = hero.OnIsAlive().Subscribe([&](bool v) { trace.push_back(v ? "alive" : "dead"); });
     auto d = hero.OnIsDead().Subscribe([&](IAttacker* killer, IFighter* victim) {
         trace.push_back(std::string("killed by ") + (killer == &enemy ? "enemy" : "?") +
@@ -155,8 +160,9 @@ TEST_F(HeroActorTest, HitPointsFollowTheSharedRuleAndDeathNamesTheLastAttacker) 
     hero.SetLastAttacker(&enemy);
     hero.SetHitPoint(0);
     hero.SetHitPoint(0);
-    EXPECT_EQ(trace, (std::vector<std::string>{"health 600", "full", "alive", "health -500", "not full", "dead",
-                                               "killed by enemy victim hero", "health 0", "not full"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"health 600", "full", "alive", "health -500",
+                                               "not full", "dead", "killed by enemy victim hero",
+                                               "health 0", "not full"}));
 }
 
 TEST_F(HeroActorTest, EveryAttackerSetRaisesGetHitWithTheHitThatLanded) {
@@ -176,8 +182,10 @@ TEST_F(HeroActorTest, EveryAttackerSetRaisesGetHitWithTheHitThatLanded) {
 
 TEST_F(HeroActorTest, ManaClampsAtTheMaximumOnly) {
     VYR_Hero_Actor& hero = MakeHero();
-    auto a = hero.OnResourceChanged().Subscribe([&](int v) { trace.push_back("mana " + std::to_string(v)); });
-    auto b = hero.OnResourceFull().Subscribe([&](bool f) { trace.push_back(f ? "full" : "not full"); });
+    auto a = hero.OnResourceChanged().Subscribe(
+        [&](int v) { trace.push_back("mana " + std::to_string(v)); });
+    auto b =
+        hero.OnResourceFull().Subscribe([&](bool f) { trace.push_back(f ? "full" : "not full"); });
     hero.SetMaxResource(300);
     hero.SetResource(350);
     hero.SetResource(-20);  // no lower clamp
@@ -218,26 +226,30 @@ TEST_F(HeroActorTest, EventKindsOfTheProperties) {
     const Case cases[] = {
         {"IsTargettable", [&](auto& h, int& n) { return count(h.OnIsTargettable(), n); },
          [](auto& h) { h.SetIsTargettable(false); }, 1},
-        {"IsMoving", [&](auto& h, int& n) { return count(h.OnIsMoving(), n); }, [](auto& h) { h.SetIsMoving(true); },
-         1},
-        {"Speed", [&](auto& h, int& n) { return count(h.OnSpeedChange(), n); }, [](auto& h) { h.SetSpeed(3.5f); }, 1},
+        {"IsMoving", [&](auto& h, int& n) { return count(h.OnIsMoving(), n); },
+         [](auto& h) { h.SetIsMoving(true); }, 1},
+        {"Speed", [&](auto& h, int& n) { return count(h.OnSpeedChange(), n); },
+         [](auto& h) { h.SetSpeed(3.5f); }, 1},
         {"IsStealth", [&](auto& h, int& n) { return count(h.OnStealthChanged(), n); },
          [](auto& h) { h.SetIsStealth(true); }, 1},
-        {"CurrentNavigationLayer", [&](auto& h, int& n) { return count(h.OnNavigationLayerChanged(), n); },
+        {"CurrentNavigationLayer",
+         [&](auto& h, int& n) { return count(h.OnNavigationLayerChanged(), n); },
          [](auto& h) { h.SetCurrentNavigationLayer(6); }, 1},
         {"CurrentGold", [&](auto& h, int& n) { return count(h.OnGoldUpdate(), n); },
          [](auto& h) { h.SetCurrentGold(300); }, 1},
-        {"ExperienceToNextLevel", [&](auto& h, int& n) { return count(h.OnExperienceToNextLevelChanged(), n); },
+        {"ExperienceToNextLevel",
+         [&](auto& h, int& n) { return count(h.OnExperienceToNextLevelChanged(), n); },
          [](auto& h) { h.SetExperienceToNextLevel(280); }, 1},
-        {"HeroKills", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); }, [](auto& h) { h.SetHeroKills(1); },
-         1},
-        {"Deaths", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); }, [](auto& h) { h.SetDeaths(1); }, 1},
+        {"HeroKills", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); },
+         [](auto& h) { h.SetHeroKills(1); }, 1},
+        {"Deaths", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); },
+         [](auto& h) { h.SetDeaths(1); }, 1},
         {"HeroAssists", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); },
          [](auto& h) { h.SetHeroAssists(1); }, 1},
         {"MinionKills", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); },
          [](auto& h) { h.SetMinionKills(1); }, 1},
-        {"TowerKills", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); }, [](auto& h) { h.SetTowerKills(1); },
-         1},
+        {"TowerKills", [&](auto& h, int& n) { return count(h.OnKDAChanged(), n); },
+         [](auto& h) { h.SetTowerKills(1); }, 1},
         {"MaxHitPoint", [&](auto& h, int& n) { return count(h.OnMaxHealthChanged(), n); },
          [](auto& h) { h.SetMaxHitPoint(100); }, 2},
         {"IsInCombat", [&](auto& h, int& n) { return count(h.OnCombatStateChanged(), n); },

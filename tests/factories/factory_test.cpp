@@ -23,12 +23,16 @@ namespace {
 
 // A unit template whose actor reports its health events into `trace` from the moment it exists.
 template <class Actor>
-platform::ObjectTemplate RecordingTemplate(std::vector<std::string>& trace, std::vector<platform::Subscription>& subs) {
+platform::ObjectTemplate RecordingTemplate(std::vector<std::string>& trace,
+                                           std::vector<platform::Subscription>& subs) {
     return {"recorded unit", [&trace, &subs](platform::GameObject& o) {
                 Actor& a = o.AddComponent<Actor>();
-                subs.push_back(a.OnMaxHealthChanged().Subscribe([&](int m) { trace.push_back("max " + std::to_string(m)); }));
-                subs.push_back(a.OnHealthChanged().Subscribe([&](int d) { trace.push_back("health " + std::to_string(d)); }));
-                subs.push_back(a.OnIsAlive().Subscribe([&](bool v) { trace.push_back(v ? "alive" : "dead"); }));
+                subs.push_back(a.OnMaxHealthChanged().Subscribe(
+                    [&](int m) { trace.push_back("max " + std::to_string(m)); }));
+                subs.push_back(a.OnHealthChanged().Subscribe(
+                    [&](int d) { trace.push_back("health " + std::to_string(d)); }));
+                subs.push_back(a.OnIsAlive().Subscribe(
+                    [&](bool v) { trace.push_back(v ? "alive" : "dead"); }));
             }};
 }
 
@@ -49,7 +53,7 @@ SDamageableTemplate Damageable() {
 }
 
 class FactoryTest : public ::testing::Test {
-protected:
+  protected:
     platform::World world;
     std::shared_ptr<VYR_SO_Targettable_Map> map = std::make_shared<VYR_SO_Targettable_Map>();
     std::vector<std::string> trace;
@@ -96,7 +100,8 @@ TEST_F(FactoryTest, OlderTemplateKindSetsTheSameNumbers) {
 }
 
 TEST_F(FactoryTest, TemplateWithoutTheActorIsLoggedAndLeavesNothingBehind) {
-    VYR_SOAbs_Target_Factory<TestFighter> factory({"empty shell", [](platform::GameObject&) {}}, map);
+    VYR_SOAbs_Target_Factory<TestFighter> factory({"empty shell", [](platform::GameObject&) {}},
+                                                  map);
     platform::LogCapture log;
     EXPECT_EQ(factory.InstantiateWithTemplate(world, Damageable()), nullptr);
     EXPECT_TRUE(log.Contains("\"empty shell\" has no actor"));
@@ -106,14 +111,15 @@ TEST_F(FactoryTest, TemplateWithoutTheActorIsLoggedAndLeavesNothingBehind) {
 }
 
 class HeroFactoryTest : public FactoryTest {
-protected:
+  protected:
     void SetUp() override {
-        auto levelResult = data.Load<VYR::InGameLevels::VYR_SO_LevelSystem>("levels.json",
-                                                                           VYR::InGameLevels::ParseLevelSystem);
+        auto levelResult = data.Load<VYR::InGameLevels::VYR_SO_LevelSystem>(
+            "levels.json", VYR::InGameLevels::ParseLevelSystem);
         ASSERT_TRUE(levelResult) << levelResult.error;
         levels = levelResult.asset;
     }
-    std::shared_ptr<const VYR_SO_HeroDataTemplate> Hero(platform::AssetStore& store, const char* file) {
+    std::shared_ptr<const VYR_SO_HeroDataTemplate> Hero(platform::AssetStore& store,
+                                                        const char* file) {
         auto hero = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
         EXPECT_TRUE(hero) << hero.error;
         return hero.asset;

@@ -19,7 +19,8 @@ using EHasMana = VYR_SO_HeroDataTemplate::EHasMana;
 
 namespace {
 
-platform::AssetResult<VYR_SO_HeroDataTemplate> LoadHero(platform::AssetStore& store, const std::string& file) {
+platform::AssetResult<VYR_SO_HeroDataTemplate> LoadHero(platform::AssetStore& store,
+                                                        const std::string& file) {
     return store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
 }
 
@@ -37,7 +38,8 @@ TEST(HeroData, AuthoredHeroesAndLevelTableLoadAndPassTheGrowthChecks) {
     EXPECT_EQ(adae->HeroName, "Adae");
     EXPECT_EQ(jelina->HeroName, "Jelina");
     for (const auto* hero : {adae.asset.get(), jelina.asset.get()}) {
-        EXPECT_EQ(hero->DamageableTemplate.TargetDescription, VYR_ETargetDescription::Hero) << hero->HeroName;
+        EXPECT_EQ(hero->DamageableTemplate.TargetDescription, VYR_ETargetDescription::Hero)
+            << hero->HeroName;
         EXPECT_EQ(hero->HasMana, EHasMana::YES) << hero->HeroName;
         EXPECT_TRUE(ValidateHeroGrowth(*hero, levels->MaxLevel(), "x").empty()) << hero->HeroName;
     }
@@ -69,8 +71,8 @@ TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
     EXPECT_EQ(m.ManaRegenerationDelay, 1);
     EXPECT_EQ(m.ManaScaling, 20);
 
-    auto object = store.Load<VYR::Content::HeroObjectSettings>("heroes/adae.json",
-                                                               VYR::Content::ParseHeroObjectSettings);
+    auto object = store.Load<VYR::Content::HeroObjectSettings>(
+        "heroes/adae.json", VYR::Content::ParseHeroObjectSettings);
     ASSERT_TRUE(object) << object.error;
     EXPECT_FLOAT_EQ(object->Speed, 3.6f);
     EXPECT_EQ(object->ExperienceOnDeath, 100);
@@ -84,22 +86,27 @@ TEST(HeroData, BadHeroFilesStopLoadingWithTheFileAndField) {
     };
     const Case cases[] = {
         {"missing_field.json", {"/DamageableTemplate/MaxHitPoint: missing field"}},
-        {"wrong_type.json", {"/DamageDealerTemplate/PhysicalDamage: expected an integer", "got \"lots\""}},
+        {"wrong_type.json",
+         {"/DamageDealerTemplate/PhysicalDamage: expected an integer", "got \"lots\""}},
         {"negative_maximum.json",
          {"/DamageableTemplate/MaxHitPoint: expected an integer from 1 to", "got -100",
           "/ManaUserTemplate/MaxMana: expected an integer from 1 to", "got -5"}},
         {"has_mana_unknown.json", {"/HasMana: expected one of YES, NO, got \"MAYBE\""}},
-        {"mana_required.json", {"/ManaUserTemplate/MaxMana: expected an integer from 1 to", "got 0"}},
-        {"unknown_team.json", {"/DamageableTemplate/Team: expected one of NEUTRAL, HEAVEN, HELL, got \"EARTH\""}},
+        {"mana_required.json",
+         {"/ManaUserTemplate/MaxMana: expected an integer from 1 to", "got 0"}},
+        {"unknown_team.json",
+         {"/DamageableTemplate/Team: expected one of NEUTRAL, HEAVEN, HELL, got \"EARTH\""}},
     };
     for (const Case& c : cases) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/heroes");
         auto hero = LoadHero(store, c.file);
         EXPECT_FALSE(hero) << c.file;
-        EXPECT_NE(hero.error.find(std::string("heroes/") + c.file + ": "), std::string::npos) << hero.error;
+        EXPECT_NE(hero.error.find(std::string("heroes/") + c.file + ": "), std::string::npos)
+            << hero.error;
         for (const char* fragment : c.expected)
-            EXPECT_NE(hero.error.find(fragment), std::string::npos) << c.file << " lacks '" << fragment
-                                                                     << "' in:\n" << hero.error;
+            EXPECT_NE(hero.error.find(fragment), std::string::npos)
+                << c.file << " lacks '" << fragment << "' in:\n"
+                << hero.error;
     }
 }
 
@@ -119,8 +126,10 @@ TEST(HeroData, GrowthMustKeepTheAttackIntervalAndCriticalChanceSane) {
     EXPECT_TRUE(ValidateHeroGrowth(hero, 9, "h.json").empty());  // 0.2 s and 100 % at level 9
     const auto problems = ValidateHeroGrowth(hero, 11, "h.json");
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("h.json: /DamageDealerTemplate/AttackSpeedScaling"), std::string::npos);
-    EXPECT_NE(problems[1].find("h.json: /DamageDealerTemplate/CriticalDamageChanceScaling"), std::string::npos);
+    EXPECT_NE(problems[0].find("h.json: /DamageDealerTemplate/AttackSpeedScaling"),
+              std::string::npos);
+    EXPECT_NE(problems[1].find("h.json: /DamageDealerTemplate/CriticalDamageChanceScaling"),
+              std::string::npos);
 }
 
 TEST(LevelTable, CapIsTheLengthAndEntriesAreRequirementsPerLevel) {
@@ -148,21 +157,22 @@ TEST(LevelTable, BadTablesStopLoading) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/levels");
         auto levels = store.Load<VYR_SO_LevelSystem>(file, ParseLevelSystem);
         EXPECT_FALSE(levels) << file;
-        EXPECT_NE(levels.error.find(std::string(file) + ": " + expected), std::string::npos) << levels.error;
+        EXPECT_NE(levels.error.find(std::string(file) + ": " + expected), std::string::npos)
+            << levels.error;
     }
 }
 
 TEST(TowerTemplate, OlderDamageableTemplateIsValidatedToo) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/towers");
-    auto good = store.Load<VYR::Factory::SO_DamageableTemplate>("so_damageable.json",
-                                                               VYR::Factory::ParseSO_DamageableTemplate);
+    auto good = store.Load<VYR::Factory::SO_DamageableTemplate>(
+        "so_damageable.json", VYR::Factory::ParseSO_DamageableTemplate);
     ASSERT_TRUE(good) << good.error;
     EXPECT_EQ(good->team, Team::HELL);
     EXPECT_EQ(good->maxHitPoint, 2500);
     EXPECT_FLOAT_EQ(good->hitPointRegenerationDelay, 2.5f);
 
-    auto bad = store.Load<VYR::Factory::SO_DamageableTemplate>("so_damageable_bad.json",
-                                                              VYR::Factory::ParseSO_DamageableTemplate);
+    auto bad = store.Load<VYR::Factory::SO_DamageableTemplate>(
+        "so_damageable_bad.json", VYR::Factory::ParseSO_DamageableTemplate);
     EXPECT_FALSE(bad);
     for (const char* fragment : {"/targetDescription: expected one of Tower, Minion, Monster, Hero",
                                  "/hitPointRegenerationDelay: expected a number from 0.05",
@@ -176,13 +186,16 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
     std::filesystem::create_directories(root.Path() / "heroes");
     for (const char* file : {"levels.json", "heroes/adae.json", "heroes/jelina.json"})
         std::filesystem::copy_file(std::filesystem::path(VYR_DATA_DIR) / file, root.Path() / file);
-    nlohmann::json jelina = nlohmann::json::parse(std::ifstream(root.Path() / "heroes/jelina.json"));
+    nlohmann::json jelina =
+        nlohmann::json::parse(std::ifstream(root.Path() / "heroes/jelina.json"));
     jelina["DamageDealerTemplate"]["AttackSpeedScaling"] = -0.5;
     std::ofstream(root.Path() / "heroes/jelina.json") << jelina.dump(2);
 
     platform::World world;
     const std::string errors = VYR::Content::SharedAssets::Install(world, root.Path());
-    EXPECT_NE(errors.find("jelina.json: /DamageDealerTemplate/AttackSpeedScaling"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("jelina.json: /DamageDealerTemplate/AttackSpeedScaling"),
+              std::string::npos)
+        << errors;
     EXPECT_EQ(VYR::Content::SharedAssets::Of(world), nullptr);
 
     platform::World good;

@@ -13,7 +13,7 @@ using VYR::Spawning::VYR_HeroSpawnPosition_Controller;
 namespace {
 
 class SpawnPointsTest : public ::testing::Test {
-protected:
+  protected:
     VYR_HeroSpawnPosition_Controller& Point(Team team, const glm::vec3& position) {
         platform::ObjectTemplate t{"spawn point", [this, team](platform::GameObject& o) {
                                        auto& p = o.AddComponent<VYR_HeroSpawnPosition_Controller>();
@@ -31,7 +31,8 @@ protected:
     }
 
     platform::World world;
-    std::shared_ptr<VYR_SO_HeroSpawnPositionsMap> map = std::make_shared<VYR_SO_HeroSpawnPositionsMap>();
+    std::shared_ptr<VYR_SO_HeroSpawnPositionsMap> map =
+        std::make_shared<VYR_SO_HeroSpawnPositionsMap>();
 };
 
 TEST_F(SpawnPointsTest, PointsRegisterBySideInOrderAndOtherTeamsAreIgnored) {
@@ -65,7 +66,7 @@ TEST_F(SpawnPointsTest, PointsAreTakenInOrderAndFreedOnlyOnceTheirUserWalkedAway
     EXPECT_EQ(first.SpawnPosition().User(), &a);
     EXPECT_EQ(map->GetSpawnPosition(Team::HEAVEN, c), glm::vec3(0.0f));  // none free: the origin
 
-    a.SetPosition({43, 0, 45});  // walks away at once ...
+    a.SetPosition({43, 0, 45});     // walks away at once ...
     b.SetPosition({43.5f, 0, 45});  // ... and b stays exactly 1 unit away
     world.Advance(0.9);
     EXPECT_TRUE(first.SpawnPosition().IsUsed());  // ... but nothing is checked before 1 second

@@ -11,13 +11,18 @@
 namespace VYR::Actor::Hero {
 
 struct VYR_HeroComponents_Map {
-    platform::Ref<platform::Component> Agent;                        ///< navigation agent
-    platform::Ref<platform::Component> HeroAnimator;                 ///< animation controller
-    platform::Ref<platform::Component> HeroNavigationController;     ///< VYR_Abs_HeroNavigation_Controller<T>
-    platform::Ref<platform::Component> HeroMovementController;       ///< VYR_Abs_HeroMovement_Controller<T>
-    platform::Ref<platform::Component> HeroTargetDeciderController;  ///< VYR_Hero_TargetDecider_Controller
-    platform::Ref<platform::Component> HeroTargetChaserController;   ///< VYR_Hero_TargetChaser_Controller
-    platform::Ref<platform::Component> goldSpenderController;        ///< VYR_Abs_GoldSpender_Controller<T>
+    platform::Ref<platform::Component> Agent;         ///< navigation agent
+    platform::Ref<platform::Component> HeroAnimator;  ///< animation controller
+    platform::Ref<platform::Component>
+        HeroNavigationController;  ///< VYR_Abs_HeroNavigation_Controller<T>
+    platform::Ref<platform::Component>
+        HeroMovementController;  ///< VYR_Abs_HeroMovement_Controller<T>
+    platform::Ref<platform::Component>
+        HeroTargetDeciderController;  ///< VYR_Hero_TargetDecider_Controller
+    platform::Ref<platform::Component>
+        HeroTargetChaserController;  ///< VYR_Hero_TargetChaser_Controller
+    platform::Ref<platform::Component>
+        goldSpenderController;  ///< VYR_Abs_GoldSpender_Controller<T>
 };
 
 }  // namespace VYR::Actor::Hero

@@ -15,13 +15,21 @@ void VYR_Hero_Actor::SetIcon(std::string icon) {
     if (_icon != icon) _icon = std::move(icon);
 }
 
-glm::vec2 VYR_Hero_Actor::Position() const { return GroundPosition(transform()); }
+glm::vec2 VYR_Hero_Actor::Position() const {
+    return GroundPosition(transform());
+}
 
-void VYR_Hero_Actor::SetIsTargettable(bool value) { Props::ChangeOnly(_isTargettable, value, _onIsTargettable); }
+void VYR_Hero_Actor::SetIsTargettable(bool value) {
+    Props::ChangeOnly(_isTargettable, value, _onIsTargettable);
+}
 
-void VYR_Hero_Actor::SetIsMoving(bool value) { Props::ChangeOnly(_isMoving, value, _onIsMoving); }
+void VYR_Hero_Actor::SetIsMoving(bool value) {
+    Props::ChangeOnly(_isMoving, value, _onIsMoving);
+}
 
-void VYR_Hero_Actor::SetSpeed(float speed) { Props::ChangeOnly(_speed, speed, _onSpeedChange); }
+void VYR_Hero_Actor::SetSpeed(float speed) {
+    Props::ChangeOnly(_speed, speed, _onSpeedChange);
+}
 
 void VYR_Hero_Actor::SetDirection(glm::vec2 direction) {
     if (_direction != direction) _direction = direction;
@@ -35,23 +43,35 @@ void VYR_Hero_Actor::SetCurrentNavigationLayer(std::uint32_t areaIndex) {
     Props::ChangeOnly(_currentNavigationLayer, areaIndex, _onNavigationLayerChanged);
 }
 
-void VYR_Hero_Actor::SetIsStealth(bool value) { Props::ChangeOnly(_isStealth, value, _onStealthChanged); }
+void VYR_Hero_Actor::SetIsStealth(bool value) {
+    Props::ChangeOnly(_isStealth, value, _onStealthChanged);
+}
 
 // --- health
 
-void VYR_Hero_Actor::SetMaxHitPoint(std::int32_t value) { Props::EverySet(_maxHitPoint, value, _onMaxHealthChanged); }
+void VYR_Hero_Actor::SetMaxHitPoint(std::int32_t value) {
+    Props::EverySet(_maxHitPoint, value, _onMaxHealthChanged);
+}
 
-void VYR_Hero_Actor::SetHitPoint(std::int32_t value) { DamageableRules::SetHitPoint(_hitPoint, value, *this); }
+void VYR_Hero_Actor::SetHitPoint(std::int32_t value) {
+    DamageableRules::SetHitPoint(_hitPoint, value, *this);
+}
 
-void VYR_Hero_Actor::SetIsAlive(bool value) { DamageableRules::SetIsAlive(_isAlive, value, *this); }
+void VYR_Hero_Actor::SetIsAlive(bool value) {
+    DamageableRules::SetIsAlive(_isAlive, value, *this);
+}
 
 void VYR_Hero_Actor::SetLastAttacker(IFighter* attacker) {
     Props::EverySet(_lastAttacker, attacker, _onGetHit, attacker, _lastDamageReceived);
 }
 
-void VYR_Hero_Actor::SetIsInvulnerable(bool value) { Props::EverySet(_isInvulnerable, value, _onInvulnerable); }
+void VYR_Hero_Actor::SetIsInvulnerable(bool value) {
+    Props::EverySet(_isInvulnerable, value, _onInvulnerable);
+}
 
-void VYR_Hero_Actor::SetIsInCombat(bool value) { Props::EverySet(_isInCombat, value, _onCombatStateChanged); }
+void VYR_Hero_Actor::SetIsInCombat(bool value) {
+    Props::EverySet(_isInCombat, value, _onCombatStateChanged);
+}
 
 // --- attacking
 
@@ -59,15 +79,21 @@ void VYR_Hero_Actor::SetTargetInRange(ITargettable* target) {
     Props::ChangeOnly(_targetInRange, target, _onTargetChange);
 }
 
-float VYR_Hero_Actor::DistanceFromTarget() const { return Actor::DistanceFromTarget(transform(), TargetInRange()); }
+float VYR_Hero_Actor::DistanceFromTarget() const {
+    return Actor::DistanceFromTarget(transform(), TargetInRange());
+}
 
 void VYR_Hero_Actor::SetIsLookingForTarget(bool value) {
     Props::Pulse(_isLookingForTarget, value, _onIsLookingForTarget);
 }
 
-void VYR_Hero_Actor::SetLastEnemyHit(ITargettable* target) { Props::EverySet(_lastEnemyHit, target, _onEnemyHit); }
+void VYR_Hero_Actor::SetLastEnemyHit(ITargettable* target) {
+    Props::EverySet(_lastEnemyHit, target, _onEnemyHit);
+}
 
-void VYR_Hero_Actor::SetLastEnemyKilled(IFighter* victim) { Props::EverySet(_lastEnemyKilled, victim, _onEnemyKill); }
+void VYR_Hero_Actor::SetLastEnemyKilled(IFighter* victim) {
+    Props::EverySet(_lastEnemyKilled, victim, _onEnemyKill);
+}
 
 void VYR_Hero_Actor::SetLastEnemyKillAssist(IKillable* victim) {
     Props::EverySet(_lastEnemyKillAssist, victim, _onEnemyKillAssist);
@@ -112,11 +138,15 @@ void VYR_Hero_Actor::SetExperienceToNextLevel(std::int32_t value) {
     Props::ChangeOnly(_experienceToNextLevel, value, _onExperienceToNextLevelChanged);
 }
 
-void VYR_Hero_Actor::SetCurrentGold(std::int32_t gold) { Props::ChangeOnly(_currentGold, gold, _onGoldUpdate); }
+void VYR_Hero_Actor::SetCurrentGold(std::int32_t gold) {
+    Props::ChangeOnly(_currentGold, gold, _onGoldUpdate);
+}
 
 // --- mana
 
-void VYR_Hero_Actor::SetMaxResource(std::int32_t value) { Props::EverySet(_maxResource, value, _onMaxResourceChanged); }
+void VYR_Hero_Actor::SetMaxResource(std::int32_t value) {
+    Props::EverySet(_maxResource, value, _onMaxResourceChanged);
+}
 
 void VYR_Hero_Actor::SetResource(std::int32_t value) {
     _resource = value < _maxResource ? value : _maxResource;
@@ -126,11 +156,21 @@ void VYR_Hero_Actor::SetResource(std::int32_t value) {
 
 // --- score
 
-void VYR_Hero_Actor::SetHeroKills(std::int32_t count) { Props::ChangeOnly(_heroKills, count, _onKDAChanged); }
-void VYR_Hero_Actor::SetDeaths(std::int32_t count) { Props::ChangeOnly(_deaths, count, _onKDAChanged); }
-void VYR_Hero_Actor::SetHeroAssists(std::int32_t count) { Props::ChangeOnly(_heroAssists, count, _onKDAChanged); }
-void VYR_Hero_Actor::SetMinionKills(std::int32_t count) { Props::ChangeOnly(_minionKills, count, _onKDAChanged); }
-void VYR_Hero_Actor::SetTowerKills(std::int32_t count) { Props::ChangeOnly(_towerKills, count, _onKDAChanged); }
+void VYR_Hero_Actor::SetHeroKills(std::int32_t count) {
+    Props::ChangeOnly(_heroKills, count, _onKDAChanged);
+}
+void VYR_Hero_Actor::SetDeaths(std::int32_t count) {
+    Props::ChangeOnly(_deaths, count, _onKDAChanged);
+}
+void VYR_Hero_Actor::SetHeroAssists(std::int32_t count) {
+    Props::ChangeOnly(_heroAssists, count, _onKDAChanged);
+}
+void VYR_Hero_Actor::SetMinionKills(std::int32_t count) {
+    Props::ChangeOnly(_minionKills, count, _onKDAChanged);
+}
+void VYR_Hero_Actor::SetTowerKills(std::int32_t count) {
+    Props::ChangeOnly(_towerKills, count, _onKDAChanged);
+}
 
 // --- abilities
 

@@ -6,9 +6,9 @@
 //   HitPoint, IsAlive        the shared damageable rules (DamageableRules)
 //   LastAttacker             every set raises OnGetHit(attacker, LastDamageReceived)
 //   Resource                 stores min(value, MaxResource), then OnResourceChanged, OnResourceFull
-//   CurrentLevel             change-only, OnLevelChanged, then AbilityPoints + AbilityPointsPerLevelUp
-//   AbilityPoints            change-only on the requested value; stores max(0, value)
-//   Experience               change-only, raises the normalized experience
+//   CurrentLevel             change-only, OnLevelChanged, then AbilityPoints +
+//   AbilityPointsPerLevelUp AbilityPoints            change-only on the requested value; stores
+//   max(0, value) Experience               change-only, raises the normalized experience
 //   AbilityLaunchDirection   negated for HEAVEN; (0, 0) becomes the hero's forward (x, z)
 //   IsRecallCanceled         pulse raising OnRecallCancel(true)
 //
@@ -40,7 +40,7 @@ class VYR_Hero_Actor : public platform::Component,
                        public virtual IScorer,
                        public virtual IHeroAI,
                        public virtual IAbilityUser {
-public:
+  public:
     VYR_Hero_Actor() = default;
 
     // --- IToken
@@ -100,7 +100,9 @@ public:
     // --- INavigationUser
     std::uint32_t CurrentNavigationLayer() const override { return _currentNavigationLayer; }
     void SetCurrentNavigationLayer(std::uint32_t areaIndex) override;
-    platform::Event<std::uint32_t>& OnNavigationLayerChanged() override { return _onNavigationLayerChanged; }
+    platform::Event<std::uint32_t>& OnNavigationLayerChanged() override {
+        return _onNavigationLayerChanged;
+    }
     platform::Event<bool>& OnStealthChanged() override { return _onStealthChanged; }
     bool IsStealth() const override { return _isStealth; }
     void SetIsStealth(bool value) override;
@@ -124,7 +126,9 @@ public:
     IFighter* LastAttacker() const override { return _lastAttacker.Get(); }
     void SetLastAttacker(IFighter* attacker) override;
     DamageIntPtr LastDamageReceived() const override { return _lastDamageReceived; }
-    void SetLastDamageReceived(DamageIntPtr damage) override { _lastDamageReceived = std::move(damage); }
+    void SetLastDamageReceived(DamageIntPtr damage) override {
+        _lastDamageReceived = std::move(damage);
+    }
     platform::Event<bool>& OnInvulnerable() override { return _onInvulnerable; }
     bool IsInvulnerable() const override { return _isInvulnerable; }
     void SetIsInvulnerable(bool value) override;
@@ -141,7 +145,9 @@ public:
     std::int32_t HitPointRegeneration() const override { return _hitPointRegeneration; }
     void SetHitPointRegeneration(std::int32_t value) override { _hitPointRegeneration = value; }
     float HitPointRegenerationInterval() const override { return _hitPointRegenerationInterval; }
-    void SetHitPointRegenerationInterval(float seconds) override { _hitPointRegenerationInterval = seconds; }
+    void SetHitPointRegenerationInterval(float seconds) override {
+        _hitPointRegenerationInterval = seconds;
+    }
 
     // --- IKillable
     platform::Event<IAttacker*, IFighter*>& OnIsDead() override { return _onIsDead; }
@@ -193,7 +199,9 @@ public:
     std::int32_t CriticalDamageChance() const override { return _criticalDamageChance; }
     void SetCriticalDamageChance(std::int32_t percent) override { _criticalDamageChance = percent; }
     std::int32_t PhysicalArmorPenetration() const override { return _physicalArmorPenetration; }
-    void SetPhysicalArmorPenetration(std::int32_t value) override { _physicalArmorPenetration = value; }
+    void SetPhysicalArmorPenetration(std::int32_t value) override {
+        _physicalArmorPenetration = value;
+    }
     float MagicalPenetration() const override { return _magicalPenetration; }
     void SetMagicalPenetration(float value) override { _magicalPenetration = value; }
 
@@ -219,14 +227,19 @@ public:
     std::int32_t ExperienceToNextLevel() const override { return _experienceToNextLevel; }
     void SetExperienceToNextLevel(std::int32_t value) override;
     platform::Event<float>& OnExperienceChanged() override { return _onExperienceChanged; }
-    platform::Event<>& OnExperienceToNextLevelChanged() override { return _onExperienceToNextLevelChanged; }
-    /// Experience paid to a killer for an assist is a constant; this is the factory's record. Silent.
+    platform::Event<>& OnExperienceToNextLevelChanged() override {
+        return _onExperienceToNextLevelChanged;
+    }
+    /// Experience paid to a killer for an assist is a constant; this is the factory's record.
+    /// Silent.
     std::int32_t ExperienceOnAssist() const { return _experienceOnAssist; }
     void SetExperienceOnAssist(std::int32_t value) { _experienceOnAssist = value; }
 
     // --- IAbilityRessourceUser (mana)
     float ResourceRegenerationDelay() const override { return _resourceRegenerationDelay; }
-    void SetResourceRegenerationDelay(float seconds) override { _resourceRegenerationDelay = seconds; }
+    void SetResourceRegenerationDelay(float seconds) override {
+        _resourceRegenerationDelay = seconds;
+    }
     std::int32_t MaxResource() const override { return _maxResource; }
     void SetMaxResource(std::int32_t value) override;
     std::int32_t Resource() const override { return _resource; }
@@ -271,13 +284,17 @@ public:
     platform::Event<IFighter*>& OnGetHealed() override { return _onGetHealed; }
     DamageIntList& DamageTakenInCombat() override { return _damageTakenInCombat; }
     const DamageIntList& DamageTakenInCombat() const override { return _damageTakenInCombat; }
-    void SetDamageTakenInCombat(DamageIntList list) override { _damageTakenInCombat = std::move(list); }
+    void SetDamageTakenInCombat(DamageIntList list) override {
+        _damageTakenInCombat = std::move(list);
+    }
     TimedTargetList& EnemiesThatIHit() override { return _enemiesThatIHit; }
     const TimedTargetList& EnemiesThatIHit() const override { return _enemiesThatIHit; }
     void SetEnemiesThatIHit(TimedTargetList list) override { _enemiesThatIHit = std::move(list); }
     TimedFighterList& EnemiesThatHitMe() override { return _enemiesThatHitMe; }
     const TimedFighterList& EnemiesThatHitMe() const override { return _enemiesThatHitMe; }
-    void SetEnemiesThatHitMe(TimedFighterList list) override { _enemiesThatHitMe = std::move(list); }
+    void SetEnemiesThatHitMe(TimedFighterList list) override {
+        _enemiesThatHitMe = std::move(list);
+    }
 
     // --- IAbilityUser
     const HeroAbilityList& HeroAbilities() const override { return _heroAbilities; }
@@ -296,11 +313,13 @@ public:
     void SetLastUsedAbility(IHeroAbility* ability) override { _lastUsedAbility = ability; }
     std::int32_t AbilityPoints() const override { return _abilityPoints; }
     void SetAbilityPoints(std::int32_t points);
-    platform::Event<std::int32_t>& OnAbilityPointsChanged() override { return _onAbilityPointsChanged; }
+    platform::Event<std::int32_t>& OnAbilityPointsChanged() override {
+        return _onAbilityPointsChanged;
+    }
 
     void HashState(platform::StateHasher& hasher) const override;
 
-private:
+  private:
     std::string _icon;
     bool _ai = true;
     VYR_HeroComponents_Map _componentsMap;

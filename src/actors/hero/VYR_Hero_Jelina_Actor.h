@@ -7,13 +7,13 @@
 namespace VYR::Actor::Hero {
 
 class VYR_Hero_Jelina_Actor : public VYR_Hero_Actor {
-public:
+  public:
     /// (new value). Change-only.
     platform::Event<bool>& OnEnterQueenMode() { return _onEnterQueenMode; }
     bool IsQueenMode() const { return _isQueenMode; }
     void SetIsQueenMode(bool value) { Props::ChangeOnly(_isQueenMode, value, _onEnterQueenMode); }
 
-private:
+  private:
     bool _isQueenMode = false;
     platform::Event<bool> _onEnterQueenMode;
 };

@@ -9,7 +9,7 @@
 namespace VYR::InGameLevels {
 
 class VYR_SO_LevelSystem {
-public:
+  public:
     VYR_SO_LevelSystem() = default;
     explicit VYR_SO_LevelSystem(std::vector<std::int32_t> experiencePerLevel)
         : experiencePerLevel(std::move(experiencePerLevel)) {}

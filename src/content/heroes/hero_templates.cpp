@@ -35,11 +35,12 @@ std::string HeroTemplateName(::Heroes hero, HeroControl control) {
     return std::string(control == HeroControl::AI ? "AI_Hero_" : "Hero_") + HeroName(hero);
 }
 
-platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero, HeroControl control) {
+platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero,
+                                            HeroControl control) {
     const HeroContent content = assets.Hero(hero);
-    Actor::Hero::VYR_HeroInitiator::Settings settings{assets.targettableMap, content.data,     content.factory,
-                                                     assets.levelSystem,    assets.heroSpawnPositions,
-                                                     assets.loadingData};
+    Actor::Hero::VYR_HeroInitiator::Settings settings{
+        assets.targettableMap,     content.data,      content.factory, assets.levelSystem,
+        assets.heroSpawnPositions, assets.loadingData};
     platform::ObjectTemplate t;
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions, assets.levelSystem,
                                           content.data};

@@ -23,7 +23,8 @@ enum class HeroControl { Player, AI };
 std::string HeroTemplateName(::Heroes hero, HeroControl control);
 
 /// The full hero: model and initiator.
-platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero, HeroControl control);
+platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero,
+                                            HeroControl control);
 
 /// The bare unit the hero factory instantiates, "Unit_Hero_<name>": the hero's model (not a lane
 /// unit) with its authored values, AI true, and no initiator (the factory fills the rest).

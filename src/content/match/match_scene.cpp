@@ -46,7 +46,8 @@ platform::ObjectTemplate SpawnPointTemplate(const SharedAssets& assets, ::Team t
 }
 
 platform::ObjectTemplate SpawnerTemplate(const SharedAssets& assets) {
-    return {"HeroSpawner", [heroes = PlayableHeroTemplates(assets), data = assets.loadingData](platform::GameObject& o) {
+    return {"HeroSpawner", [heroes = PlayableHeroTemplates(assets),
+                            data = assets.loadingData](platform::GameObject& o) {
                 auto& spawner = o.AddComponent<Spawning::VYR_HeroSpawner_Controller>();
                 spawner.heroTemplates = heroes;
                 spawner._loadingData = data;
@@ -54,12 +55,15 @@ platform::ObjectTemplate SpawnerTemplate(const SharedAssets& assets) {
 }
 }  // namespace
 
-std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements() { return kPlacements; }
+std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements() {
+    return kPlacements;
+}
 
 void BuildMatchLogic(platform::World& world) {
     const SharedAssets* assets = SharedAssets::Of(world);
     if (!assets) {
-        platform::Log::Error(std::string(kMatchLogicScene) + ": shared assets are not installed, scene left empty");
+        platform::Log::Error(std::string(kMatchLogicScene) +
+                             ": shared assets are not installed, scene left empty");
         return;
     }
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
@@ -67,12 +71,14 @@ void BuildMatchLogic(platform::World& world) {
     int heaven = 0, hell = 0;
     for (const HeroSpawnPointPlacement& p : kPlacements) {
         const int index = p.team == ::Team::HEAVEN ? heaven++ : hell++;
-        world.Instantiate(SpawnPointTemplate(*assets, p.team, index), p.position, glm::quat(1, 0, 0, 0),
-                          &points.transform());
+        world.Instantiate(SpawnPointTemplate(*assets, p.team, index), p.position,
+                          glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
 }
 
-void RegisterMatchScene(platform::SceneManager& scenes) { scenes.Register(kMatchLogicScene, BuildMatchLogic); }
+void RegisterMatchScene(platform::SceneManager& scenes) {
+    scenes.Register(kMatchLogicScene, BuildMatchLogic);
+}
 
 }  // namespace VYR::Content

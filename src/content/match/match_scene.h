@@ -10,9 +10,8 @@
 //   world.FindComponents<VYR::Spawning::VYR_HeroSpawner_Controller>().front()->Spawn();
 #pragma once
 
-#include <span>
-
 #include <glm/vec3.hpp>
+#include <span>
 
 #include "core/types/Enums.h"
 #include "platform/scene/world.h"

@@ -11,7 +11,9 @@ using Actor::Hero::Factory::VYR_SO_Hero_Factory;
 using Actor::Hero::Factory::VYR_SO_HeroDataTemplate;
 }  // namespace
 
-SharedAssets* SharedAssets::Of(const platform::World& world) { return world.GetService<SharedAssets>(); }
+SharedAssets* SharedAssets::Of(const platform::World& world) {
+    return world.GetService<SharedAssets>();
+}
 
 std::string SharedAssets::Install(platform::World& world, const std::filesystem::path& dataRoot) {
     if (Of(world)) return {};
@@ -23,7 +25,8 @@ std::string SharedAssets::Install(platform::World& world, const std::filesystem:
 
 std::string SharedAssets::LoadAll() {
     std::string errors;
-    auto levels = store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
+    auto levels =
+        store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
     errors += levels.error;
     levelSystem = levels.asset;
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
@@ -34,15 +37,17 @@ std::string SharedAssets::LoadAll() {
         auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
         auto object = store.Load<HeroObjectSettings>(file, ParseHeroObjectSettings);
         errors += data.error;
-        if (!data.error.empty()) return;  // the same faults would be reported twice
+        if (!data.error.empty()) return;  // a broken file would be reported twice
         errors += object.error;
         if (!object) return;
         if (levelSystem)
-            for (const std::string& p : ValidateHeroGrowth(*data.asset, levelSystem->MaxLevel(), (store.Root() / file).string()))
+            for (const std::string& p : ValidateHeroGrowth(*data.asset, levelSystem->MaxLevel(),
+                                                           (store.Root() / file).string()))
                 errors += p + "\n";
         out.data = data.asset;
         out.object = object.asset;
-        out.factory = std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
+        out.factory =
+            std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);

@@ -37,7 +37,7 @@ struct HeroContent {
 };
 
 class SharedAssets : public platform::WorldService {
-public:
+  public:
     /// Data files, relative to the data root.
     static constexpr const char* kLevelsFile = "levels.json";
     static constexpr const char* kAdaeFile = "heroes/adae.json";
@@ -55,7 +55,8 @@ public:
 
     platform::AssetStore store;
     std::shared_ptr<SO_LoadingData> loadingData = std::make_shared<SO_LoadingData>();
-    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap = std::make_shared<Maps::VYR_SO_Targettable_Map>();
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap =
+        std::make_shared<Maps::VYR_SO_Targettable_Map>();
     std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> heroSpawnPositions =
         std::make_shared<Maps::VYR_SO_HeroSpawnPositionsMap>();
     std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;
@@ -66,9 +67,11 @@ public:
     HeroContent adae;
     HeroContent jelina;
 
-    const HeroContent& Hero(::Heroes hero) const { return hero == ::Heroes::Jelina ? jelina : adae; }
+    const HeroContent& Hero(::Heroes hero) const {
+        return hero == ::Heroes::Jelina ? jelina : adae;
+    }
 
-private:
+  private:
     std::string LoadAll();
 };
 

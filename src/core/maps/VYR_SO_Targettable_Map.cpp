@@ -10,12 +10,14 @@ namespace {
 constexpr auto kById = [](const auto& entry, std::uint64_t id) { return entry.objectId < id; };
 }  // namespace
 
-std::vector<VYR_SO_Targettable_Map::Entry>::const_iterator VYR_SO_Targettable_Map::Find(std::uint64_t id) const {
+std::vector<VYR_SO_Targettable_Map::Entry>::const_iterator VYR_SO_Targettable_Map::Find(
+    std::uint64_t id) const {
     auto it = std::lower_bound(_entries.begin(), _entries.end(), id, kById);
     return (it != _entries.end() && it->objectId == id) ? it : _entries.end();
 }
 
-void VYR_SO_Targettable_Map::AddTarget(const platform::GameObject& sceneObject, Actor::ITargettable* targettable) {
+void VYR_SO_Targettable_Map::AddTarget(const platform::GameObject& sceneObject,
+                                       Actor::ITargettable* targettable) {
     if (!targettable) return RemoveTarget(sceneObject);
     const std::uint64_t id = sceneObject.Id();
     // Entries of objects destroyed without unregistering are dropped before the array would grow.
@@ -42,28 +44,31 @@ bool VYR_SO_Targettable_Map::IsTarget(const platform::GameObject& sceneObject) c
     return Lookup(sceneObject) != nullptr;
 }
 
-Actor::ITargettable* VYR_SO_Targettable_Map::GetTargettable(const platform::GameObject& sceneObject) const {
+Actor::ITargettable* VYR_SO_Targettable_Map::GetTargettable(
+    const platform::GameObject& sceneObject) const {
     Actor::ITargettable* unit = Lookup(sceneObject);
     if (!unit)
-        platform::Log::Error("GetTargettable: \"" + sceneObject.Name() + "\" is not a registered target");
+        platform::Log::Error("GetTargettable: \"" + sceneObject.Name() +
+                             "\" is not a registered target");
     return unit;
 }
 
-Actor::ITargettable* VYR_SO_Targettable_Map::GetEnemyTargettable(const platform::GameObject& sceneObject,
-                                                                 ::Team team) const {
+Actor::ITargettable* VYR_SO_Targettable_Map::GetEnemyTargettable(
+    const platform::GameObject& sceneObject, ::Team team) const {
     Actor::ITargettable* unit = Lookup(sceneObject);
     return unit && unit->Team() != team ? unit : nullptr;
 }
 
-Actor::ITargettable* VYR_SO_Targettable_Map::GetTeammateTargettable(const platform::GameObject& sceneObject,
-                                                                    ::Team team) const {
+Actor::ITargettable* VYR_SO_Targettable_Map::GetTeammateTargettable(
+    const platform::GameObject& sceneObject, ::Team team) const {
     Actor::ITargettable* unit = Lookup(sceneObject);
     return unit && unit->Team() == team ? unit : nullptr;
 }
 
 std::size_t VYR_SO_Targettable_Map::Count() const {
     return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.target.Get() != nullptr; }));
+        std::count_if(_entries.begin(), _entries.end(),
+                      [](const Entry& e) { return e.target.Get() != nullptr; }));
 }
 
 }  // namespace VYR::Maps

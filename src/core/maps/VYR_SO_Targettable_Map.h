@@ -18,7 +18,7 @@
 namespace VYR::Maps {
 
 class VYR_SO_Targettable_Map {
-public:
+  public:
     static constexpr std::size_t kInitialCapacity = 200;
 
     VYR_SO_Targettable_Map() { _entries.reserve(kInitialCapacity); }
@@ -37,14 +37,16 @@ public:
     Actor::ITargettable* GetTargettable(const platform::GameObject& sceneObject) const;
     /// The unit if it is registered and its Team differs from `team` (so NEUTRAL units are
     /// enemies of both sides), else null.
-    Actor::ITargettable* GetEnemyTargettable(const platform::GameObject& sceneObject, ::Team team) const;
+    Actor::ITargettable* GetEnemyTargettable(const platform::GameObject& sceneObject,
+                                             ::Team team) const;
     /// The unit if it is registered and its Team equals `team`, else null.
-    Actor::ITargettable* GetTeammateTargettable(const platform::GameObject& sceneObject, ::Team team) const;
+    Actor::ITargettable* GetTeammateTargettable(const platform::GameObject& sceneObject,
+                                                ::Team team) const;
 
     /// Entries whose unit still exists.
     std::size_t Count() const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t objectId;
         platform::Ref<Actor::ITargettable> target;

@@ -11,11 +11,11 @@
 namespace VYR::EntryPoints {
 
 class VYR_Mono_TargetsEntryPoint : public platform::Component {
-public:
+  public:
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> _targetMap;
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> _heroFactory;  ///< carried, not used
 
-protected:
+  protected:
     void Awake() override {
         if (_targetMap) _targetMap->Clear();
     }

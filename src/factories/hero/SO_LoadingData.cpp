@@ -17,8 +17,10 @@ void SO_LoadingData::SaveLocalPlayer(platform::GameObject& localPlayer) {
 
 const char* HeroName(::Heroes hero) {
     switch (hero) {
-        case ::Heroes::Adae: return "Adae";
-        case ::Heroes::Jelina: return "Jelina";
+        case ::Heroes::Adae:
+            return "Adae";
+        case ::Heroes::Jelina:
+            return "Jelina";
     }
     return "";
 }

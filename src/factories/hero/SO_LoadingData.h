@@ -15,12 +15,12 @@
 namespace VYR {
 
 class SO_LoadingData {
-public:
-    ::Team SelectedTeam = ::Team::HEAVEN;  ///< the local player's team
+  public:
+    ::Team SelectedTeam = ::Team::HEAVEN;    ///< the local player's team
     ::Heroes SelectedHero = ::Heroes::Adae;  ///< the local player's hero
-    AILane AIAdaeLane = AILane::Mid;       ///< lane of the AI-driven Adae
-    AILane AIJelinaLane = AILane::Mid;     ///< lane of the AI-driven Jelina
-    std::vector<std::string> allyHeroes;   ///< heroes chosen as allies on the front end
+    AILane AIAdaeLane = AILane::Mid;         ///< lane of the AI-driven Adae
+    AILane AIJelinaLane = AILane::Mid;       ///< lane of the AI-driven Jelina
+    std::vector<std::string> allyHeroes;     ///< heroes chosen as allies on the front end
 
     /// The local hero's scene object; null before SaveLocalPlayer or once it is destroyed.
     platform::GameObject* LocalPlayer() const { return _localPlayer.Get(); }
@@ -37,7 +37,7 @@ public:
     /// so listeners never bind to a missing hero.
     void SaveLocalPlayer(platform::GameObject& localPlayer);
 
-private:
+  private:
     platform::Ref<platform::GameObject> _localPlayer;
     platform::Ref<Actor::Hero::VYR_Hero_Actor> _localPlayerActor;
     platform::Event<> _onHeroLoaded;

@@ -7,26 +7,29 @@
 
 namespace VYR::Actor::Hero {
 
-void VYR_HeroInitiator::Awake() { _heroActor = GetComponent<VYR_Hero_Actor>(); }
+void VYR_HeroInitiator::Awake() {
+    _heroActor = GetComponent<VYR_Hero_Actor>();
+}
 
 void VYR_HeroInitiator::InitializeHero() {
     VYR_Hero_Actor* hero = _heroActor.Get();
     const Settings& s = _settings;
-    if (!hero || !s.heroDataTemplate || !s.levelSystem || !s.loadingData || !s.spawnPositions || !s.targetMap) {
+    if (!hero || !s.HeroDataTemplate || !s.LevelSystem || !s._loadingData || !s.SpawnPositions ||
+        !s._targetMap) {
         platform::Log::Error("VYR_HeroInitiator on \"" + gameObject().Name() +
                              "\": hero model or authored assets missing, hero not initialized");
         return;
     }
-    const Factory::VYR_SO_HeroDataTemplate& t = *s.heroDataTemplate;
+    const Factory::VYR_SO_HeroDataTemplate& t = *s.HeroDataTemplate;
     const VYR::Factory::SDamageableTemplate& h = t.DamageableTemplate;
-    const ::Team team = s.loadingData->SelectedTeam;
+    const ::Team team = s._loadingData->SelectedTeam;
 
     // 1-4: identity and level.
     hero->SetActorName(t.HeroName);
     hero->SetTeam(team);
     hero->SetTargetDescription(h.TargetDescription);
     hero->SetCurrentLevel(VYR_GameplayConstants::heroStartingLevel);
-    hero->SetMaxLevel(s.levelSystem->MaxLevel());
+    hero->SetMaxLevel(s.LevelSystem->MaxLevel());
     // 5: defences and regeneration (silent).
     hero->SetMentalDefense(h.MentalDefense);
     hero->SetCrowdControlResistance(h.CrowdControlResistance);
@@ -43,8 +46,8 @@ void VYR_HeroInitiator::InitializeHero() {
     Factory::ApplyDamageDealerTemplate(*hero, t.DamageDealerTemplate);
     Factory::ApplyManaUserTemplate(*hero, t);
     // 10-11: place and register.
-    StandIns::TeleportCharacter(*hero, s.spawnPositions->GetSpawnPosition(team, transform()));
-    s.targetMap->AddTarget(gameObject(), hero);
+    StandIns::TeleportCharacter(*hero, s.SpawnPositions->GetSpawnPosition(team, transform()));
+    s._targetMap->AddTarget(gameObject(), hero);
     // 12: the local player's camera.
     if (!hero->AI()) StandIns::InitializeCamera(*hero, team);
 }

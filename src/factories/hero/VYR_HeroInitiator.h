@@ -23,15 +23,15 @@
 namespace VYR::Actor::Hero {
 
 class VYR_HeroInitiator : public platform::Component {
-public:
+  public:
     /// The authored assets, set by the hero's object template before it is enabled.
     struct Settings {
-        std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
-        std::shared_ptr<const Factory::VYR_SO_HeroDataTemplate> heroDataTemplate;
-        std::shared_ptr<Factory::VYR_SO_Hero_Factory> factory;  ///< carried, not used here
-        std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;
-        std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions;
-        std::shared_ptr<SO_LoadingData> loadingData;
+        std::shared_ptr<Maps::VYR_SO_Targettable_Map> _targetMap;
+        std::shared_ptr<const Factory::VYR_SO_HeroDataTemplate> HeroDataTemplate;
+        std::shared_ptr<Factory::VYR_SO_Hero_Factory> _factory;  ///< carried, not used here
+        std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> LevelSystem;
+        std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> SpawnPositions;
+        std::shared_ptr<SO_LoadingData> _loadingData;
     };
 
     void Configure(Settings settings) { _settings = std::move(settings); }
@@ -44,11 +44,11 @@ public:
     /// the hero model or an asset is missing.
     void InitializeHero();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { InitializeHero(); }
 
-private:
+  private:
     platform::Ref<VYR_Hero_Actor> _heroActor;
     Settings _settings;
     platform::Event<::Team> _heroLoaded;

@@ -19,8 +19,8 @@ platform::GameObject* VYR_HeroSpawner_Controller::Spawn() {
         _loadingData->SaveLocalPlayer(hero);
         return &hero;
     }
-    platform::Log::Warning("VYR_HeroSpawner_Controller: no hero template matches \"" + std::string(name) +
-                           "\", no hero spawned");
+    platform::Log::Warning("VYR_HeroSpawner_Controller: no hero template matches \"" +
+                           std::string(name) + "\", no hero spawned");
     return nullptr;
 }
 

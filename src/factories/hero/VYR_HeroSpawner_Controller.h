@@ -11,7 +11,7 @@
 namespace VYR::Spawning {
 
 class VYR_HeroSpawner_Controller : public platform::Component {
-public:
+  public:
     /// The playable heroes' object templates (authored); matched by name.
     std::vector<platform::ObjectTemplate> heroTemplates;
     std::shared_ptr<SO_LoadingData> _loadingData;

@@ -11,31 +11,35 @@ VYR_SO_HeroDataTemplate ParseHeroDataTemplate(const platform::JsonReader& r) {
     VYR_SO_HeroDataTemplate t;
     t.HeroName = r.String("HeroName");
     t.DamageableTemplate = VYR::Factory::ParseDamageableTemplate(r.Object("DamageableTemplate"));
-    t.DamageDealerTemplate = VYR::Factory::ParseDamageDealerTemplate(r.Object("DamageDealerTemplate"));
+    t.DamageDealerTemplate =
+        VYR::Factory::ParseDamageDealerTemplate(r.Object("DamageDealerTemplate"));
     t.HasMana = r.Enum<EHasMana>("HasMana", {{"YES", EHasMana::YES}, {"NO", EHasMana::NO}});
-    t.ManaUserTemplate =
-        VYR::Factory::ParseManaUserTemplate(r.Object("ManaUserTemplate"), t.HasMana == EHasMana::YES);
+    t.ManaUserTemplate = VYR::Factory::ParseManaUserTemplate(r.Object("ManaUserTemplate"),
+                                                             t.HasMana == EHasMana::YES);
     return t;
 }
 
-std::vector<std::string> ValidateHeroGrowth(const VYR_SO_HeroDataTemplate& hero, std::int32_t maxLevel,
-                                            const std::string& file) {
+std::vector<std::string> ValidateHeroGrowth(const VYR_SO_HeroDataTemplate& hero,
+                                            std::int32_t maxLevel, const std::string& file) {
     std::vector<std::string> problems;
     const int gains = maxLevel > 1 ? maxLevel - 1 : 0;
     const auto& d = hero.DamageDealerTemplate;
-    const float lastInterval = d.AutoAttackInterval + d.AttackSpeedScaling * static_cast<float>(gains);
+    const float lastInterval =
+        d.AutoAttackInterval + d.AttackSpeedScaling * static_cast<float>(gains);
     if (lastInterval < 0.05f) {
         std::ostringstream s;
-        s << file << ": /DamageDealerTemplate/AttackSpeedScaling: brings AutoAttackInterval to " << lastInterval
-          << " s at level " << maxLevel << "; it must stay at least 0.05 s";
+        s << file << ": /DamageDealerTemplate/AttackSpeedScaling: brings AutoAttackInterval to "
+          << lastInterval << " s at level " << maxLevel << "; it must stay at least 0.05 s";
         problems.push_back(s.str());
     }
     const std::int64_t lastCritical =
         d.CriticalDamageChance + static_cast<std::int64_t>(d.CriticalDamageChanceScaling) * gains;
     if (lastCritical > 100) {
-        problems.push_back(file + ": /DamageDealerTemplate/CriticalDamageChanceScaling: brings CriticalDamageChance to " +
-                           std::to_string(lastCritical) + " at level " + std::to_string(maxLevel) +
-                           "; it must stay at most 100");
+        problems.push_back(
+            file +
+            ": /DamageDealerTemplate/CriticalDamageChanceScaling: brings CriticalDamageChance to " +
+            std::to_string(lastCritical) + " at level " + std::to_string(maxLevel) +
+            "; it must stay at most 100");
     }
     return problems;
 }

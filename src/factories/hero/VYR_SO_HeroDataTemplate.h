@@ -13,7 +13,7 @@
 namespace VYR::Actor::Hero::Factory {
 
 class VYR_SO_HeroDataTemplate {
-public:
+  public:
     enum class EHasMana : std::int32_t { YES = 0, NO = 1 };
 
     std::string HeroName;  ///< becomes the hero's ActorName
@@ -29,7 +29,7 @@ VYR_SO_HeroDataTemplate ParseHeroDataTemplate(const platform::JsonReader& reader
 /// Authoring checks that need the level cap: growth must keep the attack interval at least
 /// 0.05 s and the critical chance at most 100 up to `maxLevel`. One message per problem, each
 /// naming `file` and the field.
-std::vector<std::string> ValidateHeroGrowth(const VYR_SO_HeroDataTemplate& hero, std::int32_t maxLevel,
-                                            const std::string& file);
+std::vector<std::string> ValidateHeroGrowth(const VYR_SO_HeroDataTemplate& hero,
+                                            std::int32_t maxLevel, const std::string& file);
 
 }  // namespace VYR::Actor::Hero::Factory

@@ -23,10 +23,9 @@ void ApplyManaUserTemplate(VYR_Hero_Actor& hero, const VYR_SO_HeroDataTemplate& 
     hero.SetResourceRegenerationDelay(static_cast<float>(m.ManaRegenerationDelay));
 }
 
-VYR_Hero_Actor* VYR_SO_Hero_Factory::InstantiateWithTemplate(platform::World& world,
-                                                             const VYR_SO_HeroDataTemplate& heroTemplate,
-                                                             const InGameLevels::VYR_SO_LevelSystem& levelSystem,
-                                                             const glm::vec3& spawnPoint) {
+VYR_Hero_Actor* VYR_SO_Hero_Factory::InstantiateWithTemplate(
+    platform::World& world, const VYR_SO_HeroDataTemplate& heroTemplate,
+    const InGameLevels::VYR_SO_LevelSystem& levelSystem, const glm::vec3& spawnPoint) {
     using C = VYR_GameplayConstants;
     VYR_Hero_Actor* hero = InstantiateWithTemplate(world, heroTemplate.DamageableTemplate);
     if (!hero) return nullptr;

@@ -12,15 +12,16 @@
 namespace VYR::Actor::Hero::Factory {
 
 class VYR_SO_Hero_Factory : public VYR::Factory::VYR_SOAbs_Target_Factory<VYR_Hero_Actor> {
-public:
-    using VYR_SOAbs_Target_Factory::VYR_SOAbs_Target_Factory;
+  public:
     using VYR_SOAbs_Target_Factory::InstantiateWithTemplate;
+    using VYR_SOAbs_Target_Factory::VYR_SOAbs_Target_Factory;
 
     /// Creates a hero from `heroTemplate`: the unit from its DamageableTemplate; level 1 (one
     /// ability point) and MaxLevel from `levelSystem`; 300 gold; payouts 100 experience and 300
     /// gold on death, 25 and 150 on assist; the attack stats; mana when HasMana is YES; then
     /// moves it to `spawnPoint` (world position). Null (logged) if the template makes no hero.
-    VYR_Hero_Actor* InstantiateWithTemplate(platform::World& world, const VYR_SO_HeroDataTemplate& heroTemplate,
+    VYR_Hero_Actor* InstantiateWithTemplate(platform::World& world,
+                                            const VYR_SO_HeroDataTemplate& heroTemplate,
                                             const InGameLevels::VYR_SO_LevelSystem& levelSystem,
                                             const glm::vec3& spawnPoint);
 };

@@ -12,7 +12,7 @@
 namespace VYR::Spawning {
 
 class HeroSpawnPosition {
-public:
+  public:
     /// Side of the point (authored).
     ::Team Team = ::Team::NEUTRAL;
     /// World position of the point (copied from its transform when the point is enabled).
@@ -31,7 +31,7 @@ public:
     }
     void SetUser(platform::Transform* hero) { _user = hero ? &hero->gameObject() : nullptr; }
 
-private:
+  private:
     bool _isUsed = false;
     platform::Ref<platform::GameObject> _user;
     platform::Event<bool> _onUsage;

@@ -13,7 +13,7 @@
 namespace VYR::Spawning {
 
 class VYR_HeroSpawnPosition_Controller : public platform::Component {
-public:
+  public:
     /// Seconds after a point is taken before its user's distance is first checked.
     static constexpr float kReleaseDelay = 1.0f;
     /// World units a user must be from the point for it to be free again.
@@ -26,11 +26,11 @@ public:
     const HeroSpawnPosition& SpawnPosition() const { return _spawnPosition; }
     bool IsWatchingRelease() const { return _releaseWatch.IsRunning(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnUsage(bool used);
     platform::Routine _ReleaseWatchCoroutine();
 

@@ -15,7 +15,7 @@ class VYR_HeroSpawnPosition_Controller;
 namespace VYR::Maps {
 
 class VYR_SO_HeroSpawnPositionsMap {
-public:
+  public:
     using Point = Spawning::VYR_HeroSpawnPosition_Controller;
 
     /// Appends the point to its side's list (HEAVEN: human, HELL: evil); other teams are ignored.
@@ -27,10 +27,14 @@ public:
     /// position. (0, 0, 0) when every point is used or `team` is neither HEAVEN nor HELL.
     glm::vec3 GetSpawnPosition(::Team team, platform::Transform& hero);
 
-    const std::vector<platform::Ref<Point>>& HumanSpawnPositions() const { return _humanSpawnPositions; }
-    const std::vector<platform::Ref<Point>>& EvilSpawnPositions() const { return _evilSpawnPositions; }
+    const std::vector<platform::Ref<Point>>& HumanSpawnPositions() const {
+        return _humanSpawnPositions;
+    }
+    const std::vector<platform::Ref<Point>>& EvilSpawnPositions() const {
+        return _evilSpawnPositions;
+    }
 
-private:
+  private:
     std::vector<platform::Ref<Point>>* ListOf(::Team team);
 
     std::vector<platform::Ref<Point>> _humanSpawnPositions;  // HEAVEN

@@ -12,7 +12,7 @@ struct SDamageableTemplate {
     ::Team Team = ::Team::NEUTRAL;
     VYR_ETargetDescription TargetDescription = VYR_ETargetDescription::Minion;
     bool IsInvulnerable = false;
-    std::int32_t MaxHitPoint = 1;            ///< hit points, >= 1
+    std::int32_t MaxHitPoint = 1;  ///< hit points, >= 1
     float MentalDefense = 0.0f;
     float CrowdControlResistance = 0.0f;
     float Courage = 0.0f;

@@ -19,7 +19,7 @@ struct SO_DamageableTemplate {
     std::int32_t hitPointRegeneration = 0;   ///< hit points per tick
     float hitPointRegenerationDelay = 1.0f;  ///< seconds between ticks, > 0
     bool isInvulnerable = false;
-    std::int32_t maxHitPoint = 1;            ///< >= 1
+    std::int32_t maxHitPoint = 1;  ///< >= 1
 };
 
 }  // namespace VYR::Factory

@@ -17,7 +17,9 @@ constexpr double kMaxAttackSpeedGrowth = 10.0;
 constexpr std::int64_t kMaxMana = 1'000'000;
 }  // namespace
 
-::Team ReadTeam(const platform::JsonReader& r, std::string_view key) { return ReadEnum<::Team>(r, key); }
+::Team ReadTeam(const platform::JsonReader& r, std::string_view key) {
+    return ReadEnum<::Team>(r, key);
+}
 
 VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& r, std::string_view key) {
     return ReadEnum<VYR_ETargetDescription>(r, key);
@@ -57,11 +59,13 @@ SDamageDealerTemplate ParseDamageDealerTemplate(const platform::JsonReader& r) {
     t.MagicalArmorPenetration = r.Float("MagicalArmorPenetration", 0, double(kMaxDamage));
     t.PhysicalDamageScaling = r.Int("PhysicalDamageScaling", 0, kMaxGrowth);
     t.MagicalDamageScaling = r.Int("MagicalDamageScaling", 0, kMaxGrowth);
-    t.AttackSpeedScaling = r.Float("AttackSpeedScaling", -kMaxAttackSpeedGrowth, kMaxAttackSpeedGrowth);
+    t.AttackSpeedScaling =
+        r.Float("AttackSpeedScaling", -kMaxAttackSpeedGrowth, kMaxAttackSpeedGrowth);
     t.AutoAttackRangeScaling = r.Int("AutoAttackRangeScaling", 0, kMaxRange);
     t.CriticalDamageChanceScaling = r.Int("CriticalDamageChanceScaling", 0, 100);
     t.PhysicalArmorPenetrationScaling = r.Int("PhysicalArmorPenetrationScaling", 0, kMaxGrowth);
-    t.MagicalArmorPenetrationScaling = r.Float("MagicalArmorPenetrationScaling", 0, double(kMaxGrowth));
+    t.MagicalArmorPenetrationScaling =
+        r.Float("MagicalArmorPenetrationScaling", 0, double(kMaxGrowth));
     return t;
 }
 
@@ -69,7 +73,8 @@ SManaUserTemplate ParseManaUserTemplate(const platform::JsonReader& r, bool requ
     SManaUserTemplate t;
     t.MaxMana = r.Int("MaxMana", requireMana ? 1 : 0, kMaxMana);
     t.ManaRegeneration = r.Int("ManaRegeneration", 0, kMaxPerTick);
-    t.ManaRegenerationDelay = r.Int("ManaRegenerationDelay", 1, static_cast<std::int64_t>(kMaxInterval));
+    t.ManaRegenerationDelay =
+        r.Int("ManaRegenerationDelay", 1, static_cast<std::int64_t>(kMaxInterval));
     t.ManaScaling = r.Int("ManaScaling", 0, kMaxGrowth);
     t.ManaRegenerationScaling = r.Int("ManaRegenerationScaling", 0, kMaxGrowth);
     return t;

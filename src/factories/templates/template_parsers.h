@@ -25,7 +25,8 @@ E ReadEnum(const platform::JsonReader& reader, std::string_view key) {
     if (auto value = ParseEnum<E>(text)) return *value;
     if (!text.empty()) {
         std::string names;
-        for (const auto& [value, name] : entries) names += (names.empty() ? "" : ", ") + std::string(name);
+        for (const auto& [value, name] : entries)
+            names += (names.empty() ? "" : ", ") + std::string(name);
         reader.Fail(key, "expected one of " + names + ", got \"" + text + "\"");
     }
     return entries.front().first;
@@ -34,7 +35,8 @@ E ReadEnum(const platform::JsonReader& reader, std::string_view key) {
 /// "NEUTRAL", "HEAVEN" or "HELL".
 ::Team ReadTeam(const platform::JsonReader& reader, std::string_view key);
 /// "Tower", "Minion", "Monster" or "Hero".
-VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& reader, std::string_view key);
+VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& reader,
+                                             std::string_view key);
 
 SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& reader);
 SDamageDealerTemplate ParseDamageDealerTemplate(const platform::JsonReader& reader);

@@ -11,7 +11,7 @@ using vyr_test::TestFighter;
 namespace {
 
 class TargettableMapTest : public ::testing::Test {
-protected:
+  protected:
     TestFighter& Unit(const char* name, Team team) {
         auto& unit = world.CreateObject(name).AddComponent<TestFighter>();
         unit.SetTeam(team);
@@ -53,12 +53,14 @@ TEST_F(TargettableMapTest, NeutralUnitsAreEveryonesEnemy) {
         bool enemy;
     };
     const Case cases[] = {
-        {&monster, Team::HEAVEN, true}, {&monster, Team::HELL, true}, {&tower, Team::HEAVEN, true},
-        {&tower, Team::HELL, false},    {&stranger, Team::HELL, false},
+        {&monster, Team::HEAVEN, true}, {&monster, Team::HELL, true},
+        {&tower, Team::HEAVEN, true},   {&tower, Team::HELL, false},
+        {&stranger, Team::HELL, false},
     };
     for (const Case& c : cases) {
         const bool registered = map.IsTarget(c.unit->gameObject());
-        EXPECT_EQ(map.GetEnemyTargettable(c.unit->gameObject(), c.caller), c.enemy ? c.unit : nullptr)
+        EXPECT_EQ(map.GetEnemyTargettable(c.unit->gameObject(), c.caller),
+                  c.enemy ? c.unit : nullptr)
             << c.unit->gameObject().Name() << " for " << int(c.caller);
         EXPECT_EQ(map.GetTeammateTargettable(c.unit->gameObject(), c.caller),
                   registered && !c.enemy ? c.unit : nullptr)
