@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CombatTestSupport.h"
+#include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
+#include "combat/hero/HeroCombatKit.h"
+#include "combat/hero/VYR_HeroCombatControllers.h"
+#include "combat/state/VYR_Abs_TargetCombatState_Controller.h"
+#include "core/events/VYR_DeathEventListener.h"
+
+namespace {
+
+using namespace VYR::Controllers::Target;
+using VYR::Controllers::Attack::Implementation::VYR_SO_TrueDamageDealer_Controller;
+using vyr_test::TestFighter;
+using vyr_test::VYR_Hero_Actor;
+
+class FighterCombatState_Controller final : public VYR_Abs_TargetCombatState_Controller<TestFighter> {};
+
+class CombatState : public vyr_test::CombatTest {
+protected:
+    void Hit(VYR::Actor::IFighter& attacker, VYR::Actor::ITargettable& target, std::int32_t damage = 5) {
+        attacker.SetPhysicalDamage(damage);
+        dealer.ApplyDamage(&attacker, &target);
+    }
+    std::size_t Countdowns() const {
+        return const_cast<platform::World&>(world).Routines().RunningCount(
+            FighterCombatState_Controller::RoutineTag);
+    }
+    TestFighter& MakeTrackedFighter(const std::string& name, ::Team team) {
+        TestFighter& f = MakeFighter(name, 1000, team);
+        f.gameObject().AddComponent<FighterCombatState_Controller>();
+        return f;
+    }
+
+    VYR_SO_TrueDamageDealer_Controller dealer{EDamageType::TRUE};
+};
+
+TEST_F(CombatState, LeavesCombatTenSecondsAfterTheLastHitWithOneCountdown) {
+    TestFighter& attacker = MakeTrackedFighter("attacker", ::Team::HEAVEN);
+    TestFighter& target = MakeTrackedFighter("target", ::Team::HELL);
+    std::vector<std::pair<double, bool>> changes;
+    auto sub = target.OnCombatStateChanged().Subscribe([&](bool s) { changes.emplace_back(Now(), s); });
+
+    Hit(attacker, target);  // t = 0
+    EXPECT_TRUE(attacker.IsInCombat());  // hitting an enemy puts the attacker in combat too
+    EXPECT_TRUE(target.IsInCombat());
+    EXPECT_EQ(Countdowns(), 2u);
+    RunUntil(9.0);
+    EXPECT_TRUE(target.IsInCombat());
+    Hit(attacker, target);  // t = 9
+    EXPECT_EQ(Countdowns(), 2u);  // one per controller, never a second one
+    RunUntil(10.2);
+    EXPECT_TRUE(target.IsInCombat());
+    RunUntil(18.95);
+    EXPECT_TRUE(target.IsInCombat());
+    EXPECT_EQ(Countdowns(), 2u);
+    RunUntil(19.05);
+    EXPECT_FALSE(target.IsInCombat());
+    EXPECT_FALSE(attacker.IsInCombat());
+    EXPECT_EQ(Countdowns(), 0u);
+    ASSERT_EQ(changes.size(), 2u);  // change-only unit: in at 0, out at about 19
+    EXPECT_NEAR(changes[1].first, 19.0, 1.0 / 30);
+}
+
+TEST_F(CombatState, OnlyALossOfHitPointsEntersCombat) {
+    TestFighter& unit = MakeTrackedFighter("unit", ::Team::HELL);
+    unit.SetHitPoint(500);  // any source: a plain assignment
+    EXPECT_TRUE(unit.IsInCombat());
+    Run(10.1);
+    EXPECT_FALSE(unit.IsInCombat());
+    unit.SetHitPoint(800);  // a heal
+    unit.SetHitPoint(800);  // no change
+    EXPECT_FALSE(unit.IsInCombat());
+    EXPECT_EQ(Countdowns(), 0u);
+}
+
+TEST_F(CombatState, DeathRevivalAndDisablingLeaveCombatAtOnce) {
+    TestFighter& attacker = MakeTrackedFighter("attacker", ::Team::HEAVEN);
+    TestFighter& target = MakeTrackedFighter("target", ::Team::HELL);
+    Hit(attacker, target, 2000);
+    EXPECT_FALSE(target.IsAlive());
+    EXPECT_FALSE(target.IsInCombat());  // the death exits
+    EXPECT_TRUE(attacker.IsInCombat());
+    target.SetHitPoint(10);  // revival: a gain, and OnIsAlive(true) exits again
+    EXPECT_FALSE(target.IsInCombat());
+
+    auto& controller = Controller<FighterCombatState_Controller>(attacker);
+    controller.SetEnabled(false);
+    EXPECT_FALSE(attacker.IsInCombat());
+    EXPECT_EQ(controller.OutOfCombatTimer(), 0.0f);
+    EXPECT_EQ(Countdowns(), 0u);
+    Hit(target, attacker);  // disabled: no longer listens
+    EXPECT_FALSE(attacker.IsInCombat());
+}
+
+TEST_F(CombatState, HeroReassertsCombatOnEveryHitAndLogsTheFight) {
+    VYR_Hero_Actor& hero = MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller>("hero");
+    TestFighter& enemy = MakeFighter("enemy");
+    int combatTrue = 0;
+    auto sub = hero.OnCombatStateChanged().Subscribe([&](bool s) { combatTrue += s ? 1 : 0; });
+    for (int i = 0; i < 3; ++i) {
+        Hit(enemy, hero, 10 + i);
+        Run(2.0);
+    }
+    EXPECT_EQ(combatTrue, 3);  // once per hit, not only on the first
+    ASSERT_EQ(hero.DamageTakenInCombat().size(), 3u);
+    EXPECT_EQ(hero.DamageTakenInCombat()[0]->Damage(), 10);
+    EXPECT_EQ(hero.DamageTakenInCombat()[2]->Damage(), 12);
+    RunUntil(4.0 + 9.9);
+    EXPECT_EQ(hero.DamageTakenInCombat().size(), 3u);
+    RunUntil(4.0 + 10.1);
+    EXPECT_FALSE(hero.IsInCombat());
+    EXPECT_TRUE(hero.DamageTakenInCombat().empty());
+}
+
+/// A death-channel listener that notes what the death recap would show.
+class RecapProbe final : public VYR_DeathEventListener {
+public:
+    void OnEventRaised(VYR::Actor::IFighter* dead) override {
+        auto* hero = dynamic_cast<VYR::Actor::IHeroFighter*>(dead);
+        seen.push_back(hero ? hero->DamageTakenInCombat().size() : 0);
+    }
+    std::vector<std::size_t> seen;
+};
+
+TEST_F(CombatState, DeathRecapSeesTheFightWithTheKitOrder) {
+    auto channel = std::make_shared<VYR_DeathEvent>();
+    RecapProbe& recap = world.CreateObject("recap").AddComponent<RecapProbe>();
+    recap.SetListenedChannel(channel);
+
+    platform::GameObject& o = world.CreateObject("hero");
+    VYR_Hero_Actor& hero = o.AddComponent<VYR_Hero_Actor>();
+    VYR::Combat::AddHeroCombatComponents(o, {.deathEvent = channel});
+    hero.SetTargetDescription(VYR_ETargetDescription::Hero);
+    hero.SetMaxHitPoint(30);
+    hero.SetHitPoint(30);
+    TestFighter& enemy = MakeFighter("enemy");
+    Hit(enemy, hero, 10);
+    Hit(enemy, hero, 10);
+    Hit(enemy, hero, 10);  // the killing blow
+    EXPECT_FALSE(hero.IsAlive());
+    EXPECT_EQ(recap.seen, (std::vector<std::size_t>{3}));  // all three hits, the last included
+    EXPECT_TRUE(hero.DamageTakenInCombat().empty());       // then the fight is over
+}
+
+TEST_F(CombatState, CombatStateBeforeDeathControllerWouldHideTheFight) {
+    // Why the kit's order matters: the same components in the other order empty the list first.
+    auto channel = std::make_shared<VYR_DeathEvent>();
+    RecapProbe& recap = world.CreateObject("recap").AddComponent<RecapProbe>();
+    recap.SetListenedChannel(channel);
+    VYR_Hero_Actor& hero = MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller,
+                                    VYR::Controllers::Death::VYR_HeroDeath_Controller>("hero", ::Team::HEAVEN, 20);
+    Controller<VYR::Controllers::Death::VYR_HeroDeath_Controller>(hero).SetDeathEvent(channel);
+    TestFighter& enemy = MakeFighter("enemy");
+    Hit(enemy, hero, 10);
+    Hit(enemy, hero, 10);
+    EXPECT_EQ(recap.seen, (std::vector<std::size_t>{0}));
+}
+
+}  // namespace
