@@ -1,6 +1,7 @@
 #include "platform/assets/json_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -175,6 +176,26 @@ glm::vec3 JsonReader::Vec3(std::string_view key) const {
         return glm::vec3(0.0f);
     }
     return glm::vec3(v[0], v[1], v[2]);
+}
+
+glm::vec2 JsonReader::AsVec2() const {
+    const nlohmann::json& v = *node_;
+    if (!v.is_array() || v.size() != 2 || !IsNumber(v[0]) || !IsNumber(v[1])) {
+        errors_->Add(path_, "expected an array of 2 numbers, got " + Describe(v));
+        return glm::vec2(0.0f);
+    }
+    const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
+        errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + Describe(v));
+        return glm::vec2(0.0f);
+    }
+    return p;
+}
+
+std::vector<glm::vec2> JsonReader::Vec2Array(std::string_view key, std::size_t minSize) const {
+    std::vector<glm::vec2> out;
+    for (const JsonReader& e : Array(key, minSize)) out.push_back(e.AsVec2());
+    return out;
 }
 
 std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_t min, std::int64_t max,

@@ -56,6 +56,10 @@ public:
     std::string String(std::string_view key, const std::string& fallback) const;
     glm::vec2 Vec2(std::string_view key) const;
     glm::vec3 Vec3(std::string_view key) const;
+    /// This node itself read as [x, y] (for the elements of an array of points).
+    glm::vec2 AsVec2() const;
+    /// An array member of [x, y] points with at least `minSize` entries.
+    std::vector<glm::vec2> Vec2Array(std::string_view key, std::size_t minSize = 0) const;
     std::vector<std::int32_t> IntArray(std::string_view key, std::int64_t min, std::int64_t max,
                                        std::size_t minSize = 0) const;
     std::vector<float> FloatArray(std::string_view key, double min, double max, std::size_t minSize = 0) const;

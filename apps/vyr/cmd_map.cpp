@@ -1,0 +1,247 @@
+// vyr map: loads a map, builds its navmesh and draws it top-down into a PNG (+z up, +x right):
+// areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
+// towers with their range, nexus, spawn points, the river monster and the navmesh polygons.
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <numbers>
+
+#include "command.h"
+#include "content/map/map_builder.h"
+#include "content/map/map_loader.h"
+#include "content/map/map_vocabulary.h"
+#include "map_canvas.h"
+#include "options.h"
+
+namespace {
+
+using vyr_app::Canvas;
+using vyr_app::Rgb;
+
+constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should reach the next
+constexpr int kLegendWidth = 230;
+constexpr float kMargin = 2.0f;  // world units around the ground
+
+Rgb AreaColour(std::uint32_t area) {
+    switch (area) {
+        case 6:
+            return {64, 168, 64};  // Bush
+        case 7:
+            return {118, 112, 128};  // Base
+        case 8:
+            return {36, 84, 40};  // Jungle
+        case 9:
+            return {52, 112, 196};  // River
+        case 10:
+            return {196, 168, 116};  // Road
+        case 12:
+            return {232, 212, 128};  // HeavenBaseArea
+        case 13:
+            return {168, 62, 50};  // HellBaseArea
+        default:
+            return {200, 0, 200};  // unnamed: loud on purpose
+    }
+}
+
+const Rgb kBackground{22, 22, 26}, kMarginColour{58, 58, 52}, kWall{96, 82, 66},
+    kWallEdge{34, 28, 22};
+const Rgb kHeaven{236, 238, 255}, kHell{255, 96, 64}, kHeroSpawn{255, 222, 60},
+    kMonster{196, 96, 255};
+const Rgb kInk{16, 16, 16}, kText{236, 236, 236};
+
+struct View {
+    glm::vec2 min, max;
+    float cell;
+    glm::vec2 Px(glm::vec2 p) const { return {(p.x - min.x) / cell, (max.y - p.y) / cell}; }
+    glm::vec2 Px(const glm::vec3& p) const { return Px(glm::vec2(p.x, p.z)); }
+    float Len(float worldUnits) const { return worldUnits / cell; }
+    std::vector<glm::vec2> Px(const std::vector<glm::vec2>& poly) const {
+        std::vector<glm::vec2> out;
+        for (const glm::vec2& p : poly) out.push_back(Px(p));
+        return out;
+    }
+};
+
+void Ring(Canvas& c, glm::vec2 centre, float radius, Rgb colour, float width, float alpha) {
+    constexpr int kSegments = 72;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2.0f * std::numbers::pi_v<float> * float(i) / kSegments;
+        const float a1 = 2.0f * std::numbers::pi_v<float> * float(i + 1) / kSegments;
+        c.Line(centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
+               centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), colour, width, alpha);
+    }
+}
+
+void Label(Canvas& c, glm::vec2 at, std::string_view text, int scale = 2) {
+    const glm::vec2 size(float(Canvas::TextWidth(text, scale)), float(Canvas::TextHeight(scale)));
+    const glm::vec2 topLeft = at - size * 0.5f;
+    c.FillRect(topLeft - glm::vec2(float(scale)), topLeft + size + glm::vec2(float(scale)), kInk,
+               0.55f);
+    c.Text(topLeft, text, kText, scale);
+}
+
+void DrawTerrain(Canvas& c, const View& v, const content::MapLayout& map,
+                 const platform::NavMesh& mesh) {
+    for (const content::MapPolygon& g : map.ground) c.FillPolygon(v.Px(g), kMarginColour);
+    std::vector<glm::vec2> px;
+    mesh.ForEachPolygon([&](const std::vector<glm::vec3>& corners, std::uint32_t area) {
+        px.clear();
+        for (const glm::vec3& p : corners) px.push_back(v.Px(p));
+        c.FillPolygon(px, AreaColour(area));
+    });
+    mesh.ForEachPolygon([&](const std::vector<glm::vec3>& corners, std::uint32_t) {
+        px.clear();
+        for (const glm::vec3& p : corners) px.push_back(v.Px(p));
+        c.OutlinePolygon(px, kInk, 1.0f, 0.22f);
+    });
+    for (const content::MapWall& w : map.walls) {
+        c.FillPolygon(v.Px(w.Footprint()), kWall);
+        c.OutlinePolygon(v.Px(w.Footprint()), kWallEdge, 1.5f);
+    }
+    for (const content::MapLane& lane : map.lanes)
+        for (std::size_t i = 1; i < lane.waypoints.size(); ++i)
+            c.Line(v.Px(lane.waypoints[i - 1]), v.Px(lane.waypoints[i]), kText, 1.5f, 0.45f);
+}
+
+void DrawMarkers(Canvas& c, const View& v, const content::MapLayout& map) {
+    const float towerRadius = std::max(3.0f, v.Len(1.4f));
+    for (std::size_t t = 0; t < 2; ++t) {
+        const Rgb colour = t == content::kHeaven ? kHeaven : kHell;
+        const content::MapTeamLayout& team = map.teams[t];
+        for (const content::MapLane& lane : map.lanes)
+            for (std::size_t tier = 0; tier < 3; ++tier)
+                Ring(c, v.Px(lane.towers[t][tier].position), v.Len(kTowerRange), colour, 1.5f,
+                     0.5f);
+        for (const content::MapLane& lane : map.lanes)
+            for (std::size_t tier = 0; tier < 3; ++tier) {
+                const glm::vec2 p = v.Px(lane.towers[t][tier].position);
+                c.Disc(p, towerRadius + 1.5f, kInk);
+                c.Disc(p, towerRadius, colour);
+                Label(c, p + glm::vec2(0, towerRadius + 9), content::kTowerTiers[tier]);
+            }
+        const glm::vec2 nexus = v.Px(team.nexus.position);
+        c.Disc(nexus, towerRadius * 1.8f + 2, kInk);
+        c.Disc(nexus, towerRadius * 1.8f, colour);
+        Label(c, nexus + glm::vec2(0, towerRadius * 1.8f + 10), "NEXUS");
+        for (std::size_t lane = 0; lane < 3; ++lane) {
+            const glm::vec2 p = v.Px(team.minionSpawns[lane].position);
+            const float h = std::max(2.5f, v.Len(0.7f));
+            c.FillRect(p - glm::vec2(h + 1.5f), p + glm::vec2(h + 1.5f), kInk);
+            c.FillRect(p - glm::vec2(h), p + glm::vec2(h), colour);
+            // Away from the nexus, so the three labels around it stay apart.
+            const glm::vec2 away =
+                glm::normalize(team.minionSpawns[lane].position - team.nexus.position);
+            Label(c, p + glm::vec2(away.x, -away.y) * (h + 16.0f),
+                  content::kMinionSpawnNames[lane]);
+        }
+        for (const content::MapPoint& s : team.heroSpawns) {
+            c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)) + 1.5f, kInk);
+            c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)), kHeroSpawn);
+        }
+        glm::vec2 spawns(0.0f);
+        for (const content::MapPoint& s : team.heroSpawns)
+            spawns += s.position / float(team.heroSpawns.size());
+        Label(c, v.Px((spawns + team.nexus.position) * 0.5f), team.name, 3);
+    }
+    const glm::vec2 monster = v.Px(map.riverMonster.position);
+    c.Disc(monster, towerRadius * 1.4f + 1.5f, kInk);
+    c.Disc(monster, towerRadius * 1.4f, kMonster);
+    Label(c, monster + glm::vec2(0, towerRadius * 1.4f + 10), "RIVER MONSTER");
+}
+
+void DrawLegend(Canvas& c, const content::MapLayout& map, const platform::NavMesh& mesh, int x0) {
+    c.FillRect({float(x0), 0}, {float(c.Width()), float(c.Height())}, {30, 30, 34});
+    float y = 16;
+    const auto line = [&](std::string_view text, int scale = 2) {
+        c.Text({float(x0 + 14), y}, text, kText, scale);
+        y += float(Canvas::TextHeight(scale)) + 10;
+    };
+    line(map.name, 3);
+    const glm::vec2 size = map.BoundsMax() - map.BoundsMin();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f X %.0f UNITS", double(size.x), double(size.y));
+    line(text);
+    std::snprintf(text, sizeof text, "%d NAVMESH POLYGONS", mesh.PolygonCount());
+    line(text);
+    y += 10;
+    for (const content::NamedArea& a : content::kMapAreas) {
+        c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, AreaColour(a.index));
+        c.Text({float(x0 + 44), y}, a.name, kText);
+        y += 24;
+    }
+    c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, kMarginColour);
+    c.Text({float(x0 + 44), y}, "UNWALKABLE EDGE", kText);
+    y += 24;
+    c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, kWall);
+    c.Text({float(x0 + 44), y}, "WALL", kText);
+    y += 34;
+    const auto symbol = [&](Rgb colour, std::string_view name) {
+        c.Disc({float(x0 + 24), y + 5}, 6, kInk);
+        c.Disc({float(x0 + 24), y + 5}, 4.5f, colour);
+        c.Text({float(x0 + 44), y}, name, kText);
+        y += 24;
+    };
+    symbol(kHeaven, "HEAVEN TOWER");
+    symbol(kHell, "HELL TOWER");
+    symbol(kHeroSpawn, "HERO SPAWN");
+    symbol(kMonster, "RIVER MONSTER");
+    y += 6;
+    line("SQUARES: MINION SPAWNS");
+    line("RINGS: TOWER RANGE 8");
+    line("LINES: LANE ROADS");
+}
+
+int RunMap(const std::vector<std::string>& args) {
+    vyr_app::Options opts("map", "--png FILE [--cell N] [--map FILE]");
+    opts.Value("--png", "where to write the picture")
+        .Value("--cell", "world units per pixel, from 0.05 to 2", "0.25")
+        .Value("--map", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+    if (!opts.Parse(args)) return 2;
+    if (opts.HelpShown()) return 0;
+    if (!opts.Has("--png") || opts.Get("--png").empty()) {
+        std::cerr << "vyr map: --png FILE is required (see 'vyr map --help')\n";
+        return 2;
+    }
+    const auto cell = opts.Number("--cell", 0.05, 2.0);
+    if (!cell) return 2;
+
+    const content::MapLoadResult loaded = content::LoadMapLayout(opts.Get("--map"));
+    if (!loaded) {
+        std::cerr << loaded.error;
+        return 1;
+    }
+    platform::World world;
+    const content::MapBuildResult built =
+        content::BuildMap(world, loaded.layout, [](float fraction, std::string_view stage) {
+            std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
+                         int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
+        });
+    std::fprintf(stderr, "\n");
+    if (!built) {
+        std::cerr << built.error;
+        return 1;
+    }
+
+    const content::MapLayout& map = *loaded.layout;
+    const View view{map.BoundsMin() - glm::vec2(kMargin), map.BoundsMax() + glm::vec2(kMargin),
+                    float(*cell)};
+    const glm::vec2 extent = view.Px(glm::vec2(view.max.x, view.min.y));
+    const int mapWidth = int(std::ceil(extent.x)), height = std::max(int(std::ceil(extent.y)), 560);
+    Canvas canvas(mapWidth + kLegendWidth, height, kBackground);
+    DrawTerrain(canvas, view, map, *built.scene->navMesh);
+    DrawMarkers(canvas, view, map);
+    DrawLegend(canvas, map, *built.scene->navMesh, mapWidth);
+    if (std::string error = canvas.WritePng(opts.Get("--png")); !error.empty()) {
+        std::cerr << "vyr map: " << error << "\n";
+        return 1;
+    }
+    std::cout << "vyr map: wrote " << opts.Get("--png") << " (" << canvas.Width() << " x "
+              << canvas.Height() << " pixels, " << built.scene->navMesh->PolygonCount()
+              << " navmesh polygons)\n";
+    return 0;
+}
+
+const vyr_app::RegisterCommand kRegister{
+    {"map", "draw the map and its navmesh into a PNG (vyr map --png FILE [--cell N])", RunMap}};
+
+}  // namespace

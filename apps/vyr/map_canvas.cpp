@@ -1,0 +1,159 @@
+#include "map_canvas.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace vyr_app {
+
+namespace {
+
+// 3 x 5 glyphs, one row per 3 bits (top row first, high bit on the left).
+struct Glyph {
+    char c;
+    std::uint8_t rows[5];
+};
+constexpr Glyph kFont[] = {
+    {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}}, {'C', {3, 4, 4, 4, 3}}, {'D', {6, 5, 5, 5, 6}},
+    {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}}, {'G', {3, 4, 5, 5, 3}}, {'H', {5, 5, 7, 5, 5}},
+    {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 2}}, {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}},
+    {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}}, {'O', {2, 5, 5, 5, 2}}, {'P', {6, 5, 6, 4, 4}},
+    {'Q', {2, 5, 5, 6, 3}}, {'R', {6, 5, 6, 5, 5}}, {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}},
+    {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}}, {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}},
+    {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}}, {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}},
+    {'2', {6, 1, 2, 4, 7}}, {'3', {6, 1, 2, 1, 6}}, {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 6, 1, 6}},
+    {'6', {3, 4, 7, 5, 7}}, {'7', {7, 1, 2, 2, 2}}, {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 6}},
+    {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}}, {':', {0, 2, 0, 2, 0}}, {'/', {1, 1, 2, 4, 4}},
+    {'_', {0, 0, 0, 0, 7}}, {'(', {1, 2, 2, 2, 1}}, {')', {4, 2, 2, 2, 4}}, {',', {0, 0, 0, 2, 4}},
+};
+
+const Glyph* FindGlyph(char c) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const Glyph& g : kFont)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Rgb background)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(std::size_t(width_) * height_ * 3) {
+    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
+        pixels_[i] = background.r;
+        pixels_[i + 1] = background.g;
+        pixels_[i + 2] = background.b;
+    }
+}
+
+Rgb Canvas::At(int x, int y) const {
+    const std::size_t i = (std::size_t(y) * width_ + x) * 3;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+}
+
+void Canvas::Blend(int x, int y, Rgb c, float alpha) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 3];
+    const auto mix = [alpha](std::uint8_t dst, std::uint8_t src) {
+        return static_cast<std::uint8_t>(std::lround(dst + (float(src) - float(dst)) * alpha));
+    };
+    p[0] = mix(p[0], c.r);
+    p[1] = mix(p[1], c.g);
+    p[2] = mix(p[2], c.b);
+}
+
+void Canvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, float alpha) {
+    if (corners.size() < 3) return;
+    float top = corners[0].y, bottom = corners[0].y;
+    for (const glm::vec2& c : corners) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    const int y0 = std::max(0, int(std::floor(top))),
+              y1 = std::min(height_ - 1, int(std::ceil(bottom)));
+    std::vector<float> xs;
+    for (int y = y0; y <= y1; ++y) {
+        const float sy = float(y) + 0.5f;
+        xs.clear();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const glm::vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+            if ((a.y <= sy) != (b.y <= sy))
+                xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int xa = std::max(0, int(std::ceil(xs[i] - 0.5f)));
+            const int xb = std::min(width_ - 1, int(std::ceil(xs[i + 1] - 0.5f)) - 1);
+            for (int x = xa; x <= xb; ++x) Blend(x, y, colour, alpha);
+        }
+    }
+}
+
+void Canvas::Line(glm::vec2 a, glm::vec2 b, Rgb colour, float width, float alpha) {
+    glm::vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len < 1e-4f) return Disc(a, width * 0.5f, colour, alpha);
+    d /= len;
+    const glm::vec2 n(-d.y * width * 0.5f, d.x * width * 0.5f);
+    FillPolygon({a + n, b + n, b - n, a - n}, colour, alpha);
+}
+
+void Canvas::OutlinePolygon(const std::vector<glm::vec2>& corners, Rgb colour, float width,
+                            float alpha) {
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        Line(corners[i], corners[(i + 1) % corners.size()], colour, width, alpha);
+}
+
+void Canvas::Disc(glm::vec2 centre, float radius, Rgb colour, float alpha) {
+    const int x0 = int(std::floor(centre.x - radius)), x1 = int(std::ceil(centre.x + radius));
+    const int y0 = int(std::floor(centre.y - radius)), y1 = int(std::ceil(centre.y + radius));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (glm::length(glm::vec2(float(x) + 0.5f, float(y) + 0.5f) - centre) <= radius)
+                Blend(x, y, colour, alpha);
+}
+
+void Canvas::FillRect(glm::vec2 min, glm::vec2 max, Rgb colour, float alpha) {
+    FillPolygon({min, {max.x, min.y}, max, {min.x, max.y}}, colour, alpha);
+}
+
+void Canvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scale) {
+    int x = int(std::lround(topLeft.x));
+    const int y = int(std::lround(topLeft.y));
+    for (char c : text) {
+        if (const Glyph* g = FindGlyph(c))
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (g->rows[row] & (4 >> col))
+                        for (int sy = 0; sy < scale; ++sy)
+                            for (int sx = 0; sx < scale; ++sx)
+                                Blend(x + col * scale + sx, y + row * scale + sy, colour, 1.0f);
+        x += 4 * scale;
+    }
+}
+
+std::string Canvas::WritePng(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return "cannot encode " + path + " as PNG";
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height_; ++y)
+        png_write_row(png, const_cast<png_bytep>(&pixels_[std::size_t(y) * width_ * 3]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 ? std::string() : "cannot finish writing " + path;
+}
+
+}  // namespace vyr_app

@@ -1,0 +1,164 @@
+// Navigation costs on the real map: navmesh build, the crowd with 150 agents on the lanes, and
+// single Detour queries. Target: a crowd step under 1 ms in Release.
+#include "platform/navigation/navigation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "content/map/map_builder.h"
+#include "content/map/map_loader.h"
+#include "content/map/map_navmesh.h"
+#include "content/map/map_shapes.h"
+#include "platform/navigation/nav_agent.h"
+
+namespace {
+
+using content::MapLayout;
+
+glm::vec3 At(glm::vec2 p) {
+    return {p.x, 0.0f, p.y};
+}
+
+const std::shared_ptr<const MapLayout>& Jungle() {
+    static const std::shared_ptr<const MapLayout> map = [] {
+        const content::MapLoadResult r =
+            content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        if (!r) std::fprintf(stderr, "%s", r.error.c_str());
+        return r.layout;
+    }();
+    return map;
+}
+
+/// Walks a lane like a minion: the enemy towers in order, then the enemy nexus, then home again.
+class LaneWalker : public platform::Component {
+  public:
+    LaneWalker(std::vector<glm::vec2> targets) : targets_(std::move(targets)) {}
+
+  protected:
+    void Start() override { Next(); }
+    void FixedUpdate() override {
+        if (!agent_->PathPending() && agent_->RemainingDistance() < 3.0f) Next();
+    }
+
+  private:
+    void Next() {
+        agent_ = GetComponent<platform::NavAgent>();
+        agent_->SetDestination(At(targets_[index_]));
+        index_ = (index_ + 1) % targets_.size();
+    }
+    std::vector<glm::vec2> targets_;
+    std::size_t index_ = 0;
+    platform::NavAgent* agent_ = nullptr;
+};
+
+/// 25 agents per lane and team, strung out along their own half of the road.
+void AddLaneWalkers(platform::World& world, const MapLayout& map) {
+    for (std::size_t team = 0; team < 2; ++team) {
+        const std::size_t enemy = 1 - team;
+        for (std::size_t lane = 0; lane < 3; ++lane) {
+            std::vector<glm::vec2> road = map.lanes[lane].waypoints;
+            if (team == content::kHeaven) std::reverse(road.begin(), road.end());
+            std::vector<glm::vec2> targets;
+            for (const content::MapPoint& t : map.lanes[lane].towers[enemy])
+                targets.push_back(t.position);
+            targets.push_back(map.teams[enemy].nexus.position);
+            targets.push_back(map.teams[team].minionSpawns[lane].position);
+            for (int i = 0; i < 25; ++i) {
+                // Every 2.5 units along the road, starting 12 units out of the base.
+                float along = 12.0f + 2.5f * float(i);
+                glm::vec2 p = road.front();
+                for (std::size_t s = 1; s < road.size(); ++s) {
+                    const float len = glm::length(road[s] - road[s - 1]);
+                    if (along <= len) {
+                        p = glm::mix(road[s - 1], road[s], along / len);
+                        break;
+                    }
+                    along -= len;
+                }
+                platform::GameObject& o = world.CreateObject("Walker");
+                o.transform().SetPosition(At(p + glm::vec2(float(i % 3) - 1.0f, 0.0f)));
+                auto& agent = o.AddComponent<platform::NavAgent>();
+                agent.SetSpeed(3.5f + 0.02f * float(i));
+                agent.SetRadius(0.5f);
+                o.AddComponent<LaneWalker>(targets);
+            }
+        }
+    }
+}
+
+void BM_BuildJungleNavMesh(benchmark::State& state) {
+    const platform::NavMeshLayout layout = content::ToNavMeshLayout(*Jungle());
+    int polygons = 0;
+    for (auto _ : state) {
+        const auto built = platform::NavMesh::Build(layout);
+        if (!built) state.SkipWithError(built.error.c_str());
+        polygons = built ? built.mesh->PolygonCount() : 0;
+        benchmark::DoNotOptimize(polygons);
+    }
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_BuildJungleNavMesh)->Unit(benchmark::kMillisecond);
+
+void BM_Crowd150LaneAgentsPhysicsStep(benchmark::State& state) {
+    platform::World world;
+    if (!content::BuildMap(world, Jungle())) return state.SkipWithError("map failed");
+    AddLaneWalkers(world, *Jungle());
+    for (int i = 0; i < 500; ++i) world.RunPhysicsStep();  // 10 s in: waves under way and meeting
+    for (auto _ : state) world.RunPhysicsStep();
+    state.counters["agents"] = world.GetService<platform::Navigation>()->AgentCount();
+}
+BENCHMARK(BM_Crowd150LaneAgentsPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+struct Queries {
+    platform::World world;
+    std::shared_ptr<platform::NavMesh> mesh;
+    Queries() { mesh = content::BuildMap(world, Jungle()).scene->navMesh; }
+};
+Queries& SharedQueries() {
+    static Queries q;
+    return q;
+}
+
+void BM_AreaMaskAt(benchmark::State& state) {
+    const platform::NavMesh& mesh = *SharedQueries().mesh;
+    float x = -80.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.AreaMaskAt({x, 0.0f, -x * 0.5f}));
+        x = x > 80.0f ? -80.0f : x + 0.37f;
+    }
+}
+BENCHMARK(BM_AreaMaskAt);
+
+void BM_SamplePosition(benchmark::State& state) {
+    const platform::NavMesh& mesh = *SharedQueries().mesh;
+    float x = -80.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.SamplePosition({x, 0.0f, x * 0.3f}, 2.0f));
+        x = x > 80.0f ? -80.0f : x + 0.37f;
+    }
+}
+BENCHMARK(BM_SamplePosition);
+
+void BM_FindClosestEdge(benchmark::State& state) {
+    const platform::NavMesh& mesh = *SharedQueries().mesh;
+    float z = -70.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.FindClosestEdge({-78.0f, 0.0f, z}, 3.0f));
+        z = z > 60.0f ? -70.0f : z + 0.41f;
+    }
+}
+BENCHMARK(BM_FindClosestEdge);
+
+void BM_FindPathBaseToBase(benchmark::State& state) {
+    const platform::NavMesh& mesh = *SharedQueries().mesh;
+    const MapLayout& map = *Jungle();
+    const glm::vec3 from = At(map.teams[content::kHell].heroSpawns[0].position);
+    const glm::vec3 to = At(map.teams[content::kHeaven].nexus.position);
+    for (auto _ : state) benchmark::DoNotOptimize(mesh.FindPath(from, to));
+}
+BENCHMARK(BM_FindPathBaseToBase)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+// Names the map data uses for teams, lanes, tower tiers, minion spawn points and areas.
+//
+// Team slots are 0 = HEAVEN, 1 = HELL (the game's Team value is the slot + 1); lane slots follow
+// the lane enumeration (Top = 0, Mid = 1, Bot = 2); area indices are the game's MapArea values.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace content {
+
+inline constexpr std::size_t kHeaven = 0;
+inline constexpr std::size_t kHell = 1;
+inline constexpr std::array<std::string_view, 2> kTeamNames{"HEAVEN", "HELL"};
+
+inline constexpr std::array<std::string_view, 3> kLaneNames{"Top", "Mid", "Bot"};
+/// Scene names of the minion spawn points, per lane (minions are parented to them).
+inline constexpr std::array<std::string_view, 3> kMinionSpawnNames{"TOP", "MID", "BOT"};
+/// Tower tiers in lane order: T1 is the outermost tower, T3 the innermost.
+inline constexpr std::array<std::string_view, 3> kTowerTiers{"T1", "T2", "T3"};
+
+struct NamedArea {
+    std::string_view name;
+    std::uint32_t index;
+};
+inline constexpr std::array<NamedArea, 7> kMapAreas{{{"Bush", 6},
+                                                     {"Base", 7},
+                                                     {"Jungle", 8},
+                                                     {"River", 9},
+                                                     {"Road", 10},
+                                                     {"HeavenBaseArea", 12},
+                                                     {"HellBaseArea", 13}}};
+
+inline std::optional<std::uint32_t> AreaIndex(std::string_view name) {
+    for (const NamedArea& a : kMapAreas)
+        if (a.name == name) return a.index;
+    return std::nullopt;
+}
+
+inline std::string_view AreaName(std::uint32_t index) {
+    for (const NamedArea& a : kMapAreas)
+        if (a.index == index) return a.name;
+    return "?";
+}
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "content/map/map_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "content/map/map_builder.h"
+#include "platform/assets/asset_store.h"
+
+using namespace content;
+
+namespace {
+std::string Fixture(const std::string& name) {
+    return std::string(VYR_TEST_DATA_DIR) + "/maps/" + name;
+}
+}  // namespace
+
+TEST(MapLoader, ReadsAValidMapCompletely) {
+    const MapLoadResult r = LoadMapLayout(Fixture("small_map.json"));
+    ASSERT_TRUE(r) << r.error;
+    const MapLayout& m = *r.layout;
+    EXPECT_EQ(m.name, "Small");
+    EXPECT_EQ(m.defaultArea, 8u);
+    EXPECT_FLOAT_EQ(m.navigation.areaCosts[8], 3.0f);
+    EXPECT_FLOAT_EQ(m.navigation.areaCosts[10], 1.0f);
+    ASSERT_EQ(m.walls.size(), 1u);
+    EXPECT_EQ(m.walls[0].name, "Rock");
+    ASSERT_EQ(m.areas.size(), 10u);
+    EXPECT_EQ(m.areas[2].area, 10u);               // TopRoad
+    EXPECT_EQ(m.areas[2].pieces.size(), 2u + 3u);  // two segments, three joints
+    EXPECT_EQ(m.lanes[1].name, "Mid");
+    EXPECT_EQ(m.lanes[0].towers[kHell][0].position, glm::vec2(-20, 4));    // HELL's Top T1
+    EXPECT_EQ(m.lanes[0].towers[kHeaven][2].position, glm::vec2(12, 20));  // HEAVEN's Top T3
+    EXPECT_EQ(m.lanes[0].towers[kHell][0].source, "/lanes/0/towers/0/position");
+    EXPECT_EQ(m.teams[kHell].heroSpawns.size(), 5u);
+    EXPECT_EQ(m.teams[kHeaven].minionSpawns[1].position, glm::vec2(17, 17));
+    EXPECT_FLOAT_EQ(m.riverMonster.yawDegrees, 135.0f);
+    // Facings left to the loader: a minion spawn looks towards its lane's innermost tower.
+    EXPECT_NEAR(m.teams[kHell].minionSpawns[0].yawDegrees, 0.0f,
+                1e-3f);  // Top spawn looks up the road (+z)
+}
+
+TEST(MapLoader, WorksThroughTheAssetStore) {
+    platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/maps");
+    auto map = store.Load<MapLayout>("small_map.json", ParseMapLayout);
+    ASSERT_TRUE(map) << map.error;
+    EXPECT_EQ(map->lanes[2].name, "Bot");
+}
+
+TEST(MapLoader, BadMapsNameTheFileAndTheField) {
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"bad_missing_field.json", "/riverMonster: missing field"},
+        {"bad_tower_position.json", "/lanes/0/towers/1/position: expected an array of 2 numbers"},
+        {"bad_cell_size.json", "/navigation/cellSize: expected a number from 0.05 to 2, got 5"},
+        {"bad_area_name.json",
+         "/areas/5/area: expected one of Bush, Base, Jungle, River, Road, HeavenBaseArea, "
+         "HellBaseArea, got \"Lava\""},
+        {"bad_tower_order.json", "/lanes/1/towers: HELL towers are not in lane order"},
+        {"bad_spawn_in_wall.json", "/teams/HELL/heroSpawns/0: is inside the wall \"Rock\""},
+        {"bad_concave_area.json", "/areas/1/polygon: expected a convex polygon"},
+        {"bad_missing_tower.json", "/lanes/2/towers: HEAVEN T3 is missing"},
+        {"bad_hero_spawns.json", "/teams/HEAVEN/heroSpawns: expected at least 5 entries, got 4"},
+        {"bad_lane_name.json", "/lanes/2/name: lane Mid appears twice"},
+        {"bad_not_json.json", "not valid JSON"},
+        {"no_such_map.json", "cannot open the file"},
+    };
+    for (const Case& c : cases) {
+        const MapLoadResult r = LoadMapLayout(Fixture(c.file));
+        EXPECT_FALSE(r) << c.file;
+        EXPECT_NE(r.error.find(Fixture(c.file) + ": "), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.file << " gave:\n" << r.error;
+    }
+}
+
+TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
+    const MapLoadResult r = LoadMapLayout(Fixture("bad_spawn_off_navmesh.json"));
+    ASSERT_TRUE(r) << r.error;  // fine as data: it is on the ground and outside the walls
+    platform::World world;
+    const MapBuildResult built = BuildMap(world, r.layout);
+    EXPECT_FALSE(built);
+    EXPECT_NE(built.error.find(Fixture("bad_spawn_off_navmesh.json") +
+                               ": /teams/HELL/heroSpawns/0: not on the "
+                               "walkable ground"),
+              std::string::npos)
+        << built.error;
+    EXPECT_TRUE(world.Objects().empty());  // nothing half-built
+}
