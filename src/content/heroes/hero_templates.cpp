@@ -5,6 +5,7 @@
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "combat/hero/HeroCombatKit.h"
 #include "factories/hero/VYR_HeroInitiator.h"
+#include "movement/HeroMovementKit.h"
 #include "platform/scene/game_object.h"
 
 namespace VYR::Content {
@@ -49,6 +50,10 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
+        // Before the initiator: its enable teleports the hero through the navigation agent.
+        Controllers::Movement::AddHeroMovementComponents(
+            o, control == HeroControl::Player ? Controllers::Movement::HeroInputSource::LocalPlayer
+                                              : Controllers::Movement::HeroInputSource::AI);
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator, in the order their reactions must run (see HeroCombatKit.h).
         Combat::AddHeroCombatComponents(o, combat);

@@ -6,7 +6,8 @@
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
-// The model's ComponentsMap stays empty until hero movement, targeting and gold spending exist.
+// Movement (input, navigation agent and controllers, stealth) comes before the initiator; the
+// model's ComponentsMap records the agent and the movement controllers.
 #pragma once
 
 #include <vector>

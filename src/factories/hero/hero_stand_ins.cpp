@@ -1,11 +1,20 @@
 #include "factories/hero/hero_stand_ins.h"
 
+#include "movement/VYR_HeroNavigation_Controller.h"
 #include "platform/scene/transform.h"
 
 namespace VYR::Actor::Hero::StandIns {
 
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position) {
-    // STAND-IN: the navigation controller warps the agent instead.
+    using Controllers::Movement::VYR_HeroNavigation_Controller;
+    auto* navigation =
+        dynamic_cast<VYR_HeroNavigation_Controller*>(hero.ComponentsMap().HeroNavigationController.Get());
+    if (!navigation) navigation = hero.GetComponent<VYR_HeroNavigation_Controller>();
+    if (navigation) {
+        navigation->TeleportCharacter(position);
+        return;
+    }
+    // A bare hero unit has no navigation: place it directly.
     hero.transform().SetPosition(position);
 }
 

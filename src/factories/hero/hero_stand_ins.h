@@ -11,9 +11,8 @@
 namespace VYR::Actor::Hero::StandIns {
 
 /// The hero navigation controller's TeleportCharacter(position): warps the hero's navigation
-/// agent, and so the hero, to a world position at once.
-/// STAND-IN until hero navigation exists: moves the hero's transform.
-/// Plug-in: call ComponentsMap().HeroNavigationController's TeleportCharacter(position).
+/// agent, and so the hero, to a world position at once (ComponentsMap().HeroNavigationController,
+/// else the controller on the hero's object; a hero without one is placed directly).
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position);
 
 /// The camera rig's set-up for the local player's hero: focus the hero, then

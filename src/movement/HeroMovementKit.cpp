@@ -1,0 +1,37 @@
+#include "movement/HeroMovementKit.h"
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "movement/VYR_HeroMovement_Controller.h"
+#include "movement/VYR_HeroNavigation_Controller.h"
+#include "movement/stealth/VYR_HeroStealth_Controller.h"
+#include "platform/input/player_actions.h"
+#include "platform/input/player_input.h"
+#include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+
+namespace VYR::Controllers::Movement {
+
+void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource input) {
+    auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    if (!hero) {
+        platform::Log::Error("hero movement components need a VYR_Hero_Actor on \"" +
+                             object.Name() + "\"");
+        return;
+    }
+    if (input == HeroInputSource::LocalPlayer)
+        platform::player_actions::AddStandardActions(
+            object.AddComponent<platform::PlayerInput>().Actions());
+    auto& agent = object.AddComponent<platform::NavAgent>();
+    auto& navigation = object.AddComponent<VYR_HeroNavigation_Controller>();
+    object.AddComponent<Stealth::VYR_HeroStealth_Controller>().SetActorModel(hero);
+    auto& movement = object.AddComponent<VYR_HeroMovement_Controller>();
+    navigation.SetActorModel(hero);
+    movement.SetActorModel(hero);
+
+    Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
+    map.Agent = platform::Ref<platform::Component>(&agent);
+    map.HeroNavigationController = platform::Ref<platform::Component>(&navigation);
+    map.HeroMovementController = platform::Ref<platform::Component>(&movement);
+}
+
+}  // namespace VYR::Controllers::Movement

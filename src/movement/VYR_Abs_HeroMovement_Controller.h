@@ -1,0 +1,220 @@
+// Hero movement: steering from the local player's "movement" input, and the scripted straight
+// moves and turns that abilities use.
+//
+// Steering (the player's hero only; AI heroes never read input): while the "movement" action is
+// held, a physics-step routine turns the hero towards the input direction (a HEAVEN hero reads
+// the input negated, since its side of the map faces the other way) and walks it forward along
+// its facing at its Speed. Releasing the input stops the hero at once. The hero's navigation
+// agent, while enabled, keeps these moves on the walkable surface (see NavAgent).
+//
+// Scripted translations (dashes) move along the facing at a given speed, ignoring IsMovable,
+// IsControllable and the navigation mesh. All translations of one controller share one timer
+// that each running translation advances, so overlapping ones count their time together; the
+// first to find the timer past its duration ends and resets it, and any other counts on from 0.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+#include <string>
+#include <type_traits>
+
+#include "core/interfaces/IDamageable.h"
+#include "core/interfaces/IHeroAI.h"
+#include "core/interfaces/IMovable.h"
+#include "core/interfaces/IPlayerControllable.h"
+#include "core/interfaces/ITargettable.h"
+#include "core/interfaces/IToken.h"
+#include "core/types/Enums.h"
+#include "movement/HeroRotation.h"
+#include "platform/input/input_action.h"
+#include "platform/input/player_actions.h"
+#include "platform/input/player_input.h"
+#include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/refs/ref.h"
+#include "platform/routines/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Controllers::Movement {
+
+template <class T>
+class VYR_Abs_HeroMovement_Controller : public platform::Component {
+    static_assert(std::is_base_of_v<IPlayerControllable, T> && std::is_base_of_v<IMovable, T> &&
+                      std::is_base_of_v<::VYR::Actor::ITargettable, T> &&
+                      std::is_base_of_v<::VYR::Actor::IDamageable, T> &&
+                      std::is_base_of_v<::VYR::Actor::IToken, T> && std::is_base_of_v<IHeroAI, T>,
+                  "the movement controller drives a controllable, movable, targettable hero");
+
+  public:
+    /// Rotation speed restored by ResetRotationSpeed.
+    static constexpr float kDefaultRotationSpeed = 1.0f;
+
+    /// The hero (authored; when unset, the T on this object is taken when it wakes).
+    T* ActorModel() const { return actorModel.Get(); }
+    void SetActorModel(T* actor) { actorModel = platform::Ref<T>(actor); }
+
+    /// Scripted straight move along the hero's facing: |distance / speed| seconds at `speed`
+    /// world units per second (a negative speed moves backwards). Starts at once; does nothing
+    /// for a zero or non-finite distance or speed.
+    void TranslateHero(float distance, float speed) {
+        if (!std::isfinite(distance) || !std::isfinite(speed) || distance == 0.0f || speed == 0.0f)
+            return;
+        StartRoutine(platform::Segment::Physics,
+                     _TranslationCoroutine(std::abs(distance / speed), speed));
+    }
+
+    /// Turns the hero to look at the point (target.x, 0, target.z).
+    void RotateHeroToTarget(const glm::vec3& target) {
+        if (T* actor = actorModel.Get())
+            actor->Transform().LookAt(glm::vec3(target.x, 0.0f, target.z));
+    }
+
+    /// Sets the hero's rotation to the one turning the world forward axis onto
+    /// (direction.x, 0, direction.y). A zero direction keeps the current rotation.
+    void RotateHeroInDirection(glm::vec2 direction) {
+        T* actor = actorModel.Get();
+        if (!actor || (direction.x == 0.0f && direction.y == 0.0f)) return;
+        actor->Transform().SetRotation(GroundDirectionRotation(direction));
+    }
+
+    /// Interpolation factor of each steering step: 1 turns fully at once, 0.25 a quarter of the
+    /// remaining angle per physics step. Used clamped to [0, 1].
+    void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
+    void ResetRotationSpeed() { _rotationSpeed = _defaultRotationSpeed; }
+    float RotationSpeed() const { return _rotationSpeed; }
+
+    /// Seconds elapsed in the current scripted translation (shared by overlapping ones).
+    float TranslationTimer() const { return _translationTimer; }
+    /// The steering routine runs (the movement input is held).
+    bool IsSteering() const { return _steeringHandle.IsRunning(); }
+
+  protected:
+    void Awake() override {
+        if (!actorModel) actorModel = platform::Ref<T>(GetComponent<T>());
+        _navMeshAgent = platform::Ref<platform::NavAgent>(GetComponent<platform::NavAgent>());
+    }
+
+    void Start() override {
+        _setUpDone = true;
+        T* actor = actorModel.Get();
+        if (!actor) {
+            platform::Log::Error("Hero movement on \"" + gameObject().Name() +
+                                 "\": no hero model on this object");
+            return;
+        }
+        if (actor->AI()) return;
+        _playerInput = platform::Ref<platform::PlayerInput>(
+            gameObject().GetComponentInParent<platform::PlayerInput>());
+        if (!SubscribeToInput()) return;
+        actor->SetIsControllable(true);
+        actor->SetIsMovable(true);
+        actor->SetIsRotatable(true);
+    }
+
+    // Listeners go with the component's enabled state; after the set-up they come back with it.
+    void OnEnable() override {
+        if (_setUpDone) SubscribeToInput();
+    }
+
+    // A disabled controller would never hear the release: end the steering now.
+    void OnDisable() override {
+        if (_steeringHandle.IsRunning()) StopSteering();
+        // Deactivating the object stops the translations; their shared timer starts afresh.
+        if (!gameObject().ActiveInHierarchy()) _translationTimer = 0.0f;
+    }
+
+  private:
+    platform::InputAction* MovementAction() const {
+        platform::PlayerInput* input = _playerInput.Get();
+        return input ? input->FindAction(platform::player_actions::kMovement) : nullptr;
+    }
+
+    bool SubscribeToInput() {
+        T* actor = actorModel.Get();
+        if (!actor || actor->AI()) return false;
+        platform::InputAction* movement = MovementAction();
+        if (!movement) {
+            platform::Log::Warning("Hero movement on \"" + gameObject().Name() +
+                                   "\": no \"movement\" input action among the hero's parents");
+            return false;
+        }
+        Listen(movement->started,
+               [this](const platform::InputActionContext&) { OnMovementStarted(); });
+        Listen(movement->canceled,
+               [this](const platform::InputActionContext&) { OnMovementCanceled(); });
+        return true;
+    }
+
+    void OnMovementStarted() {
+        _steeringHandle.Stop();
+        _steeringHandle = StartRoutine(platform::Segment::Physics, _SteeringCoroutine());
+    }
+
+    void OnMovementCanceled() { StopSteering(); }
+
+    void StopSteering() {
+        _steeringHandle.Stop();
+        if (T* actor = actorModel.Get()) {
+            actor->SetIsMoving(false);
+            actor->SetIsBeingControlled(false);
+        }
+    }
+
+    platform::Routine _SteeringCoroutine() {
+        for (;;) {
+            T* actor = actorModel.Get();
+            const platform::InputAction* movement = MovementAction();
+            if (!actor || !movement || actor->AI()) co_return;
+
+            glm::vec2 v = movement->ReadValue<glm::vec2>();
+            if (actor->Team() == ::Team::HEAVEN) v = -v;
+            actor->SetDirection(v);
+            const bool steered = v != glm::vec2(0.0f);
+            if (steered && actor->IsControllable() && actor->IsAlive()) {
+                actor->SetIsBeingControlled(true);
+                actor->SetIsMoving(true);
+                platform::Transform& t = actor->Transform();
+                if (actor->IsRotatable())
+                    t.SetRotation(
+                        SlerpClamped(t.Rotation(), GroundDirectionRotation(v), _rotationSpeed));
+                if (actor->IsMovable())
+                    t.SetPosition(t.Position() +
+                                  t.Forward() * (actor->Speed() * world().Time().fixedDeltaTime));
+            } else if (actor->IsBeingControlled()) {
+                actor->SetIsMoving(false);
+            }
+            actor->SetIsBeingControlled(steered);
+            co_await platform::NextTick{};
+        }
+    }
+
+    platform::Routine _TranslationCoroutine(float duration, float speed) {
+        const float dt = world().Time().fixedDeltaTime;
+        while (_translationTimer < duration) {
+            // The last step covers only the time left, so the hero travels the whole distance
+            // and not a step further, whatever the float rounding of the timer.
+            const float step = std::min(dt, duration - _translationTimer);
+            _translationTimer += dt;
+            if (T* actor = actorModel.Get()) {
+                platform::Transform& t = actor->Transform();
+                t.SetPosition(t.Position() + t.Forward() * (speed * step));
+            }
+            co_await platform::NextTick{};
+        }
+        _translationTimer = 0.0f;
+    }
+
+    platform::Ref<T> actorModel;
+    platform::Ref<platform::NavAgent> _navMeshAgent;  // carried for subclasses and abilities
+    float _translationTimer = 0.0f;                   // TranslationTimer
+    float _defaultRotationSpeed = kDefaultRotationSpeed;
+    float _rotationSpeed = kDefaultRotationSpeed;
+    platform::Ref<platform::PlayerInput> _playerInput;
+    platform::RoutineHandle _steeringHandle;
+    bool _setUpDone = false;
+};
+
+}  // namespace VYR::Controllers::Movement

@@ -1,0 +1,15 @@
+// The hero's movement controller.
+#pragma once
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "movement/VYR_Abs_HeroMovement_Controller.h"
+
+namespace VYR::Controllers::Movement {
+
+class VYR_HeroMovement_Controller
+    : public VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor> {};
+
+}  // namespace VYR::Controllers::Movement
+
+extern template class VYR::Controllers::Movement::VYR_Abs_HeroMovement_Controller<
+    VYR::Actor::Hero::VYR_Hero_Actor>;

@@ -1,0 +1,15 @@
+#include "platform/ui/graphic.h"
+
+#include "platform/ui/rect_transform.h"
+
+namespace platform::ui {
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+bool Graphic::IsRaycastLocationValid(glm::vec2, const EventSystem&) const {
+    return true;
+}
+
+}  // namespace platform::ui
