@@ -15,7 +15,7 @@ namespace vyr_test {
 using VYR::Actor::Hero::VYR_Hero_Actor;
 
 class CombatTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     TestFighter& MakeFighter(const std::string& name, std::int32_t hitPoints = 100,

@@ -17,11 +17,13 @@ using VYR::Controllers::Attack::Implementation::VYR_SO_TrueDamageDealer_Controll
 using vyr_test::TestFighter;
 using vyr_test::VYR_Hero_Actor;
 
-class FighterCombatState_Controller final : public VYR_Abs_TargetCombatState_Controller<TestFighter> {};
+class FighterCombatState_Controller final
+    : public VYR_Abs_TargetCombatState_Controller<TestFighter> {};
 
 class CombatState : public vyr_test::CombatTest {
-protected:
-    void Hit(VYR::Actor::IFighter& attacker, VYR::Actor::ITargettable& target, std::int32_t damage = 5) {
+  protected:
+    void Hit(VYR::Actor::IFighter& attacker, VYR::Actor::ITargettable& target,
+             std::int32_t damage = 5) {
         attacker.SetPhysicalDamage(damage);
         dealer.ApplyDamage(&attacker, &target);
     }
@@ -42,15 +44,16 @@ TEST_F(CombatState, LeavesCombatTenSecondsAfterTheLastHitWithOneCountdown) {
     TestFighter& attacker = MakeTrackedFighter("attacker", ::Team::HEAVEN);
     TestFighter& target = MakeTrackedFighter("target", ::Team::HELL);
     std::vector<std::pair<double, bool>> changes;
-    auto sub = target.OnCombatStateChanged().Subscribe([&](bool s) { changes.emplace_back(Now(), s); });
+    auto sub =
+        target.OnCombatStateChanged().Subscribe([&](bool s) { changes.emplace_back(Now(), s); });
 
-    Hit(attacker, target);  // t = 0
+    Hit(attacker, target);               // t = 0
     EXPECT_TRUE(attacker.IsInCombat());  // hitting an enemy puts the attacker in combat too
     EXPECT_TRUE(target.IsInCombat());
     EXPECT_EQ(Countdowns(), 2u);
     RunUntil(9.0);
     EXPECT_TRUE(target.IsInCombat());
-    Hit(attacker, target);  // t = 9
+    Hit(attacker, target);        // t = 9
     EXPECT_EQ(Countdowns(), 2u);  // one per controller, never a second one
     RunUntil(10.2);
     EXPECT_TRUE(target.IsInCombat());
@@ -97,7 +100,8 @@ TEST_F(CombatState, DeathRevivalAndDisablingLeaveCombatAtOnce) {
 }
 
 TEST_F(CombatState, HeroReassertsCombatOnEveryHitAndLogsTheFight) {
-    VYR_Hero_Actor& hero = MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller>("hero");
+    VYR_Hero_Actor& hero =
+        MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller>("hero");
     TestFighter& enemy = MakeFighter("enemy");
     int combatTrue = 0;
     auto sub = hero.OnCombatStateChanged().Subscribe([&](bool s) { combatTrue += s ? 1 : 0; });
@@ -118,7 +122,7 @@ TEST_F(CombatState, HeroReassertsCombatOnEveryHitAndLogsTheFight) {
 
 /// A death-channel listener that notes what the death recap would show.
 class RecapProbe final : public VYR_DeathEventListener {
-public:
+  public:
     void OnEventRaised(VYR::Actor::IFighter* dead) override {
         auto* hero = dynamic_cast<VYR::Actor::IHeroFighter*>(dead);
         seen.push_back(hero ? hero->DamageTakenInCombat().size() : 0);
@@ -151,8 +155,9 @@ TEST_F(CombatState, CombatStateBeforeDeathControllerWouldHideTheFight) {
     auto channel = std::make_shared<VYR_DeathEvent>();
     RecapProbe& recap = world.CreateObject("recap").AddComponent<RecapProbe>();
     recap.SetListenedChannel(channel);
-    VYR_Hero_Actor& hero = MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller,
-                                    VYR::Controllers::Death::VYR_HeroDeath_Controller>("hero", ::Team::HEAVEN, 20);
+    VYR_Hero_Actor& hero =
+        MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller,
+                 VYR::Controllers::Death::VYR_HeroDeath_Controller>("hero", ::Team::HEAVEN, 20);
     Controller<VYR::Controllers::Death::VYR_HeroDeath_Controller>(hero).SetDeathEvent(channel);
     TestFighter& enemy = MakeFighter("enemy");
     Hit(enemy, hero, 10);

@@ -25,10 +25,13 @@ TEST(DamageDealerCatalog, LoadsTheAuthoredData) {
     EXPECT_EQ(master.MagicalDamage()->DamageType(), EDamageType::MAGICAL);
     EXPECT_EQ(master.TrueDamage()->DamageType(), EDamageType::TRUE);
     EXPECT_EQ(catalog->ForUnit("Adae").get(), master.PhysicalDamage().get());  // shared, not copied
-    EXPECT_TRUE(dynamic_cast<const VYR_SO_MagicDamageDealer_Controller*>(catalog->ForUnit("Jelina").get()));
-    for (const char* name : {"FlatPhysical", "FlatMagical", "FlatTrue", "RatioPhysical", "RatioMagical"})
+    EXPECT_TRUE(
+        dynamic_cast<const VYR_SO_MagicDamageDealer_Controller*>(catalog->ForUnit("Jelina").get()));
+    for (const char* name :
+         {"FlatPhysical", "FlatMagical", "FlatTrue", "RatioPhysical", "RatioMagical"})
         EXPECT_TRUE(catalog->Ability(name)) << name;
-    EXPECT_TRUE(dynamic_cast<const VYR_SO_RatioPhysicalDamageDealer_Controller*>(catalog->Ability("RatioPhysical").get()));
+    EXPECT_TRUE(dynamic_cast<const VYR_SO_RatioPhysicalDamageDealer_Controller*>(
+        catalog->Ability("RatioPhysical").get()));
 }
 
 TEST(DamageDealerCatalog, UnknownNamesWarnAndReadNull) {
@@ -54,26 +57,42 @@ TEST(DamageDealerCatalog, BadFilesNameFileAndField) {
         R"("autoAttack": [{"name": "P", "formula": "Physical", "DamageType": "PHYSICAL"},
                           {"name": "M", "formula": "Magic", "DamageType": "MAGICAL"},
                           {"name": "T", "formula": "True", "DamageType": "TRUE"}])";
-    const std::string goodAbility = R"("ability": [{"name": "F", "formula": "FlatTrue", "DamageType": "TRUE"}])";
-    const std::string goodMaster = R"("master": {"PhysicalDamage": "P", "MagicalDamage": "M", "TrueDamage": "T"})";
+    const std::string goodAbility =
+        R"("ability": [{"name": "F", "formula": "FlatTrue", "DamageType": "TRUE"}])";
+    const std::string goodMaster =
+        R"("master": {"PhysicalDamage": "P", "MagicalDamage": "M", "TrueDamage": "T"})";
     const std::string goodUnits = R"({"units": {"Adae": "P"}})";
     const std::vector<BadCase> cases = {
         {"unknown damage type",
-         R"({"autoAttack": [{"name": "P", "formula": "Physical", "DamageType": "FIRE"}], )" + goodAbility + ", " + goodMaster + "}",
-         goodUnits, {"dealers.json: /autoAttack/0/DamageType: expected one of PHYSICAL, MAGICAL, TRUE"}},
+         R"({"autoAttack": [{"name": "P", "formula": "Physical", "DamageType": "FIRE"}], )" +
+             goodAbility + ", " + goodMaster + "}",
+         goodUnits,
+         {"dealers.json: /autoAttack/0/DamageType: expected one of PHYSICAL, MAGICAL, TRUE"}},
         {"unknown formula",
-         "{" + goodAuto + R"(, "ability": [{"name": "F", "formula": "Ratio", "DamageType": "TRUE"}], )" + goodMaster + "}",
-         goodUnits, {"dealers.json: /ability/0/formula: expected one of FlatPhysical"}},
+         "{" + goodAuto +
+             R"(, "ability": [{"name": "F", "formula": "Ratio", "DamageType": "TRUE"}], )" +
+             goodMaster + "}",
+         goodUnits,
+         {"dealers.json: /ability/0/formula: expected one of FlatPhysical"}},
         {"duplicate name",
-         "{" + goodAuto + R"(, "ability": [{"name": "F", "formula": "FlatTrue", "DamageType": "TRUE"},
-                                           {"name": "F", "formula": "FlatMagical", "DamageType": "MAGICAL"}], )" + goodMaster + "}",
-         goodUnits, {"dealers.json: /ability/1/name: duplicate asset name \"F\""}},
+         "{" + goodAuto +
+             R"(, "ability": [{"name": "F", "formula": "FlatTrue", "DamageType": "TRUE"},
+                                           {"name": "F", "formula": "FlatMagical", "DamageType": "MAGICAL"}], )" +
+             goodMaster + "}",
+         goodUnits,
+         {"dealers.json: /ability/1/name: duplicate asset name \"F\""}},
         {"master of the wrong kind",
-         "{" + goodAuto + ", " + goodAbility + R"(, "master": {"PhysicalDamage": "M", "MagicalDamage": "M", "TrueDamage": "X"}})",
-         goodUnits, {"/master/PhysicalDamage: asset \"M\" must use the Physical formula",
-                     "/master/TrueDamage: no auto-attack asset named \"X\""}},
-        {"missing master", "{" + goodAuto + ", " + goodAbility + "}", goodUnits, {"dealers.json: /master: missing field"}},
-        {"unit names no asset", "{" + goodAuto + ", " + goodAbility + ", " + goodMaster + "}",
+         "{" + goodAuto + ", " + goodAbility +
+             R"(, "master": {"PhysicalDamage": "M", "MagicalDamage": "M", "TrueDamage": "X"}})",
+         goodUnits,
+         {"/master/PhysicalDamage: asset \"M\" must use the Physical formula",
+          "/master/TrueDamage: no auto-attack asset named \"X\""}},
+        {"missing master",
+         "{" + goodAuto + ", " + goodAbility + "}",
+         goodUnits,
+         {"dealers.json: /master: missing field"}},
+        {"unit names no asset",
+         "{" + goodAuto + ", " + goodAbility + ", " + goodMaster + "}",
          R"({"units": {"Adae": "Laser", "Tower": 3}})",
          {"units.json: /units/Adae: no auto-attack asset named \"Laser\"",
           "units.json: /units/Tower: expected the name of an auto-attack asset, got 3"}},

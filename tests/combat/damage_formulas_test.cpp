@@ -27,7 +27,16 @@ struct Stats {
     float physicalDefense = 0, magicalDefense = 0;
 };
 
-enum class Dealer { Physical, Magic, True, FlatPhysical, FlatMagical, FlatTrue, RatioPhysical, RatioMagical };
+enum class Dealer {
+    Physical,
+    Magic,
+    True,
+    FlatPhysical,
+    FlatMagical,
+    FlatTrue,
+    RatioPhysical,
+    RatioMagical
+};
 
 struct FormulaCase {
     std::string name;
@@ -38,7 +47,7 @@ struct FormulaCase {
 };
 
 class DamageFormulas : public vyr_test::CombatTest {
-protected:
+  protected:
     void Arm(TestFighter& a, TestFighter& t, const Stats& s) {
         a.SetPhysicalDamage(s.physicalDamage);
         a.SetMagicalDamage(s.magicalDamage);
@@ -53,14 +62,30 @@ protected:
     std::int32_t Hit(Dealer dealer, TestFighter& a, TestFighter& t, std::int32_t v,
                      EDamageType type = EDamageType::PHYSICAL) {
         switch (dealer) {
-            case Dealer::Physical: VYR_SO_PhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t); break;
-            case Dealer::Magic: VYR_SO_MagicDamageDealer_Controller(type).ApplyDamage(&a, &t); break;
-            case Dealer::True: VYR_SO_TrueDamageDealer_Controller(type).ApplyDamage(&a, &t); break;
-            case Dealer::FlatPhysical: VYR_SO_FlatPhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v); break;
-            case Dealer::FlatMagical: VYR_SO_FlatMagicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v); break;
-            case Dealer::FlatTrue: VYR_SO_FlatTrueDamageDealer_Controller(type).ApplyDamage(&a, &t, v); break;
-            case Dealer::RatioPhysical: VYR_SO_RatioPhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v); break;
-            case Dealer::RatioMagical: VYR_SO_RatioMagicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v); break;
+            case Dealer::Physical:
+                VYR_SO_PhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t);
+                break;
+            case Dealer::Magic:
+                VYR_SO_MagicDamageDealer_Controller(type).ApplyDamage(&a, &t);
+                break;
+            case Dealer::True:
+                VYR_SO_TrueDamageDealer_Controller(type).ApplyDamage(&a, &t);
+                break;
+            case Dealer::FlatPhysical:
+                VYR_SO_FlatPhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v);
+                break;
+            case Dealer::FlatMagical:
+                VYR_SO_FlatMagicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v);
+                break;
+            case Dealer::FlatTrue:
+                VYR_SO_FlatTrueDamageDealer_Controller(type).ApplyDamage(&a, &t, v);
+                break;
+            case Dealer::RatioPhysical:
+                VYR_SO_RatioPhysicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v);
+                break;
+            case Dealer::RatioMagical:
+                VYR_SO_RatioMagicalDamageDealer_Controller(type).ApplyDamage(&a, &t, v);
+                break;
         }
         return t.LastDamageReceived() ? t.LastDamageReceived()->Damage() : -99999;
     }
@@ -69,23 +94,87 @@ protected:
 TEST_F(DamageFormulas, EveryFormulaComputesItsTable) {
     const std::vector<FormulaCase> cases = {
         // 5 + trunc(50 − 10.5) = 44; a chance of 30 adds 50 × 0 even on a critical draw.
-        {"physical 44", Dealer::Physical, {.physicalDamage = 50, .penetration = 5, .critChance = 30, .physicalDefense = 10.5f}, 0, 44},
-        {"physical critical at 100", Dealer::Physical, {.physicalDamage = 50, .penetration = 5, .critChance = 100, .physicalDefense = 10.5f}, 0, 94},
-        {"physical defence above damage heals", Dealer::Physical, {.physicalDamage = 10, .penetration = 2, .physicalDefense = 20.0f}, 0, -8},
-        {"physical truncates towards zero", Dealer::Physical, {.physicalDamage = 10, .physicalDefense = 10.5f}, 0, 0},
-        {"magic trunc + trunc", Dealer::Magic, {.magicalDamage = 40, .magicalPenetration = 3.9f, .magicalDefense = 5.5f}, 0, 37},
-        {"magic negative inner", Dealer::Magic, {.magicalDamage = 2, .magicalPenetration = 2.5f, .magicalDefense = 5.5f}, 0, -1},
-        {"true ignores defences", Dealer::True, {.physicalDamage = 33, .penetration = 9, .physicalDefense = 99, .magicalDefense = 99}, 0, 33},
-        {"flat physical", Dealer::FlatPhysical, {.physicalDamage = 500, .penetration = 4, .physicalDefense = 10.5f}, 120, 113},
-        {"flat physical critical at 100", Dealer::FlatPhysical, {.physicalDamage = 30, .critChance = 100}, 120, 150},
-        {"flat magical", Dealer::FlatMagical, {.magicalPenetration = 2.5f, .magicalDefense = 3.5f}, 100, 98},
-        {"flat magical rounds after the sum", Dealer::FlatMagical, {.magicalPenetration = 2.5f, .magicalDefense = 3.5f}, 0, 0},
+        {"physical 44",
+         Dealer::Physical,
+         {.physicalDamage = 50, .penetration = 5, .critChance = 30, .physicalDefense = 10.5f},
+         0,
+         44},
+        {"physical critical at 100",
+         Dealer::Physical,
+         {.physicalDamage = 50, .penetration = 5, .critChance = 100, .physicalDefense = 10.5f},
+         0,
+         94},
+        {"physical defence above damage heals",
+         Dealer::Physical,
+         {.physicalDamage = 10, .penetration = 2, .physicalDefense = 20.0f},
+         0,
+         -8},
+        {"physical truncates towards zero",
+         Dealer::Physical,
+         {.physicalDamage = 10, .physicalDefense = 10.5f},
+         0,
+         0},
+        {"magic trunc + trunc",
+         Dealer::Magic,
+         {.magicalDamage = 40, .magicalPenetration = 3.9f, .magicalDefense = 5.5f},
+         0,
+         37},
+        {"magic negative inner",
+         Dealer::Magic,
+         {.magicalDamage = 2, .magicalPenetration = 2.5f, .magicalDefense = 5.5f},
+         0,
+         -1},
+        {"true ignores defences",
+         Dealer::True,
+         {.physicalDamage = 33, .penetration = 9, .physicalDefense = 99, .magicalDefense = 99},
+         0,
+         33},
+        {"flat physical",
+         Dealer::FlatPhysical,
+         {.physicalDamage = 500, .penetration = 4, .physicalDefense = 10.5f},
+         120,
+         113},
+        {"flat physical critical at 100",
+         Dealer::FlatPhysical,
+         {.physicalDamage = 30, .critChance = 100},
+         120,
+         150},
+        {"flat magical",
+         Dealer::FlatMagical,
+         {.magicalPenetration = 2.5f, .magicalDefense = 3.5f},
+         100,
+         98},
+        {"flat magical rounds after the sum",
+         Dealer::FlatMagical,
+         {.magicalPenetration = 2.5f, .magicalDefense = 3.5f},
+         0,
+         0},
         {"flat true", Dealer::FlatTrue, {.physicalDefense = 50, .magicalDefense = 50}, 75, 75},
-        {"ratio physical 150 is one times", Dealer::RatioPhysical, {.physicalDamage = 60, .penetration = 5}, 150, 65},
-        {"ratio physical 80 is penetration only", Dealer::RatioPhysical, {.physicalDamage = 60, .penetration = 5}, 80, 5},
-        {"ratio physical 250 is twice", Dealer::RatioPhysical, {.physicalDamage = 60, .penetration = 5, .physicalDefense = 20}, 250, 105},
-        {"ratio magical 150", Dealer::RatioMagical, {.magicalDamage = 70, .magicalPenetration = 1.5f, .magicalDefense = 0.5f}, 150, 70},
-        {"ratio magical 80", Dealer::RatioMagical, {.magicalDamage = 70, .magicalPenetration = 4.0f}, 80, 4},
+        {"ratio physical 150 is one times",
+         Dealer::RatioPhysical,
+         {.physicalDamage = 60, .penetration = 5},
+         150,
+         65},
+        {"ratio physical 80 is penetration only",
+         Dealer::RatioPhysical,
+         {.physicalDamage = 60, .penetration = 5},
+         80,
+         5},
+        {"ratio physical 250 is twice",
+         Dealer::RatioPhysical,
+         {.physicalDamage = 60, .penetration = 5, .physicalDefense = 20},
+         250,
+         105},
+        {"ratio magical 150",
+         Dealer::RatioMagical,
+         {.magicalDamage = 70, .magicalPenetration = 1.5f, .magicalDefense = 0.5f},
+         150,
+         70},
+        {"ratio magical 80",
+         Dealer::RatioMagical,
+         {.magicalDamage = 70, .magicalPenetration = 4.0f},
+         80,
+         4},
     };
     for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +190,8 @@ TEST_F(DamageFormulas, EveryFormulaComputesItsTable) {
 TEST_F(DamageFormulas, CriticalRuleDrawsZeroToNinetyNineFromTheWorldSource) {
     TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
     TestFighter& target = MakeFighter("target", 1000000);
-    Arm(attacker, target, {.physicalDamage = 50, .penetration = 5, .critChance = 30, .physicalDefense = 10.5f});
+    Arm(attacker, target,
+        {.physicalDamage = 50, .penetration = 5, .critChance = 30, .physicalDefense = 10.5f});
     platform::LogCapture log;
     int criticals = 0, normals = 0;
     for (int i = 0; i < 400; ++i) {
@@ -120,13 +210,14 @@ TEST_F(DamageFormulas, CriticalRuleDrawsZeroToNinetyNineFromTheWorldSource) {
 TEST_F(DamageFormulas, EveryPhysicalHitDrawsAndOnlyPhysicalOnes) {
     TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
     TestFighter& target = MakeFighter("target", 100000);
-    for (Dealer d : {Dealer::Physical, Dealer::FlatPhysical, Dealer::RatioPhysical, Dealer::Magic, Dealer::True,
-                     Dealer::FlatMagical, Dealer::FlatTrue, Dealer::RatioMagical}) {
+    for (Dealer d : {Dealer::Physical, Dealer::FlatPhysical, Dealer::RatioPhysical, Dealer::Magic,
+                     Dealer::True, Dealer::FlatMagical, Dealer::FlatTrue, Dealer::RatioMagical}) {
         platform::Random before = world.Rng();
         Hit(d, attacker, target, 100);
         platform::Random after = world.Rng();
         const bool drew = before.NextU64() != after.NextU64();
-        const bool physical = d == Dealer::Physical || d == Dealer::FlatPhysical || d == Dealer::RatioPhysical;
+        const bool physical =
+            d == Dealer::Physical || d == Dealer::FlatPhysical || d == Dealer::RatioPhysical;
         EXPECT_EQ(drew, physical) << static_cast<int>(d);
     }
 }
@@ -164,17 +255,24 @@ TEST_F(DamageFormulas, RecordsTheHitInOrderBeforeHitPointsChange) {
         trace.push_back("enemy hit, target hp " + std::to_string(t->HitPoint()) + ", attacker " +
                         (target.LastAttacker() == &attacker ? "set" : "unset"));
     });
-    auto health = target.OnHealthChanged().Subscribe([&](std::int32_t d) { trace.push_back("health " + std::to_string(d)); });
+    auto health = target.OnHealthChanged().Subscribe(
+        [&](std::int32_t d) { trace.push_back("health " + std::to_string(d)); });
     Hit(Dealer::True, attacker, target, 0, EDamageType::MAGICAL);
-    EXPECT_EQ(trace, (std::vector<std::string>{"enemy hit, target hp 100, attacker set", "health -25"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"enemy hit, target hp 100, attacker set", "health -25"}));
     ASSERT_TRUE(target.LastDamageReceived());
     EXPECT_EQ(target.LastDamageReceived()->DamageType(), EDamageType::MAGICAL);  // the asset's type
     EXPECT_EQ(attacker.LastEnemyHit(), &target);
 }
 
 TEST_F(DamageFormulas, InvulnerableTargetStopsAbilitiesButNotAutoAttacks) {
-    struct Family { std::string name; Dealer dealer; std::int32_t expectedDamage; };
-    for (const Family& f : {Family{"ability", Dealer::FlatTrue, 0}, Family{"auto-attack", Dealer::True, 30}}) {
+    struct Family {
+        std::string name;
+        Dealer dealer;
+        std::int32_t expectedDamage;
+    };
+    for (const Family& f :
+         {Family{"ability", Dealer::FlatTrue, 0}, Family{"auto-attack", Dealer::True, 30}}) {
         SCOPED_TRACE(f.name);
         TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
         TestFighter& target = MakeFighter("target", 100);
@@ -197,7 +295,8 @@ TEST_F(DamageFormulas, KillingBlowRaisesOneDeathWithTheAttackerAsKiller) {
     other.SetPhysicalDamage(10);
     target.SetHitPoint(10);
     std::vector<VYR::Actor::IAttacker*> killers;
-    auto sub = target.OnIsDead().Subscribe([&](VYR::Actor::IAttacker* k, VYR::Actor::IFighter*) { killers.push_back(k); });
+    auto sub = target.OnIsDead().Subscribe(
+        [&](VYR::Actor::IAttacker* k, VYR::Actor::IFighter*) { killers.push_back(k); });
     Hit(Dealer::True, attacker, target, 0);
     EXPECT_EQ(target.HitPoint(), 0);
     EXPECT_FALSE(target.IsAlive());
@@ -211,11 +310,15 @@ TEST_F(DamageFormulas, KillingBlowRaisesOneDeathWithTheAttackerAsKiller) {
 TEST_F(DamageFormulas, ExtremeStatsSaturateInsteadOfOverflowing) {
     TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
     TestFighter& target = MakeFighter("target", 100);
-    Arm(attacker, target, {.physicalDamage = 2'000'000'000, .penetration = 2'000'000'000, .critChance = 100,
-                           .physicalDefense = -3e38f});
+    Arm(attacker, target,
+        {.physicalDamage = 2'000'000'000,
+         .penetration = 2'000'000'000,
+         .critChance = 100,
+         .physicalDefense = -3e38f});
     EXPECT_EQ(Hit(Dealer::Physical, attacker, target, 0), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(target.HitPoint(), 0);
-    EXPECT_EQ(Hit(Dealer::RatioPhysical, attacker, target, 2'000'000'000), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Hit(Dealer::RatioPhysical, attacker, target, 2'000'000'000),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(DamageFormulas, MissingAttackerOrTargetIsIgnored) {

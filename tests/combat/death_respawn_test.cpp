@@ -17,19 +17,22 @@ using vyr_test::TestFighter;
 using vyr_test::VYR_Hero_Actor;
 
 class DeathProbe final : public VYR_DeathEventListener {
-public:
+  public:
     void OnEventRaised(VYR::Actor::IFighter* dead) override {
         auto* control = dynamic_cast<IPlayerControllable*>(dead);
         raised.push_back({dead, control ? control->IsControllable() : false});
     }
-    struct Entry { VYR::Actor::IFighter* unit; bool controllable; };
+    struct Entry {
+        VYR::Actor::IFighter* unit;
+        bool controllable;
+    };
     std::vector<Entry> raised;
 };
 
 class TowerDeath_Controller final : public VYR_Abs_NPC_Death_Controller<TestFighter> {};
 
 class DeathAndRespawn : public vyr_test::CombatTest {
-protected:
+  protected:
     void SetUp() override {
         probe = &world.CreateObject("probe").AddComponent<DeathProbe>();
         probe->SetListenedChannel(channel);
@@ -46,7 +49,8 @@ protected:
     }
 
     VYR_Hero_Actor& MakeMortalHero(bool ai, ::Team team = ::Team::HEAVEN) {
-        VYR_Hero_Actor& hero = MakeHero<VYR_HeroDeath_Controller, VYR_HeroRespawn_Controller>("hero", team, 400);
+        VYR_Hero_Actor& hero =
+            MakeHero<VYR_HeroDeath_Controller, VYR_HeroRespawn_Controller>("hero", team, 400);
         hero.SetAI(ai);
         hero.SetIsControllable(true);
         hero.SetMaxResource(200);
@@ -108,15 +112,18 @@ TEST_F(DeathAndRespawn, ResurrectRunsItsStepsInOrder) {
     VYR_Hero_Actor& hero = MakeMortalHero(/*ai=*/true);
     std::vector<std::string> trace;
     auto alive = hero.OnIsAlive().Subscribe([&](bool a) {
-        trace.push_back(std::string(a ? "alive" : "dead") + " at x=" + std::to_string(int(hero.transform().Position().x)) +
-                        " mana=" + std::to_string(hero.Resource()) + " controllable=" +
-                        (hero.IsControllable() ? "yes" : "no"));
+        trace.push_back(std::string(a ? "alive" : "dead") +
+                        " at x=" + std::to_string(int(hero.transform().Position().x)) +
+                        " mana=" + std::to_string(hero.Resource()) +
+                        " controllable=" + (hero.IsControllable() ? "yes" : "no"));
     });
-    auto mana = hero.OnResourceChanged().Subscribe([&](std::int32_t m) { trace.push_back("mana " + std::to_string(m)); });
+    auto mana = hero.OnResourceChanged().Subscribe(
+        [&](std::int32_t m) { trace.push_back("mana " + std::to_string(m)); });
     hero.SetHitPoint(0);
     Run(10.1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"dead at x=30 mana=50 controllable=no",
-                                               "alive at x=5 mana=50 controllable=no", "mana 200"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"dead at x=30 mana=50 controllable=no",
+                                        "alive at x=5 mana=50 controllable=no", "mana 200"}));
     EXPECT_TRUE(hero.IsControllable());  // AI heroes too, by the last step
 }
 

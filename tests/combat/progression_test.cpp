@@ -17,13 +17,16 @@ using vyr_test::TestFighter;
 using vyr_test::VYR_Hero_Actor;
 
 class Progression : public vyr_test::CombatTest {
-protected:
-    VYR_Hero_Actor& MakeEarner(std::vector<std::int32_t> table, std::shared_ptr<HeroTemplate> growth = nullptr) {
-        VYR_Hero_Actor& hero = MakeHero<VYR_HeroExperienceGetter_Controller, VYR_HeroGoldGetter_Controller,
-                                        VYR_HeroGoldSpender_Controller, VYR_HeroStatsUpgrader_Controller>("hero");
+  protected:
+    VYR_Hero_Actor& MakeEarner(std::vector<std::int32_t> table,
+                               std::shared_ptr<HeroTemplate> growth = nullptr) {
+        VYR_Hero_Actor& hero =
+            MakeHero<VYR_HeroExperienceGetter_Controller, VYR_HeroGoldGetter_Controller,
+                     VYR_HeroGoldSpender_Controller, VYR_HeroStatsUpgrader_Controller>("hero");
         Controller<VYR_HeroExperienceGetter_Controller>(hero).SetLevelingMatrix(
             std::make_shared<const VYR_SO_LevelSystem>(std::move(table)));
-        Controller<VYR_HeroStatsUpgrader_Controller>(hero).SetHeroDataTemplate(growth ? growth : std::make_shared<HeroTemplate>());
+        Controller<VYR_HeroStatsUpgrader_Controller>(hero).SetHeroDataTemplate(
+            growth ? growth : std::make_shared<HeroTemplate>());
         return hero;
     }
     /// What the hero initiator does, then the first frame (the getter's Start).
@@ -70,7 +73,11 @@ TEST_F(Progression, OnePayoutCanRaiseSeveralLevels) {
 }
 
 TEST_F(Progression, PayoutsOfKillsAndAssists) {
-    struct Case { std::string name; bool kill; std::int32_t xp, gold; };
+    struct Case {
+        std::string name;
+        bool kill;
+        std::int32_t xp, gold;
+    };
     for (const Case& c : {Case{"kill", true, 70, 45}, Case{"assist", false, 25, 150}}) {
         SCOPED_TRACE(c.name);
         VYR_Hero_Actor& hero = MakeEarner({1000, 1000});
@@ -91,15 +98,23 @@ TEST_F(Progression, EachLevelAddsTheTemplateGrowthInFull) {
     auto& d = growth->DamageDealerTemplate;
     auto& h = growth->DamageableTemplate;
     auto& m = growth->ManaUserTemplate;
-    d = {.PhysicalDamageScaling = 1, .MagicalDamageScaling = 2, .AttackSpeedScaling = -0.25f, .AutoAttackRangeScaling = 3,
-         .CriticalDamageChanceScaling = 4, .PhysicalArmorPenetrationScaling = 5, .MagicalArmorPenetrationScaling = 0.5f};
-    h.HitPointScaling = 50, h.MentalDefenseScaling = 6, h.CrowdControlResistanceScaling = 7, h.CourageScaling = 8;
-    h.PhysicalDefenseScaling = 9, h.MagicalDefenseScaling = 10, h.HitPointRegenerationValueScaling = 11;
+    d = {.PhysicalDamageScaling = 1,
+         .MagicalDamageScaling = 2,
+         .AttackSpeedScaling = -0.25f,
+         .AutoAttackRangeScaling = 3,
+         .CriticalDamageChanceScaling = 4,
+         .PhysicalArmorPenetrationScaling = 5,
+         .MagicalArmorPenetrationScaling = 0.5f};
+    h.HitPointScaling = 50, h.MentalDefenseScaling = 6, h.CrowdControlResistanceScaling = 7,
+    h.CourageScaling = 8;
+    h.PhysicalDefenseScaling = 9, h.MagicalDefenseScaling = 10,
+    h.HitPointRegenerationValueScaling = 11;
     m.ManaScaling = 12, m.ManaRegenerationScaling = 13;
     VYR_Hero_Actor& hero = MakeEarner({100, 100, 100}, growth);
     Initialize(hero, 3);  // level 1 grew the stats once; the initiator overwrites them:
     hero.SetPhysicalDamage(0), hero.SetMagicalDamage(0), hero.SetAutoAttackRange(0);
-    hero.SetCriticalDamageChance(0), hero.SetPhysicalArmorPenetration(0), hero.SetMagicalPenetration(0);
+    hero.SetCriticalDamageChance(0), hero.SetPhysicalArmorPenetration(0),
+        hero.SetMagicalPenetration(0);
     hero.SetMentalDefense(0), hero.SetCrowdControlResistance(0), hero.SetCourage(0);
     hero.SetPhysicalDefense(0), hero.SetMagicalDefense(0), hero.SetHitPointRegeneration(0);
     hero.SetResourceRegeneration(0);

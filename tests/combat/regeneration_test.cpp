@@ -15,12 +15,13 @@ using vyr_test::VYR_Hero_Actor;
 class Regeneration : public vyr_test::CombatTest {};
 
 TEST_F(Regeneration, HealthComesBackOutOfCombatTickByTick) {
-    VYR_Hero_Actor& hero = MakeHero<VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
+    VYR_Hero_Actor& hero =
+        MakeHero<VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
     hero.SetHitPointRegeneration(5);
     hero.SetHitPointRegenerationInterval(0.5f);
     hero.SetHitPoint(100);
     auto& regen = Controller<VYR_HeroHealthRegeneration_Controller>(hero);
-    hero.SetIsInCombat(false);  // leaves combat at t = 0
+    hero.SetIsInCombat(false);        // leaves combat at t = 0
     EXPECT_EQ(hero.HitPoint(), 105);  // the first tick at once
     for (int tick = 1; tick <= 19; ++tick) {
         RunUntil(0.5 * tick + 0.01);
@@ -35,7 +36,8 @@ TEST_F(Regeneration, HealthComesBackOutOfCombatTickByTick) {
 }
 
 TEST_F(Regeneration, CombatDeathAndASecondNoticeStopHealthRegeneration) {
-    VYR_Hero_Actor& hero = MakeHero<VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
+    VYR_Hero_Actor& hero =
+        MakeHero<VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
     hero.SetHitPointRegeneration(1);
     hero.SetHitPointRegenerationInterval(1.0f);
     hero.SetHitPoint(100);
@@ -55,8 +57,9 @@ TEST_F(Regeneration, CombatDeathAndASecondNoticeStopHealthRegeneration) {
 }
 
 TEST_F(Regeneration, HeroRegeneratesTenSecondsAfterItsLastHit) {
-    VYR_Hero_Actor& hero = MakeHero<VYR::Controllers::Target::Hero::VYR_HeroCombatState_Controller,
-                                    VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
+    VYR_Hero_Actor& hero =
+        MakeHero<VYR::Controllers::Target::Hero::VYR_HeroCombatState_Controller,
+                 VYR_HeroHealthRegeneration_Controller>("hero", ::Team::HEAVEN, 200);
     hero.SetHitPointRegeneration(10);
     hero.SetHitPointRegenerationInterval(1.0f);
     hero.SetHitPoint(100);  // a loss of hit points: in combat
@@ -98,7 +101,10 @@ TEST_F(Regeneration, ManaStopsForADeadHero) {
 }
 
 TEST_F(Regeneration, OwnBaseRefillsHalfTheMaximumEverySecond) {
-    struct Case { ::Team team; std::uint32_t ownBase, otherBase; };
+    struct Case {
+        ::Team team;
+        std::uint32_t ownBase, otherBase;
+    };
     for (const Case c : {Case{::Team::HEAVEN, 12, 13}, Case{::Team::HELL, 13, 12}}) {
         SCOPED_TRACE(static_cast<int>(c.team));
         VYR_Hero_Actor& hero = MakeHero<VYR_HeroBaseRegeneration_Controller>("hero", c.team, 500);
@@ -134,7 +140,8 @@ TEST_F(Regeneration, BaseTicksOfAHeroWithoutManaReportFull) {
 }
 
 TEST_F(Regeneration, BaseDoesNotReviveADeadHero) {
-    VYR_Hero_Actor& hero = MakeHero<VYR_HeroBaseRegeneration_Controller>("hero", ::Team::HEAVEN, 500);
+    VYR_Hero_Actor& hero =
+        MakeHero<VYR_HeroBaseRegeneration_Controller>("hero", ::Team::HEAVEN, 500);
     world.Step(kFrame);
     hero.SetCurrentNavigationLayer(MapArea::HeavenBaseArea);
     hero.SetHitPoint(0);  // dies standing in its base

@@ -19,8 +19,9 @@ constexpr const char* kKillLine = "A target a Died and I Killed it";
 constexpr const char* kAssistLine = "A target a Died but I am only an assister";
 
 class Tracking : public vyr_test::CombatTest {
-protected:
-    void Hit(VYR::Actor::IFighter& attacker, VYR::Actor::ITargettable& target, std::int32_t damage = 1) {
+  protected:
+    void Hit(VYR::Actor::IFighter& attacker, VYR::Actor::ITargettable& target,
+             std::int32_t damage = 1) {
         attacker.SetPhysicalDamage(damage);
         dealer.ApplyDamage(&attacker, &target);
     }
@@ -28,13 +29,18 @@ protected:
         return MakeHero<VYR_Hero_AttackedTargets_Controller, VYR_Hero_EnemyAttackers_Controller,
                         VYR_Hero_KDA_Controller>(name, team);
     }
-    static std::size_t DeathListeners(VYR::Actor::IKillable& unit) { return unit.OnIsDead().ListenerCount(); }
+    static std::size_t DeathListeners(VYR::Actor::IKillable& unit) {
+        return unit.OnIsDead().ListenerCount();
+    }
 
     VYR_SO_TrueDamageDealer_Controller dealer{EDamageType::TRUE};
 };
 
 TEST_F(Tracking, AssistCountsOnlyWithinTenSecondsOfTheLastRefresh) {
-    struct Case { double killAt; int assists; };
+    struct Case {
+        double killAt;
+        int assists;
+    };
     for (const Case c : {Case{15.0, 1}, Case{18.0, 0}}) {
         SCOPED_TRACE(c.killAt);
         const double t0 = Now();  // each case from its own start
@@ -121,12 +127,17 @@ TEST_F(Tracking, KillerTakesTheKillAndEarlierHittersAHeroAssistOnly) {
 }
 
 TEST_F(Tracking, ScoreSheetCountsKillsByVictimKind) {
-    struct Case { VYR_ETargetDescription kind; int heroKills, towerKills, minionKills; };
+    struct Case {
+        VYR_ETargetDescription kind;
+        int heroKills, towerKills, minionKills;
+    };
     VYR_Hero_Actor& a = MakeTracker("A");
     int heroKills = 0, towerKills = 0, minionKills = 0, changes = 0;
     auto sub = a.OnKDAChanged().Subscribe([&] { ++changes; });
-    for (const Case c : {Case{VYR_ETargetDescription::Hero, 1, 0, 0}, Case{VYR_ETargetDescription::Tower, 0, 1, 0},
-                         Case{VYR_ETargetDescription::Minion, 0, 0, 1}, Case{VYR_ETargetDescription::Monster, 0, 0, 1}}) {
+    for (const Case c :
+         {Case{VYR_ETargetDescription::Hero, 1, 0, 0}, Case{VYR_ETargetDescription::Tower, 0, 1, 0},
+          Case{VYR_ETargetDescription::Minion, 0, 0, 1},
+          Case{VYR_ETargetDescription::Monster, 0, 0, 1}}) {
         TestFighter& victim = MakeFighter("victim", 10);
         victim.SetTargetDescription(c.kind);
         Hit(a, victim, 100);
@@ -160,7 +171,8 @@ TEST_F(Tracking, RepeatedAttackerHoldsOneEntryKeptFresh) {
         Hit(tower, hero);
         Run(0.5);
         ASSERT_EQ(hero.EnemiesThatHitMe().size(), 1u);
-        EXPECT_TRUE(hero.EnemiesThatHitMe()[0]->Timer == 9 || hero.EnemiesThatHitMe()[0]->Timer == 10);
+        EXPECT_TRUE(hero.EnemiesThatHitMe()[0]->Timer == 9 ||
+                    hero.EnemiesThatHitMe()[0]->Timer == 10);
     }
     Hit(minion, hero);
     EXPECT_EQ(hero.EnemiesThatHitMe().size(), 2u);

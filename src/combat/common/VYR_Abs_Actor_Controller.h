@@ -14,7 +14,7 @@ namespace VYR::Controllers {
 
 template <class T>
 class VYR_Abs_Actor_Controller : public platform::Component {
-public:
+  public:
     /// The unit driven (null until set or found, or once it is destroyed).
     T* Actor() const { return _actor.Get(); }
     /// Sets the unit driven; takes effect for listeners at the next enable.
@@ -23,12 +23,12 @@ public:
     /// Identity number of this controller, grouping its routines.
     std::int64_t Id() const { return InstanceId(); }
 
-protected:
+  protected:
     void Awake() override {
         if (!_actor) _actor = platform::Ref<T>(GetComponent<T>());
     }
 
-private:
+  private:
     platform::Ref<T> _actor;
 };
 

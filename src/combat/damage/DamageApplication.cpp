@@ -22,7 +22,8 @@ platform::Random& RandomOf(Actor::ITargettable& target) {
     return target.Transform().gameObject().world().Rng();
 }
 
-std::int32_t PhysicalHit(const Actor::IAttacker& attacker, Actor::ITargettable& target, float base) {
+std::int32_t PhysicalHit(const Actor::IAttacker& attacker, Actor::ITargettable& target,
+                         float base) {
     // The draw is made on every physical hit, critical or not, so the random sequence does not
     // depend on the numbers involved.
     const int draw = DamageMath::Draw(RandomOf(target));
@@ -30,7 +31,8 @@ std::int32_t PhysicalHit(const Actor::IAttacker& attacker, Actor::ITargettable& 
                           DamageMath::Trunc(base - target.PhysicalDefense());
     if (DamageMath::IsCritical(draw, attacker.CriticalDamageChance())) {
         platform::Log::Info("CritHit");
-        damage += DamageMath::CriticalBonus(attacker.PhysicalDamage(), attacker.CriticalDamageChance());
+        damage +=
+            DamageMath::CriticalBonus(attacker.PhysicalDamage(), attacker.CriticalDamageChance());
     }
     return DamageMath::Saturate(damage);
 }

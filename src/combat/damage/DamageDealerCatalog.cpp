@@ -80,8 +80,8 @@ std::shared_ptr<const Asset> MasterEntry(const platform::JsonReader& master, std
     }
     auto asset = std::dynamic_pointer_cast<const Asset>(it->second);
     if (!asset)
-        master.Fail(field, "asset \"" + name + "\" must use the " + std::string(formulaName) +
-                               " formula");
+        master.Fail(field,
+                    "asset \"" + name + "\" must use the " + std::string(formulaName) + " formula");
     return asset;
 }
 
@@ -105,10 +105,12 @@ DamageDealerSet ParseDamageDealerSet(const platform::JsonReader& reader) {
         MakeAbility, set.ability);
 
     const platform::JsonReader master = reader.Object("master");
-    auto physical =
-        MasterEntry<VYR_SO_PhysicalDamageDealer_Controller>(master, "PhysicalDamage", set, "Physical");
-    auto magical = MasterEntry<VYR_SO_MagicDamageDealer_Controller>(master, "MagicalDamage", set, "Magic");
-    auto trueDamage = MasterEntry<VYR_SO_TrueDamageDealer_Controller>(master, "TrueDamage", set, "True");
+    auto physical = MasterEntry<VYR_SO_PhysicalDamageDealer_Controller>(master, "PhysicalDamage",
+                                                                        set, "Physical");
+    auto magical =
+        MasterEntry<VYR_SO_MagicDamageDealer_Controller>(master, "MagicalDamage", set, "Magic");
+    auto trueDamage =
+        MasterEntry<VYR_SO_TrueDamageDealer_Controller>(master, "TrueDamage", set, "True");
     set.master = std::make_shared<const VYR_SO_MasterDamageDealer_Controller>(
         std::move(physical), std::move(magical), std::move(trueDamage));
     return set;
@@ -135,7 +137,8 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
 
 std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> DamageDealerCatalog::AutoAttack(
     const std::string& name) const {
-    if (auto it = _dealers->autoAttack.find(name); it != _dealers->autoAttack.end()) return it->second;
+    if (auto it = _dealers->autoAttack.find(name); it != _dealers->autoAttack.end())
+        return it->second;
     platform::Log::Warning("no auto-attack damage asset named \"" + name + "\"");
     return nullptr;
 }
@@ -151,8 +154,8 @@ std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> DamageDealerCatalog::Fo
     const std::string& unitKind) const {
     auto it = _unitChoices->find(unitKind);
     if (it == _unitChoices->end()) {
-        platform::Log::Warning("damage/units.json names no damage asset for unit kind \"" + unitKind +
-                               "\"");
+        platform::Log::Warning("damage/units.json names no damage asset for unit kind \"" +
+                               unitKind + "\"");
         return nullptr;
     }
     return AutoAttack(it->second);

@@ -39,24 +39,27 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
                                                           const DamageDealerSet& dealers);
 
 class DamageDealerCatalog {
-public:
+  public:
     DamageDealerCatalog(std::shared_ptr<const DamageDealerSet> dealers,
                         std::shared_ptr<const std::map<std::string, std::string>> unitChoices)
         : _dealers(std::move(dealers)), _unitChoices(std::move(unitChoices)) {}
 
     /// The auto-attack asset of this name, or null (with a warning) if there is none.
-    std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> AutoAttack(const std::string& name) const;
+    std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> AutoAttack(
+        const std::string& name) const;
     /// The ability asset of this name, or null (with a warning) if there is none.
-    std::shared_ptr<const VYR_SO_Abs_AbilityDamageDealer_Controller> Ability(const std::string& name) const;
+    std::shared_ptr<const VYR_SO_Abs_AbilityDamageDealer_Controller> Ability(
+        const std::string& name) const;
     /// The master asset (never null).
     const std::shared_ptr<const VYR_SO_MasterDamageDealer_Controller>& Master() const {
         return _dealers->master;
     }
     /// The auto-attack asset a unit kind uses ("Adae", "MeleeMinion" ...), or null (with a
     /// warning) for a kind units.json does not name.
-    std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> ForUnit(const std::string& unitKind) const;
+    std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> ForUnit(
+        const std::string& unitKind) const;
 
-private:
+  private:
     std::shared_ptr<const DamageDealerSet> _dealers;
     std::shared_ptr<const std::map<std::string, std::string>> _unitChoices;
 };

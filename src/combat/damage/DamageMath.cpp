@@ -25,7 +25,9 @@ std::int32_t Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
-int Draw(platform::Random& random) { return random.Range(0, 100); }
+int Draw(platform::Random& random) {
+    return random.Range(0, 100);
+}
 
 bool IsCritical(int draw, std::int32_t criticalChancePercent) {
     return draw <= criticalChancePercent;

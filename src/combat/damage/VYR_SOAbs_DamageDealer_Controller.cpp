@@ -6,7 +6,7 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 void VYR_SOAbs_DamageDealer_Controller::ApplyDamage(Actor::IFighter* attacker,
-                                                     Actor::ITargettable* target) const {
+                                                    Actor::ITargettable* target) const {
     if (!attacker || !target) {
         platform::Log::Warning("ApplyDamage needs an attacker and a target: hit ignored");
         return;

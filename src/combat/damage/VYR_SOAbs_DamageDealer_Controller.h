@@ -11,7 +11,7 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 class VYR_SOAbs_DamageDealer_Controller {
-public:
+  public:
     explicit VYR_SOAbs_DamageDealer_Controller(EDamageType damageType) : _damageType(damageType) {}
     virtual ~VYR_SOAbs_DamageDealer_Controller() = default;
 
@@ -27,7 +27,7 @@ public:
     virtual std::int32_t CalculateDamage(const Actor::IAttacker& attacker,
                                          Actor::ITargettable& target) const = 0;
 
-private:
+  private:
     EDamageType _damageType;
 };
 

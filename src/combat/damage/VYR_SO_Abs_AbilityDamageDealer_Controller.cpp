@@ -6,8 +6,8 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 void VYR_SO_Abs_AbilityDamageDealer_Controller::ApplyDamage(Actor::IFighter* attacker,
-                                                             Actor::ITargettable* target,
-                                                             std::int32_t damageToDeal) const {
+                                                            Actor::ITargettable* target,
+                                                            std::int32_t damageToDeal) const {
     if (!attacker || !target) {
         platform::Log::Warning("ApplyDamage needs an attacker and a target: hit ignored");
         return;

@@ -11,7 +11,7 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 class VYR_SO_Abs_AbilityDamageDealer_Controller {
-public:
+  public:
     /// Divisor of ratio values (a ratio of 150 means 150 %).
     static constexpr std::int32_t Hundred = 100;
 
@@ -32,7 +32,7 @@ public:
     virtual std::int32_t CalculateDamage(const Actor::IAttacker& attacker,
                                          Actor::ITargettable& target, float damage) const = 0;
 
-private:
+  private:
     EDamageType _damageType;
 };
 

@@ -11,7 +11,7 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 class VYR_SO_MasterDamageDealer_Controller {
-public:
+  public:
     VYR_SO_MasterDamageDealer_Controller(
         std::shared_ptr<const VYR_SO_PhysicalDamageDealer_Controller> physicalDamage,
         std::shared_ptr<const VYR_SO_MagicDamageDealer_Controller> magicalDamage,
@@ -31,7 +31,7 @@ public:
         return _trueDamage;
     }
 
-private:
+  private:
     std::shared_ptr<const VYR_SO_PhysicalDamageDealer_Controller> _physicalDamage;
     std::shared_ptr<const VYR_SO_MagicDamageDealer_Controller> _magicalDamage;
     std::shared_ptr<const VYR_SO_TrueDamageDealer_Controller> _trueDamage;

@@ -7,8 +7,9 @@
 
 namespace VYR::Controllers::Attack::Implementation {
 
-class VYR_SO_RatioPhysicalDamageDealer_Controller final : public VYR_SO_Abs_AbilityDamageDealer_Controller {
-public:
+class VYR_SO_RatioPhysicalDamageDealer_Controller final
+    : public VYR_SO_Abs_AbilityDamageDealer_Controller {
+  public:
     using VYR_SO_Abs_AbilityDamageDealer_Controller::VYR_SO_Abs_AbilityDamageDealer_Controller;
     std::int32_t CalculateDamage(const Actor::IAttacker& attacker, Actor::ITargettable& target,
                                  float damage) const override;

@@ -6,7 +6,7 @@
 namespace VYR::Controllers::Attack::Implementation {
 
 class VYR_SO_TrueDamageDealer_Controller final : public VYR_SOAbs_DamageDealer_Controller {
-public:
+  public:
     using VYR_SOAbs_DamageDealer_Controller::VYR_SOAbs_DamageDealer_Controller;
     std::int32_t CalculateDamage(const Actor::IAttacker& attacker,
                                  Actor::ITargettable& target) const override;

@@ -19,9 +19,11 @@ namespace VYR::Controllers::Death {
 
 template <class T>
 class VYR_Abs_HeroDeath_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     /// The death channel (authored shared asset; a null channel only skips the announcement).
-    void SetDeathEvent(std::shared_ptr<VYR_DeathEvent> deathEvent) { _deathEvent = std::move(deathEvent); }
+    void SetDeathEvent(std::shared_ptr<VYR_DeathEvent> deathEvent) {
+        _deathEvent = std::move(deathEvent);
+    }
     const std::shared_ptr<VYR_DeathEvent>& DeathEvent() const { return _deathEvent; }
 
     void HandleIsAlive(bool isAlive) {
@@ -36,14 +38,14 @@ public:
         if (!static_cast<const IHeroAI&>(*actor).AI()) control.SetIsControllable(true);
     }
 
-protected:
+  protected:
     void OnEnable() override {
         if (T* actor = this->Actor())
             this->Listen(static_cast<Actor::IDamageable&>(*actor).OnIsAlive(),
                          [this](bool isAlive) { HandleIsAlive(isAlive); });
     }
 
-private:
+  private:
     std::shared_ptr<VYR_DeathEvent> _deathEvent;
 };
 

@@ -19,7 +19,7 @@ namespace VYR::Controllers::Death {
 
 template <class T>
 class VYR_Abs_HeroRespawn_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     bool IsDeathTimerRunning() const { return _deathTimer.IsRunning(); }
 
     void Resurrect() {
@@ -35,20 +35,21 @@ public:
         control.SetIsControllable(true);
     }
 
-protected:
+  protected:
     /// Places the hero at its team's respawn point.
     virtual void MoveToRespawnPosition() = 0;
 
     void OnEnable() override {
         if (T* actor = this->Actor())
-            this->Listen(static_cast<Actor::IDamageable&>(*actor).OnIsAlive(), [this](bool isAlive) {
-                if (isAlive) return;
-                _deathTimer.Stop();
-                _deathTimer = this->StartRoutine(platform::Segment::Frame, _DeathTimer());
-            });
+            this->Listen(
+                static_cast<Actor::IDamageable&>(*actor).OnIsAlive(), [this](bool isAlive) {
+                    if (isAlive) return;
+                    _deathTimer.Stop();
+                    _deathTimer = this->StartRoutine(platform::Segment::Frame, _DeathTimer());
+                });
     }
 
-private:
+  private:
     platform::Routine _DeathTimer() {
         co_await platform::WaitSeconds{static_cast<float>(VYR_GameplayConstants::respawnTime)};
         Resurrect();

@@ -12,20 +12,24 @@ namespace VYR::Controllers::Death {
 
 template <class T>
 class VYR_Abs_NPC_Death_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
-    void SetDeathEvent(std::shared_ptr<VYR_DeathEvent> deathEvent) { _deathEvent = std::move(deathEvent); }
+  public:
+    void SetDeathEvent(std::shared_ptr<VYR_DeathEvent> deathEvent) {
+        _deathEvent = std::move(deathEvent);
+    }
     const std::shared_ptr<VYR_DeathEvent>& DeathEvent() const { return _deathEvent; }
 
-protected:
+  protected:
     void OnEnable() override {
         if (T* actor = this->Actor())
-            this->Listen(static_cast<Actor::IDamageable&>(*actor).OnIsAlive(), [this](bool isAlive) {
-                T* a = this->Actor();
-                if (!isAlive && a && _deathEvent) _deathEvent->Raise(static_cast<Actor::IFighter*>(a));
-            });
+            this->Listen(static_cast<Actor::IDamageable&>(*actor).OnIsAlive(),
+                         [this](bool isAlive) {
+                             T* a = this->Actor();
+                             if (!isAlive && a && _deathEvent)
+                                 _deathEvent->Raise(static_cast<Actor::IFighter*>(a));
+                         });
     }
 
-private:
+  private:
     std::shared_ptr<VYR_DeathEvent> _deathEvent;
 };
 

@@ -21,12 +21,14 @@ void AddHeroCombatComponents(platform::GameObject& object, const HeroCombatAsset
     using namespace VYR::Controllers;
     auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
     if (!hero) {
-        platform::Log::Error("hero combat components need a VYR_Hero_Actor on \"" + object.Name() + "\"");
+        platform::Log::Error("hero combat components need a VYR_Hero_Actor on \"" + object.Name() +
+                             "\"");
         return;
     }
     // The death reaction first: see the header.
     AddBound<Death::VYR_HeroDeath_Controller>(object, *hero).SetDeathEvent(assets.deathEvent);
-    AddBound<Death::VYR_HeroRespawn_Controller>(object, *hero).SetSpawnPositions(assets.spawnPositions);
+    AddBound<Death::VYR_HeroRespawn_Controller>(object, *hero)
+        .SetSpawnPositions(assets.spawnPositions);
     AddBound<Target::Hero::VYR_HeroCombatState_Controller>(object, *hero);
     AddBound<Target::VYR_HeroCombatDamage_Controller>(object, *hero);
 
@@ -34,11 +36,13 @@ void AddHeroCombatComponents(platform::GameObject& object, const HeroCombatAsset
     AddBound<Attack::VYR_Hero_EnemyAttackers_Controller>(object, *hero);
     AddBound<Attack::VYR_Hero_KDA_Controller>(object, *hero);
 
-    AddBound<Experience::VYR_HeroExperienceGetter_Controller>(object, *hero).SetLevelingMatrix(assets.levelSystem);
+    AddBound<Experience::VYR_HeroExperienceGetter_Controller>(object, *hero)
+        .SetLevelingMatrix(assets.levelSystem);
     AddBound<Gold::VYR_HeroGoldGetter_Controller>(object, *hero);
     auto& spender = AddBound<Gold::VYR_HeroGoldSpender_Controller>(object, *hero);
     hero->ComponentsMap().goldSpenderController = platform::Ref<platform::Component>(&spender);
-    AddBound<Experience::VYR_HeroStatsUpgrader_Controller>(object, *hero).SetHeroDataTemplate(assets.heroDataTemplate);
+    AddBound<Experience::VYR_HeroStatsUpgrader_Controller>(object, *hero)
+        .SetHeroDataTemplate(assets.heroDataTemplate);
 
     AddBound<Regeneration::VYR_HeroHealthRegeneration_Controller>(object, *hero);
     AddBound<Regeneration::VYR_HeroManaRegeneration_Controller>(object, *hero);

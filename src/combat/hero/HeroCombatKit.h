@@ -23,10 +23,11 @@
 namespace VYR::Combat {
 
 struct HeroCombatAssets {
-    std::shared_ptr<VYR_DeathEvent> deathEvent;                             ///< the death channel
-    std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions;      ///< respawn points
-    std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem;     ///< experience table
-    std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate> heroDataTemplate;  ///< growth
+    std::shared_ptr<VYR_DeathEvent> deathEvent{};                           ///< the death channel
+    std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions{};   ///< respawn points
+    std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem{};  ///< experience table
+    std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate>
+        heroDataTemplate{};  ///< growth
 };
 
 /// Adds, in order: death, respawn, combat state, combat damage, attacked targets, enemy

@@ -30,11 +30,13 @@ class VYR_Hero_AttackedTargets_Controller final
     : public VYR_Abs_AttackedTargets_Controller<Actor::Hero::VYR_Hero_Actor> {};
 class VYR_Hero_EnemyAttackers_Controller final
     : public VYR_Abs_EnemyAttackers_Controller<Actor::Hero::VYR_Hero_Actor> {};
-class VYR_Hero_KDA_Controller final : public VYR_Abs_HeroKDA_Controller<Actor::Hero::VYR_Hero_Actor> {};
+class VYR_Hero_KDA_Controller final
+    : public VYR_Abs_HeroKDA_Controller<Actor::Hero::VYR_Hero_Actor> {};
 }  // namespace VYR::Controllers::Attack
 
 namespace VYR::Controllers::Death {
-class VYR_HeroDeath_Controller final : public VYR_Abs_HeroDeath_Controller<Actor::Hero::VYR_Hero_Actor> {};
+class VYR_HeroDeath_Controller final
+    : public VYR_Abs_HeroDeath_Controller<Actor::Hero::VYR_Hero_Actor> {};
 }  // namespace VYR::Controllers::Death
 
 namespace VYR::Controllers::Experience {
@@ -45,7 +47,8 @@ class VYR_HeroStatsUpgrader_Controller final
 }  // namespace VYR::Controllers::Experience
 
 namespace VYR::Controllers::Gold {
-class VYR_HeroGoldGetter_Controller final : public VYR_Abs_GoldGetter_Controller<Actor::Hero::VYR_Hero_Actor> {};
+class VYR_HeroGoldGetter_Controller final
+    : public VYR_Abs_GoldGetter_Controller<Actor::Hero::VYR_Hero_Actor> {};
 class VYR_HeroGoldSpender_Controller final
     : public VYR_Abs_GoldSpender_Controller<Actor::Hero::VYR_Hero_Actor> {};
 }  // namespace VYR::Controllers::Gold

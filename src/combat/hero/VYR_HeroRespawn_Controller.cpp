@@ -7,8 +7,9 @@ namespace VYR::Controllers::Death {
 void VYR_HeroRespawn_Controller::MoveToRespawnPosition() {
     Actor::Hero::VYR_Hero_Actor* hero = Actor();
     if (!hero) return;
-    const glm::vec3 position = _spawnPositions ? _spawnPositions->GetSpawnPosition(hero->Team(), hero->Transform())
-                                               : glm::vec3(0.0f);
+    const glm::vec3 position =
+        _spawnPositions ? _spawnPositions->GetSpawnPosition(hero->Team(), hero->Transform())
+                        : glm::vec3(0.0f);
     Actor::Hero::StandIns::TeleportCharacter(*hero, position);
 }
 

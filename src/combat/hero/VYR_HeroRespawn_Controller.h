@@ -11,16 +11,17 @@
 
 namespace VYR::Controllers::Death {
 
-class VYR_HeroRespawn_Controller final : public VYR_Abs_HeroRespawn_Controller<Actor::Hero::VYR_Hero_Actor> {
-public:
+class VYR_HeroRespawn_Controller final
+    : public VYR_Abs_HeroRespawn_Controller<Actor::Hero::VYR_Hero_Actor> {
+  public:
     void SetSpawnPositions(std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> map) {
         _spawnPositions = std::move(map);
     }
 
-protected:
+  protected:
     void MoveToRespawnPosition() override;
 
-private:
+  private:
     std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> _spawnPositions;
 };
 

@@ -20,7 +20,7 @@ namespace VYR::Controllers::Experience {
 
 template <class T>
 class VYR_Abs_ExperienceGetter_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     /// The level table (the same asset the hero initiator takes MaxLevel from).
     void SetLevelingMatrix(std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> table) {
         levelingMatrix = std::move(table);
@@ -33,13 +33,14 @@ public:
     /// Assist payout: experienceOnAssist (25) whoever the victim.
     void AddSharedExperience(Actor::IKillable*) { Gain(VYR_GameplayConstants::experienceOnAssist); }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
         auto& attacker = static_cast<Actor::IAttacker&>(*actor);
         this->Listen(attacker.OnEnemyKill(), [this](Actor::IFighter* v) { AddExperience(v); });
-        this->Listen(attacker.OnEnemyKillAssist(), [this](Actor::IKillable* v) { AddSharedExperience(v); });
+        this->Listen(attacker.OnEnemyKillAssist(),
+                     [this](Actor::IKillable* v) { AddSharedExperience(v); });
     }
 
     /// Runs after the hero initiator has set level 1.
@@ -47,10 +48,11 @@ protected:
         T* actor = this->Actor();
         if (!actor || !HasTable()) return;
         static_cast<IExperienceGainer&>(*actor).SetExperienceToNextLevel(
-            levelingMatrix->RequiredExperienceToReachLevel(static_cast<ILevelGainer&>(*actor).CurrentLevel()));
+            levelingMatrix->RequiredExperienceToReachLevel(
+                static_cast<ILevelGainer&>(*actor).CurrentLevel()));
     }
 
-private:
+  private:
     bool HasTable() const {
         if (levelingMatrix && levelingMatrix->MaxLevel() > 0) return true;
         platform::Log::Warning("experience getter has no level table: experience is not paid");
@@ -74,7 +76,8 @@ private:
                xp.ExperienceToNextLevel() > 0) {
             xp.SetExperience(xp.Experience() - xp.ExperienceToNextLevel());
             levels.SetCurrentLevel(levels.CurrentLevel() + 1);
-            xp.SetExperienceToNextLevel(levelingMatrix->RequiredExperienceToReachLevel(levels.CurrentLevel()));
+            xp.SetExperienceToNextLevel(
+                levelingMatrix->RequiredExperienceToReachLevel(levels.CurrentLevel()));
         }
     }
 

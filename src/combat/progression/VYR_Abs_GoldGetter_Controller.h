@@ -13,13 +13,13 @@ namespace VYR::Controllers::Gold {
 
 template <class T>
 class VYR_Abs_GoldGetter_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     void AddGold(Actor::IKillable* victim) {
         if (victim) Gain(victim->GoldOnDeath());
     }
     void ShareGold(Actor::IKillable*) { Gain(VYR_GameplayConstants::GoldOnAssist); }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
@@ -28,7 +28,7 @@ protected:
         this->Listen(attacker.OnEnemyKillAssist(), [this](Actor::IKillable* v) { ShareGold(v); });
     }
 
-private:
+  private:
     void Gain(std::int32_t amount) {
         if (T* actor = this->Actor()) {
             auto& gold = static_cast<IGoldUser&>(*actor);

@@ -11,12 +11,14 @@ namespace VYR::Controllers::Gold {
 
 template <class T>
 class VYR_Abs_GoldSpender_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     /// CurrentGold − amount >= 0 (false without a hero).
     bool CanSpendGold(std::int32_t amount) const {
         T* actor = this->Actor();
-        return actor && static_cast<std::int64_t>(static_cast<const IGoldUser&>(*actor).CurrentGold()) -
-                                amount >= 0;
+        return actor &&
+               static_cast<std::int64_t>(static_cast<const IGoldUser&>(*actor).CurrentGold()) -
+                       amount >=
+                   0;
     }
 
     /// CurrentGold = CurrentGold − amount, then max(0, that): a spend beyond the balance leaves 0,

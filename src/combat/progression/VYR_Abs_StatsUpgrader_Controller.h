@@ -18,10 +18,12 @@ namespace VYR::Controllers::Experience {
 
 template <class T>
 class VYR_Abs_StatsUpgrader_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     using HeroTemplate = Actor::Hero::Factory::VYR_SO_HeroDataTemplate;
 
-    void SetHeroDataTemplate(std::shared_ptr<const HeroTemplate> hero) { heroDataTemplate = std::move(hero); }
+    void SetHeroDataTemplate(std::shared_ptr<const HeroTemplate> hero) {
+        heroDataTemplate = std::move(hero);
+    }
 
     /// One level's growth, in this order: attack stats, hit points (maximum, then current
     /// through the hit-point rule), defences, regeneration, maximum mana (current mana is not
@@ -41,7 +43,8 @@ public:
         a.SetMagicalDamage(SaturatingAdd(a.MagicalDamage(), d.MagicalDamageScaling));
         a.SetAutoAttackInterval(a.AutoAttackInterval() + d.AttackSpeedScaling);
         a.SetAutoAttackRange(a.AutoAttackRange() + static_cast<float>(d.AutoAttackRangeScaling));
-        a.SetCriticalDamageChance(SaturatingAdd(a.CriticalDamageChance(), d.CriticalDamageChanceScaling));
+        a.SetCriticalDamageChance(
+            SaturatingAdd(a.CriticalDamageChance(), d.CriticalDamageChanceScaling));
         a.SetPhysicalArmorPenetration(
             SaturatingAdd(a.PhysicalArmorPenetration(), d.PhysicalArmorPenetrationScaling));
         a.SetMagicalPenetration(a.MagicalPenetration() + d.MagicalArmorPenetrationScaling);
@@ -49,26 +52,29 @@ public:
         auto& t = static_cast<Actor::IDamageable&>(*actor);
         t.SetMaxHitPoint(SaturatingAdd(t.MaxHitPoint(), h.HitPointScaling));
         t.SetHitPoint(SaturatingAdd(t.HitPoint(), h.HitPointScaling));
-        t.SetCrowdControlResistance(t.CrowdControlResistance() + static_cast<float>(h.CrowdControlResistanceScaling));
+        t.SetCrowdControlResistance(t.CrowdControlResistance() +
+                                    static_cast<float>(h.CrowdControlResistanceScaling));
         t.SetCourage(t.Courage() + static_cast<float>(h.CourageScaling));
         t.SetPhysicalDefense(t.PhysicalDefense() + static_cast<float>(h.PhysicalDefenseScaling));
         t.SetMagicalDefense(t.MagicalDefense() + static_cast<float>(h.MagicalDefenseScaling));
         t.SetMentalDefense(t.MentalDefense() + static_cast<float>(h.MentalDefenseScaling));
-        t.SetHitPointRegeneration(SaturatingAdd(t.HitPointRegeneration(), h.HitPointRegenerationValueScaling));
+        t.SetHitPointRegeneration(
+            SaturatingAdd(t.HitPointRegeneration(), h.HitPointRegenerationValueScaling));
 
         auto& r = static_cast<IAbilityRessourceUser&>(*actor);
         r.SetMaxResource(SaturatingAdd(r.MaxResource(), m.ManaScaling));
-        r.SetResourceRegeneration(SaturatingAdd(r.ResourceRegeneration(), m.ManaRegenerationScaling));
+        r.SetResourceRegeneration(
+            SaturatingAdd(r.ResourceRegeneration(), m.ManaRegenerationScaling));
     }
 
-protected:
+  protected:
     void OnEnable() override {
         if (T* actor = this->Actor())
             this->Listen(static_cast<ILevelGainer&>(*actor).OnLevelChanged(),
                          [this](std::int32_t level) { HandleLevelUp(level); });
     }
 
-private:
+  private:
     std::shared_ptr<const HeroTemplate> heroDataTemplate;
 };
 

@@ -17,7 +17,7 @@ namespace VYR::Controllers::Regeneration {
 
 template <class T>
 class VYR_Abs_HealthRegeneration_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     bool IsRegenerating() const { return _regeneration.IsRunning(); }
 
     void HandleCombatState(bool isInCombat) {
@@ -28,7 +28,7 @@ public:
         _regeneration = this->StartRoutine(platform::Segment::Frame, _RegenerationCoroutine());
     }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
@@ -39,7 +39,7 @@ protected:
         });
     }
 
-private:
+  private:
     platform::Routine _RegenerationCoroutine() {
         for (;;) {
             T* actor = this->Actor();

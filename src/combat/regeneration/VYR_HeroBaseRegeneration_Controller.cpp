@@ -15,12 +15,14 @@ void VYR_HeroBaseRegeneration_Controller::Awake() {
 
 void VYR_HeroBaseRegeneration_Controller::OnEnable() {
     if (auto* nav = dynamic_cast<INavigationUser*>(_actorModel.Get()))
-        Listen(nav->OnNavigationLayerChanged(), [this](std::uint32_t layer) { HandleNavigationLayer(layer); });
+        Listen(nav->OnNavigationLayerChanged(),
+               [this](std::uint32_t layer) { HandleNavigationLayer(layer); });
 }
 
 void VYR_HeroBaseRegeneration_Controller::Start() {
     const auto* token = dynamic_cast<const Actor::IToken*>(_actorModel.Get());
-    _layer = token && token->Team() == ::Team::HEAVEN ? MapArea::HeavenBaseArea : MapArea::HellBaseArea;
+    _layer =
+        token && token->Team() == ::Team::HEAVEN ? MapArea::HeavenBaseArea : MapArea::HellBaseArea;
 }
 
 void VYR_HeroBaseRegeneration_Controller::HandleNavigationLayer(std::uint32_t layer) {
@@ -41,7 +43,8 @@ platform::Routine VYR_HeroBaseRegeneration_Controller::_RegenerationCoroutine() 
         if (!health || !mana) co_return;
         if (health->IsAlive()) {
             if (!health->IsFullHealth())
-                health->SetHitPoint(SaturatingAdd(health->HitPoint(), health->MaxHitPoint() / divisor));
+                health->SetHitPoint(
+                    SaturatingAdd(health->HitPoint(), health->MaxHitPoint() / divisor));
             if (!mana->IsFullResource())
                 mana->SetResource(SaturatingAdd(mana->Resource(), mana->MaxResource() / divisor));
         }

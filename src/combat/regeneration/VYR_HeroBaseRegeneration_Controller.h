@@ -22,7 +22,7 @@
 namespace VYR::Controllers::Regeneration {
 
 class VYR_HeroBaseRegeneration_Controller : public platform::Component {
-public:
+  public:
     void SetActor(platform::Component* hero);
     /// The navigation-area index of the hero's own base.
     std::uint32_t BaseLayer() const { return _layer; }
@@ -30,12 +30,12 @@ public:
 
     void HandleNavigationLayer(std::uint32_t layer);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
 
-private:
+  private:
     platform::Routine _RegenerationCoroutine();
 
     platform::Ref<platform::Component> _actorModel;

@@ -10,7 +10,8 @@ void VYR_HeroManaRegeneration_Controller::SetActor(platform::Component* hero) {
 }
 
 void VYR_HeroManaRegeneration_Controller::Awake() {
-    if (!_actor) SetActor(dynamic_cast<platform::Component*>(GetComponent<IAbilityRessourceUser>()));
+    if (!_actor)
+        SetActor(dynamic_cast<platform::Component*>(GetComponent<IAbilityRessourceUser>()));
 }
 
 void VYR_HeroManaRegeneration_Controller::OnEnable() {

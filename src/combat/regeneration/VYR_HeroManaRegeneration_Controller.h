@@ -14,18 +14,18 @@
 namespace VYR::Controllers::Regeneration {
 
 class VYR_HeroManaRegeneration_Controller : public platform::Component {
-public:
+  public:
     /// The hero (defaults to the sibling that implements both interfaces).
     void SetActor(platform::Component* hero);
     bool IsRegenerating() const { return _regeneration.IsRunning(); }
 
     void HandleResourceFull(bool isFull);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     platform::Routine _RegenerationCoroutine();
 
     platform::Ref<IAbilityRessourceUser> _actor;

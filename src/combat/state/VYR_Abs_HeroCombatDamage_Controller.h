@@ -16,14 +16,15 @@ namespace VYR::Controllers::Target {
 
 template <class T>
 class VYR_Abs_HeroCombatDamage_Controller : public VYR_Abs_Actor_Controller<T> {
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
         auto& hero = static_cast<Actor::IHeroFighter&>(*actor);
         this->Listen(hero.OnGetHit(), [this](Actor::IFighter*, DamageIntPtr damage) {
             if (T* a = this->Actor(); a && damage)
-                static_cast<Actor::IHeroFighter&>(*a).DamageTakenInCombat().push_back(std::move(damage));
+                static_cast<Actor::IHeroFighter&>(*a).DamageTakenInCombat().push_back(
+                    std::move(damage));
         });
         this->Listen(static_cast<Actor::ICombatState&>(*actor).OnCombatStateChanged(),
                      [this](bool inCombat) {

@@ -21,7 +21,7 @@ namespace VYR::Controllers::Target {
 
 template <class T>
 class VYR_Abs_TargetCombatState_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     static constexpr std::string_view RoutineTag = "VYR_TargetCombatState_Controller_Tag";
 
     /// Seconds left before leaving combat (0 when out of combat).
@@ -44,10 +44,11 @@ public:
     void ExitCombat() {
         outOfCombatTimer = 0.0f;
         _countdown.Stop();
-        if (T* actor = this->Actor()) static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
+        if (T* actor = this->Actor())
+            static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
     }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
@@ -62,7 +63,7 @@ protected:
 
     void OnDisable() override { ExitCombat(); }
 
-private:
+  private:
     platform::Routine _OutOfCombatCountdown() {
         if (outOfCombatTimer > 0.0f) {
             co_await platform::NextTick{};
@@ -73,7 +74,8 @@ private:
             }
         }
         outOfCombatTimer = 0.0f;
-        if (T* actor = this->Actor()) static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
+        if (T* actor = this->Actor())
+            static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
     }
 
     float outOfCombatTimer = 0.0f;

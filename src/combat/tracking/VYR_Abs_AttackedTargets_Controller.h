@@ -29,7 +29,7 @@ namespace VYR::Controllers::Attack {
 
 template <class T>
 class VYR_Abs_AttackedTargets_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     /// Records a landed hit on `target` (see above). Ignores a null target.
     void HandleEnemyHit(Actor::ITargettable* target) {
         Actor::IHeroFighter* hero = Hero();
@@ -41,12 +41,15 @@ public:
                 return;
             }
         }
-        auto entry = std::make_shared<Actor::TimedTarget>(target, VYR_GameplayConstants::AssistValidityTime);
+        auto entry =
+            std::make_shared<Actor::TimedTarget>(target, VYR_GameplayConstants::AssistValidityTime);
         list.push_back(entry);
         Tracked& tracked = _tracked.emplace_back();
         tracked.entry = entry;
-        tracked.death = target->OnIsDead().Subscribe(
-            [this](Actor::IAttacker* killer, Actor::IFighter* victim) { HandleEnemyHitDeath(killer, victim); });
+        tracked.death =
+            target->OnIsDead().Subscribe([this](Actor::IAttacker* killer, Actor::IFighter* victim) {
+                HandleEnemyHitDeath(killer, victim);
+            });
         tracked.countdown = this->StartRoutine(platform::Segment::Frame, _HitCountdown(entry));
     }
 
@@ -68,7 +71,7 @@ public:
     /// Entries whose death subscription is live (equals the hero's list size while enabled).
     std::size_t TrackedCount() const { return _tracked.size(); }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
@@ -80,7 +83,7 @@ protected:
         while (!_tracked.empty()) Untrack(_tracked.back().entry);
     }
 
-private:
+  private:
     struct Tracked {
         std::shared_ptr<Actor::TimedTarget> entry;
         platform::Subscription death;  // the target's OnIsDead, for as long as the entry lives

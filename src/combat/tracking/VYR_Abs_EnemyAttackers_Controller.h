@@ -19,7 +19,7 @@ namespace VYR::Controllers::Attack {
 
 template <class T>
 class VYR_Abs_EnemyAttackers_Controller : public VYR_Abs_Actor_Controller<T> {
-public:
+  public:
     /// Records a hit taken from `attacker` (see above). Ignores a null attacker.
     void HandleEnemyHit(Actor::IFighter* attacker) {
         T* actor = this->Actor();
@@ -31,13 +31,13 @@ public:
                 return;
             }
         }
-        auto entry =
-            std::make_shared<Actor::TimedFighter>(attacker, VYR_GameplayConstants::AssistValidityTime);
+        auto entry = std::make_shared<Actor::TimedFighter>(
+            attacker, VYR_GameplayConstants::AssistValidityTime);
         list.push_back(entry);
         _countdowns.push_back(this->StartRoutine(platform::Segment::Frame, _HitCountdown(entry)));
     }
 
-protected:
+  protected:
     void OnEnable() override {
         T* actor = this->Actor();
         if (!actor) return;
@@ -48,10 +48,11 @@ protected:
     void OnDisable() override {
         for (const auto& handle : _countdowns) handle.Stop();
         _countdowns.clear();
-        if (T* actor = this->Actor()) static_cast<Actor::IHeroFighter&>(*actor).EnemiesThatHitMe().clear();
+        if (T* actor = this->Actor())
+            static_cast<Actor::IHeroFighter&>(*actor).EnemiesThatHitMe().clear();
     }
 
-private:
+  private:
     platform::Routine _HitCountdown(std::shared_ptr<Actor::TimedFighter> entry) {
         while (entry->Timer > 0) {
             --entry->Timer;

@@ -6,8 +6,10 @@
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
-// Movement (input, navigation agent and controllers, stealth) comes before the initiator; the
-// model's ComponentsMap records the agent and the movement controllers.
+// Movement (input, navigation agent and controllers, stealth) comes before the initiator, then
+// targeting (body collider, target decider and chaser); after the initiator come the combat
+// components, in the order of combat/hero/HeroCombatKit.h. The model's ComponentsMap records the
+// agent, the movement and targeting controllers and the gold spender.
 #pragma once
 
 #include <vector>
