@@ -7,16 +7,24 @@
 #include <cstdio>
 #include <iostream>
 
+#include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
+#include "content/match/match_session.h"
+#include "core/types/EnumNames.h"
 #include "options.h"
 #include "platform/scene/world.h"
 
 namespace {
 
 int RunSimulate(const std::vector<std::string>& args) {
-    vyr_app::Options opts("simulate", "[--seconds N] [--seed S] [--fps F] [--report text|json]");
+    vyr_app::Options opts("simulate",
+                          "[--seconds N] [--seed S] [--hero Adae|Jelina] [--team HEAVEN|HELL] [--fps F] "
+                          "[--report text|json]");
     opts.Value("--seconds", "simulated seconds to run", "60")
         .Value("--seed", "seed of the world's random source", "1")
+        .Value("--hero", "the local player's hero: Adae or Jelina", "Adae")
+        .Value("--team", "the local player's team: HEAVEN or HELL", "HEAVEN")
+        .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
         .Value("--fps", "fixed frames per second of the headless loop", "60")
         .Value("--report", "report format: text or json", "text")
         .Flag("--quiet", "no progress line");
@@ -26,9 +34,23 @@ int RunSimulate(const std::vector<std::string>& args) {
     const auto seed = opts.Integer("--seed", 0, INT64_MAX);
     const auto fps = opts.Integer("--fps", 10, 1000);
     const auto report = opts.Choice("--report", {"text", "json"});
-    if (!seconds || !seed || !fps || !report) return 2;
+    const auto hero = opts.Choice("--hero", {"Adae", "Jelina"});
+    const auto team = opts.Choice("--team", {"HEAVEN", "HELL"});
+    if (!seconds || !seed || !fps || !report || !hero || !team) return 2;
 
     platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
+    VYR::Content::MatchOptions match;
+    match.dataRoot = opts.Has("--data") ? std::filesystem::path(opts.Get("--data"))
+                                        : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
+    match.hero = *hero == "Jelina" ? Heroes::Jelina : Heroes::Adae;
+    match.team = *team == "HELL" ? Team::HELL : Team::HEAVEN;
+    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, match);
+    if (!start.localHero) {
+        std::cerr << "vyr simulate: cannot start the match:\n" << start.error;
+        return 1;
+    }
+    platform::Ref<VYR::Actor::Hero::VYR_Hero_Actor> local(
+        start.localHero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>());
     const float frameDelta = 1.0f / static_cast<float>(*fps);
     const auto frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
     const bool progress = !opts.Has("--quiet") && *seconds >= 60;
@@ -47,14 +69,28 @@ int RunSimulate(const std::vector<std::string>& args) {
 
     const platform::Clock& clock = world.Time();
     const std::uint64_t hash = world.StateHash();
+    const auto* h = local.Get();
+    const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
     if (*report == "json") {
         std::printf("{\"seed\": %" PRId64 ", \"simulatedSeconds\": %.3f, \"frames\": %" PRIu64
-                    ", \"physicsSteps\": %" PRIu64 ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"}\n",
+                    ", \"physicsSteps\": %" PRIu64 ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
                     *seed, clock.time, clock.frameCount, clock.physicsStepCount, world.Objects().size(), hash);
+        if (h)
+            std::printf(", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
+                        "\"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
+                        "\"position\": [%.2f, %.2f]}",
+                        h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
+                        h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        std::printf("}\n");
     } else {
         std::printf("seed %" PRId64 ": simulated %.3f s in %" PRIu64 " frames and %" PRIu64
-                    " physics steps, %zu objects\nstate hash %016" PRIx64 "\n",
-                    *seed, clock.time, clock.frameCount, clock.physicsStepCount, world.Objects().size(), hash);
+                    " physics steps, %zu objects\n",
+                    *seed, clock.time, clock.frameCount, clock.physicsStepCount, world.Objects().size());
+        if (h)
+            std::printf("local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at (%.2f, %.2f)\n",
+                        h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
+                        h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        std::printf("state hash %016" PRIx64 "\n", hash);
     }
     std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall, wall > 0 ? clock.time / wall : 0.0);
     return 0;

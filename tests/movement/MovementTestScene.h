@@ -60,6 +60,11 @@ struct HeroOptions {
     glm::vec3 position{0.0f};
     /// Adds more components after the movement ones.
     std::function<void(platform::GameObject&)> extra;
+
+    HeroOptions() = default;
+    HeroOptions(::Team t, bool isAi = false, glm::vec3 at = glm::vec3(0.0f),
+                std::function<void(platform::GameObject&)> more = {})
+        : team(t), ai(isAi), position(at), extra(std::move(more)) {}
 };
 
 struct MovementScene {

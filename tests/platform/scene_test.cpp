@@ -246,3 +246,31 @@ TEST(Scene, StateHashIsStableAndSeesMovement) {
     EXPECT_EQ(run(1), run(1));
     EXPECT_NE(run(1), run(2));
 }
+
+namespace {
+struct Late : WorldService {
+    int order;
+    std::vector<int>* trace;
+    Late(int o, std::vector<int>* t) : order(o), trace(t) {}
+    int Order() const override { return order; }
+    void Frame(World&, float) override { trace->push_back(order); }
+};
+struct Spawner : WorldService {
+    std::vector<int>* trace;
+    explicit Spawner(std::vector<int>* t) : trace(t) {}
+    int Order() const override { return 5; }
+    void Frame(World& w, float) override {
+        trace->push_back(5);
+        if (!w.GetService<Late>()) w.AddService<Late>(1, trace);  // runs first from the next frame
+    }
+};
+}  // namespace
+
+TEST(Scene, ServiceAddedDuringAServicePassRunsInOrderFromTheNextFrame) {
+    std::vector<int> trace;
+    World world;
+    world.AddService<Spawner>(&trace);
+    world.Step(0.001f);
+    world.Step(0.001f);
+    EXPECT_EQ(trace, (std::vector<int>{5, 1, 5}));
+}

@@ -6,10 +6,12 @@
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
-// Movement (input, navigation agent and controllers, stealth) comes before the initiator, then
-// targeting (body collider, target decider and chaser); after the initiator come the combat
-// components, in the order of combat/hero/HeroCombatKit.h. The model's ComponentsMap records the
-// agent, the movement and targeting controllers and the gold spender.
+// Before the initiator come the movement components (player input for the player's variant,
+// navigation agent, navigation, stealth and movement controllers, see movement/HeroMovementKit.h)
+// and then the targeting ones (body collider, target decider and chaser, see
+// targeting/hero/HeroTargetingKit.h); after it the combat components, in the order of
+// combat/hero/HeroCombatKit.h. The model's ComponentsMap holds the agent, the navigation,
+// movement, target decider and chaser controllers and the gold spender.
 #pragma once
 
 #include <vector>

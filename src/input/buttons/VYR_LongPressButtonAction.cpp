@@ -24,7 +24,10 @@ void VYR_LongPressButtonAction::Cancel() {
 }
 
 platform::Routine VYR_LongPressButtonAction::_LongPressCoroutine() {
-    while (_currentTime <= _longPressDuration) {
+    // Sums of the step time drift by a few ulps; a press held exactly the duration (or a hair
+    // less) must not count as long.
+    constexpr float kTolerance = 1e-4f;
+    while (_currentTime <= _longPressDuration + kTolerance) {
         _currentTime += world().Time().fixedDeltaTime;
         co_await platform::NextTick{};
     }

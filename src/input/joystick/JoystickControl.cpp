@@ -13,13 +13,22 @@ using platform::ui::RectTransform;
 float RoundHalfToEven(float value) {
     const float down = std::floor(value);
     const float fraction = value - down;
-    if (fraction > 0.5f) return down + 1.0f;
-    if (fraction < 0.5f) return fraction == 0.0f ? value : down;  // value keeps -0
-    return std::fmod(down, 2.0f) == 0.0f ? down : down + 1.0f;
+    float rounded = down;
+    if (fraction > 0.5f || (fraction == 0.5f && std::fmod(down, 2.0f) != 0.0f)) rounded += 1.0f;
+    return std::copysign(rounded, value);  // -0.4 rounds to -0
 }
 
 void JoystickControl::Start() {
     positionrect = platform::Ref<RectTransform>(GetComponent<RectTransform>());
+    const RectTransform* knob = positionrect.Get();
+    if (!knob) return;
+    // Start at rest on the base rather than at the origin: otherwise the first idle frames
+    // would measure the knob against a stale base and publish a deflection nobody made.
+    if (const RectTransform* base = knob->ParentRect()) initposition = base->Position();
+    current = knob->Position();
+    prediction = initposition;
+    xvaluecomponent = glm::vec3(current.x, initposition.y, 0.0f);
+    yvaluecomponent = glm::vec3(initposition.x, current.y, 0.0f);
 }
 
 void JoystickControl::OnBeginDrag(PointerEventData&) {

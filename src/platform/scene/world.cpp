@@ -132,7 +132,7 @@ void World::RunPhysicsStep() {
     RunStarts();
     ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
     scheduler_.Tick(Segment::Physics, clock_.fixedTime);
-    for (auto& [type, svc] : services_) svc->PhysicsStep(*this, clock_.fixedDeltaTime);
+    ForEachService([&](WorldService& s) { s.PhysicsStep(*this, clock_.fixedDeltaTime); });
     FlushDestroyed();
     clock_.inPhysicsStep = false;
 }
@@ -146,7 +146,7 @@ void World::RunFrame(float frameDelta) {
     scheduler_.Tick(Segment::Frame, clock_.time);
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
     scheduler_.Tick(Segment::Late, clock_.time);
-    for (auto& [type, svc] : services_) svc->Frame(*this, frameDelta);
+    ForEachService([&](WorldService& s) { s.Frame(*this, frameDelta); });
     FlushDestroyed();
 }
 
@@ -164,7 +164,7 @@ void World::DestroyNow(GameObject& root) {
             if (c->awoken_) c->OnDestroy();
             c->ExpireRefs();
         }
-        for (auto& [type, svc] : services_) svc->ObjectDestroyed(o);
+        ForEachService([&](WorldService& s) { s.ObjectDestroyed(o); });
         o.ExpireRefs();
     }
     root.transform().SetParent(nullptr, false);
@@ -202,10 +202,27 @@ void World::DestroyScene(int sceneId) {
     FlushDestroyed();
 }
 
-void World::AddServiceImpl(std::type_index type, std::unique_ptr<WorldService> service) {
-    services_.emplace_back(type, std::move(service));
+template <class Fn>
+void World::ForEachService(Fn&& fn) {
+    // By index over a snapshot of the count: a service may add another while it runs.
+    const std::size_t n = services_.size();
+    ++servicesRunning_;
+    for (std::size_t i = 0; i < n; ++i) fn(*services_[i].second);
+    if (--servicesRunning_ == 0 && servicesUnsorted_) SortServices();
+}
+
+void World::SortServices() {
     std::stable_sort(services_.begin(), services_.end(),
                      [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+    servicesUnsorted_ = false;
+}
+
+void World::AddServiceImpl(std::type_index type, std::unique_ptr<WorldService> service) {
+    services_.emplace_back(type, std::move(service));
+    if (servicesRunning_ > 0)
+        servicesUnsorted_ = true;  // sorting now would move services under the running pass
+    else
+        SortServices();
 }
 
 std::uint64_t World::StateHash() const {

@@ -127,6 +127,9 @@ private:
     void DestroyNow(GameObject& object);
     template <class Fn>
     void ForEachLiveComponent(Fn&& fn);
+    template <class Fn>
+    void ForEachService(Fn&& fn);
+    void SortServices();
 
     WorldOptions options_;
     Clock clock_;
@@ -142,7 +145,9 @@ private:
     std::uint64_t nextObjectId_ = 1;
     int activeScene_ = 0;
     bool destroying_ = false;
-    int iterating_ = 0;  // >0 while a pass walks objects_: destruction waits
+    int iterating_ = 0;
+    int servicesRunning_ = 0;
+    bool servicesUnsorted_ = false;  // >0 while a pass walks objects_: destruction waits
 };
 
 }  // namespace platform

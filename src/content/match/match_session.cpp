@@ -1,0 +1,38 @@
+#include "content/match/match_session.h"
+
+#include <cstdlib>
+
+#include "content/match/match_scene.h"
+#include "content/match/shared_assets.h"
+#include "factories/hero/VYR_HeroSpawner_Controller.h"
+#include "platform/scenes/scene_manager.h"
+
+namespace VYR::Content {
+
+MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
+    if (std::string error = SharedAssets::Install(world, options.dataRoot); !error.empty())
+        return {nullptr, error};
+    SharedAssets& assets = *SharedAssets::Of(world);
+    platform::SceneManager& scenes = platform::SceneManager::Of(world);
+    if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
+    if (scenes.Load(kMatchLogicScene) < 0) return {nullptr, "the match scene could not be loaded"};
+
+    assets.loadingData->SelectedHero = options.hero;
+    if (options.team == ::Team::HEAVEN)
+        assets.loadingData->SetHumanTeam();
+    else
+        assets.loadingData->SetEvilTeam();
+
+    auto spawners = world.FindComponents<Spawning::VYR_HeroSpawner_Controller>();
+    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner"};
+    platform::GameObject* hero = spawners.front()->Spawn();
+    if (!hero) return {nullptr, "the local player's hero could not be spawned"};
+    return {hero, {}};
+}
+
+std::filesystem::path ResolveDataRoot(const std::filesystem::path& fallback) {
+    if (const char* env = std::getenv("VYR_DATA_DIR"); env && *env) return env;
+    return fallback;
+}
+
+}  // namespace VYR::Content

@@ -1,0 +1,31 @@
+// Starting a match the way the front end does, for every entry point that has no front end
+// (`vyr simulate`, `vyr play --hero`, scenario tests, benchmarks).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/types/Enums.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+struct MatchOptions {
+    std::filesystem::path dataRoot;
+    ::Heroes hero = ::Heroes::Adae;
+    ::Team team = ::Team::HEAVEN;
+};
+
+struct MatchStart {
+    platform::GameObject* localHero = nullptr;  ///< null on failure
+    std::string error;                          ///< one line per problem; empty on success
+};
+
+/// Installs the shared assets, loads the match scene, records the choices in the loading data
+/// and spawns the local player's hero.
+MatchStart StartMatch(platform::World& world, const MatchOptions& options);
+
+/// The data folder: $VYR_DATA_DIR if set, else `fallback` (the build's source data folder).
+std::filesystem::path ResolveDataRoot(const std::filesystem::path& fallback);
+
+}  // namespace VYR::Content

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# vyr simulate: same options → same report; bad options → a clear error and a non-zero exit.
+set -u
+vyr="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+
+a=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL 2>/dev/null) || fail "simulate exited $?"
+b=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL 2>/dev/null) || fail "second run exited $?"
+[ "$a" = "$b" ] || fail "two runs differ:\n$a\n---\n$b"
+grep -q "state hash" <<<"$a" || fail "no state hash in: $a"
+grep -q "local hero Jelina (HELL)" <<<"$a" || fail "no local hero line in: $a"
+
+"$vyr" simulate --seconds 1 --report json 2>/dev/null | grep -q '"stateHash"' || fail "json report has no stateHash"
+
+check_error() {  # expected-fragment, args...
+  local expected="$1"; shift
+  local out
+  out=$("$vyr" "$@" 2>&1 >/dev/null); local rc=$?
+  [ $rc -ne 0 ] || fail "'vyr $*' exited 0"
+  grep -q -- "$expected" <<<"$out" || fail "'vyr $*' said: $out"
+}
+check_error "unknown option '--bogus'" simulate --bogus
+check_error "--seconds expects a number" simulate --seconds abc
+check_error "--hero expects one of Adae Jelina" simulate --hero Zed
+check_error "--seed needs a value" simulate --seed
+check_error "unknown command 'fly'" fly
+"$vyr" simulate --help | grep -q -- "--seconds" || fail "--help lists no options"
+echo "simulate_cli: 1 passed, 0 failed"
