@@ -104,11 +104,13 @@ void BM_Crowd150LaneAgentsPhysicsStep(benchmark::State& state) {
     platform::World world;
     if (!content::BuildMap(world, Jungle())) return state.SkipWithError("map failed");
     AddLaneWalkers(world, *Jungle());
-    for (int i = 0; i < 500; ++i) world.RunPhysicsStep();  // 10 s in: waves under way and meeting
+    // Argument: seconds walked before measuring (at 30 s the waves of both teams meet on every
+    // lane).
+    for (int i = 0; i < int(state.range(0) / 0.02); ++i) world.RunPhysicsStep();
     for (auto _ : state) world.RunPhysicsStep();
     state.counters["agents"] = world.GetService<platform::Navigation>()->AgentCount();
 }
-BENCHMARK(BM_Crowd150LaneAgentsPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd150LaneAgentsPhysicsStep)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 struct Queries {
     platform::World world;

@@ -20,7 +20,8 @@ using vyr_app::Rgb;
 
 constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should reach the next
 constexpr int kLegendWidth = 230;
-constexpr float kMargin = 2.0f;  // world units around the ground
+constexpr float kMargin = 2.0f;    // world units around the ground
+constexpr int kMaxPixels = 16384;  // per side
 
 Rgb AreaColour(std::uint32_t area) {
     switch (area) {
@@ -226,6 +227,12 @@ int RunMap(const std::vector<std::string>& args) {
     const View view{map.BoundsMin() - glm::vec2(kMargin), map.BoundsMax() + glm::vec2(kMargin),
                     float(*cell)};
     const glm::vec2 extent = view.Px(glm::vec2(view.max.x, view.min.y));
+    if (extent.x > kMaxPixels || extent.y > kMaxPixels) {
+        std::cerr << "vyr map: the picture would be " << std::ceil(extent.x) << " x "
+                  << std::ceil(extent.y) << " pixels (at most " << kMaxPixels
+                  << " a side); use a larger --cell\n";
+        return 2;
+    }
     const int mapWidth = int(std::ceil(extent.x)), height = std::max(int(std::ceil(extent.y)), 560);
     Canvas canvas(mapWidth + kLegendWidth, height, kBackground);
     DrawTerrain(canvas, view, map, *built.scene->navMesh);

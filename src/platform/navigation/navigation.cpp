@@ -119,8 +119,12 @@ Navigation::Navigation(const NavigationSettings& settings) : settings_(settings)
 Navigation::~Navigation() = default;
 
 void Navigation::SetNavMesh(std::shared_ptr<NavMesh> mesh) {
-    for (const Ref<NavAgent>& r : agents_)
-        if (NavAgent* a = r.Get()) a->crowdIndex_ = -1, a->hasDestination_ = false;
+    for (const Ref<NavAgent>& r : agents_) {
+        if (NavAgent* a = r.Get()) {
+            a->crowdIndex_ = -1;
+            a->hasDestination_ = false;
+        }
+    }
     crowd_.reset();
     mesh_ = std::move(mesh);
     RebuildCrowd();
@@ -189,7 +193,10 @@ void Navigation::PhysicsStep(World&, float dt) {
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ < 0) Attach(*a);
     for (const Ref<NavAgent>& r : agents_)
-        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) Follow(*a), Steer(*a);
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) {
+            Follow(*a);
+            Steer(*a);
+        }
     crowd_->update(dt, nullptr);
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) WriteBack(*a);
@@ -241,7 +248,8 @@ bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
     if (agent.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && !ag.partial &&
         GroundDistance(at.point, agent.destination_) < kRetargetSlide &&
         ag.corridor.moveTargetPosition(&at.point.x, &mesh_->DetourQuery(),
-                                       &mesh_->DetourFilter())) {
+                                       &mesh_->DetourFilter()) &&
+        GroundDistance(ToVec(ag.corridor.getTarget()), at.point) < 0.01f) {  // not held by a wall
         ag.targetRef = ag.corridor.getLastPoly();
         dtVcopy(ag.targetPos, ag.corridor.getTarget());
         agent.destination_ = ToVec(ag.corridor.getTarget());
@@ -263,8 +271,11 @@ bool Navigation::Warp(NavAgent& agent, const glm::vec3& position) {
     const Placement at = Nearest(*mesh_, position);
     if (!at.ref) return false;
     if (agent.crowdIndex_ < 0) {
+        const glm::vec3 before = agent.transform().Position();
         agent.transform().SetPosition(at.point);
-        return Attach(agent);
+        if (Attach(agent)) return true;
+        agent.transform().SetPosition(before);  // the crowd is full: nothing moves
+        return false;
     }
     crowd_->resetMoveTarget(agent.crowdIndex_);
     PlaceInPlace(*crowd_->getEditableAgent(agent.crowdIndex_), at.ref, at.point);

@@ -25,7 +25,7 @@ namespace platform {
 class NavAgent;
 
 struct NavigationSettings {
-    int maxAgents = 256;          ///< agents beyond this stay off the mesh (with a warning)
+    int maxAgents = 512;          ///< agents beyond this stay off the mesh (with a warning)
     float maxAgentRadius = 2.0f;  ///< largest NavAgent radius, world units
 };
 

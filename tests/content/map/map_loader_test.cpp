@@ -87,3 +87,18 @@ TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
         << built.error;
     EXPECT_TRUE(world.Objects().empty());  // nothing half-built
 }
+
+TEST(MapLoader, PointListsNameTheBadEntry) {
+    const nlohmann::json doc =
+        nlohmann::json::parse(R"({"points": [[1, 2], [3], "north", [4, 5]]})");
+    platform::JsonErrors errors("points.json");
+    const std::vector<glm::vec2> points =
+        platform::JsonReader(doc, "", errors).Vec2Array("points", 2);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[3], glm::vec2(4, 5));
+    ASSERT_EQ(errors.Messages().size(), 2u);
+    EXPECT_EQ(errors.Messages()[0],
+              "points.json: /points/1: expected an array of 2 numbers, got [3]");
+    EXPECT_EQ(errors.Messages()[1],
+              "points.json: /points/2: expected an array of 2 numbers, got \"north\"");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "nav_test_scene.h"
+#include "platform/log/log.h"
 #include "platform/scene/state_hasher.h"
 
 using namespace platform;
@@ -50,6 +51,24 @@ TEST(NavAgent, RemainingDistanceFollowsThePathNotTheStraightLine) {
     ASSERT_TRUE(path);
     EXPECT_NEAR(agent.RemainingDistance(), path->Length(), 0.5f);
     EXPECT_GT(agent.RemainingDistance(), 16.0f + 4.0f);
+}
+
+TEST(NavAgent, FollowsADestinationThatKeepsMoving) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({10, 0, 0}, 4.0f);
+    // A chased unit: the destination is set again every step, sliding along (and around the wall's
+    // end).
+    glm::vec3 target(8, 0, -8);
+    for (int step = 0; step < 600; ++step) {
+        if (step < 200)
+            target += glm::vec3(-0.05f, 0, 0.08f);  // from (8, -8) to (-2, 8): around the wall
+        ASSERT_TRUE(agent.SetDestination(target));
+        s.Steps(1);
+        ASSERT_FALSE(InsideWall(agent.transform().Position(), 0.2f)) << "step " << step;
+    }
+    const glm::vec3 reachable = Mesh()->SamplePosition(target, 2.0f)->position;
+    EXPECT_LT(Ground(agent.transform().Position(), reachable), 0.3f);
+    EXPECT_LT(Ground(agent.Destination(), reachable), 0.01f);
 }
 
 TEST(NavAgent, WalksAtItsSpeedAndFacesWhereItGoes) {
@@ -224,4 +243,28 @@ TEST(NavAgent, ManyAgentsCrossingNeverEnterTheWall) {
     int arrived = 0;
     for (NavAgent* a : agents) arrived += a->RemainingDistance() < 0.5f;
     EXPECT_EQ(arrived, 16);  // the two gaps jam for a while, but everyone gets through
+}
+
+TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithOneWarning) {
+    World world;
+    auto& nav = world.AddService<Navigation>(NavigationSettings{2, 1.0f});
+    nav.SetNavMesh(Mesh());
+    LogCapture log;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& o = world.CreateObject("Agent");
+        o.transform().SetPosition({10.0f, 0, float(i)});
+        agents.push_back(&o.AddComponent<NavAgent>());
+    }
+    world.RunPhysicsStep();
+    EXPECT_TRUE(agents[0]->IsOnNavMesh());
+    EXPECT_TRUE(agents[1]->IsOnNavMesh());
+    EXPECT_FALSE(agents[2]->IsOnNavMesh());
+    EXPECT_FALSE(agents[3]->Warp({12, 0, 0}));
+    EXPECT_EQ(agents[3]->transform().Position(), glm::vec3(10, 0, 3));
+    EXPECT_EQ(log.CountContaining("the crowd is full (2 agents)"), 1);
+    agents[0]->SetEnabled(false);  // a slot frees up: the next waiting agent joins at the next step
+    world.RunPhysicsStep();
+    EXPECT_TRUE(agents[2]->IsOnNavMesh());
+    EXPECT_FALSE(agents[3]->IsOnNavMesh());
 }
