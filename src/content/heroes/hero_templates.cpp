@@ -7,6 +7,7 @@
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "movement/HeroMovementKit.h"
 #include "platform/scene/game_object.h"
+#include "targeting/hero/HeroTargetingKit.h"
 
 namespace VYR::Content {
 
@@ -46,7 +47,8 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions, assets.levelSystem,
                                           content.data};
     t.name = HeroTemplateName(hero, control);
-    t.build = [hero, control, object = content.object, settings, combat](platform::GameObject& o) {
+    t.build = [hero, control, object = content.object, settings, combat,
+               targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
@@ -54,6 +56,8 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         Controllers::Movement::AddHeroMovementComponents(
             o, control == HeroControl::Player ? Controllers::Movement::HeroInputSource::LocalPlayer
                                               : Controllers::Movement::HeroInputSource::AI);
+        // After movement: the chaser walks the hero through its agent and movement controller.
+        Controllers::Attack::AddHeroTargetingComponents(o, targetMap);
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator, in the order their reactions must run (see HeroCombatKit.h).
         Combat::AddHeroCombatComponents(o, combat);

@@ -7,9 +7,11 @@
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
 // Before the initiator come the movement components (player input for the player's variant,
-// navigation agent, navigation, stealth and movement controllers, see movement/HeroMovementKit.h),
-// after it the combat components, in the order of combat/hero/HeroCombatKit.h. The model's
-// ComponentsMap holds the agent, the navigation and movement controllers and the gold spender.
+// navigation agent, navigation, stealth and movement controllers, see movement/HeroMovementKit.h)
+// and then the targeting ones (body collider, target decider and chaser, see
+// targeting/hero/HeroTargetingKit.h); after it the combat components, in the order of
+// combat/hero/HeroCombatKit.h. The model's ComponentsMap holds the agent, the navigation,
+// movement, target decider and chaser controllers and the gold spender.
 #pragma once
 
 #include <vector>

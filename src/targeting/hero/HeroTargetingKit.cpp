@@ -1,0 +1,36 @@
+#include "targeting/hero/HeroTargetingKit.h"
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "platform/log/log.h"
+#include "platform/physics/capsule_collider.h"
+#include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
+#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
+
+namespace VYR::Controllers::Attack {
+
+void AddHeroTargetingComponents(platform::GameObject& object,
+                                std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap) {
+    auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    if (!hero) {
+        platform::Log::Error("hero targeting components need a VYR_Hero_Actor on \"" +
+                             object.Name() + "\"");
+        return;
+    }
+    if (!object.GetComponent<platform::Collider>()) {
+        auto& body = object.AddComponent<platform::CapsuleCollider>();
+        body.SetRadius(kHeroBodyRadius);
+        body.SetHeight(kHeroBodyHeight);
+        body.SetCenter({0.0f, kHeroBodyHeight / 2.0f, 0.0f});
+    }
+    auto& decider = object.AddComponent<VYR_Hero_TargetDecider_Controller>();
+    decider.SetActorModel(hero);
+    decider.SetTargetMap(std::move(targetMap));
+    auto& chaser = object.AddComponent<VYR_Hero_TargetChaser_Controller>();
+    chaser.SetActorModel(hero);
+
+    Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
+    map.HeroTargetDeciderController = platform::Ref<platform::Component>(&decider);
+    map.HeroTargetChaserController = platform::Ref<platform::Component>(&chaser);
+}
+
+}  // namespace VYR::Controllers::Attack

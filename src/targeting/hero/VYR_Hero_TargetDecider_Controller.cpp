@@ -1,0 +1,112 @@
+#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/constants/VYR_GameplayConstants.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics_world.h"
+
+namespace VYR::Controllers::Attack {
+
+using Actor::ITargettable;
+using Actor::Hero::VYR_Hero_Actor;
+
+namespace {
+/// How a target reads in the log: its scene object's name.
+std::string TextOf(const ITargettable& target) {
+    return target.Transform().gameObject().Name();
+}
+}  // namespace
+
+void VYR_Hero_TargetDecider_Controller::Awake() {
+    if (!_actorModel) _actorModel = GetComponent<VYR_Hero_Actor>();
+}
+
+void VYR_Hero_TargetDecider_Controller::DecideTarget(Targetting::TargetPriority targetPriority) {
+    VYR_Hero_Actor* hero = _actorModel.Get();
+    if (!hero) return;
+    CollectCandidates(*hero);
+    if (_potentialTargets.empty()) {
+        hero->SetTargetInRange(nullptr);
+        platform::Log::Info("I FOUND NO VALID TARGETS");
+    } else if (_potentialTargets.size() == 1) {
+        ITargettable& only = *_potentialTargets.front();
+        _potentialTargets.clear();
+        SetTargetAndWatch(*hero, only);
+        platform::Log::Info("I FOUND : " + TextOf(only) + " AS ONLY TARGET");
+    } else {
+        ChooseByPriority(*hero, targetPriority);
+    }
+    _potentialTargets.clear();
+}
+
+void VYR_Hero_TargetDecider_Controller::CollectCandidates(VYR_Hero_Actor& hero) {
+    _potentialTargets.clear();
+    if (!_targetMap) return;
+    platform::PhysicsWorld::Of(world()).OverlapSphere(hero.Transform().Position(), SelectionRadius,
+                                                      _targetLayers, _colliders);
+    for (platform::Collider* collider : _colliders) {
+        const platform::GameObject& object = collider->gameObject();
+        if (!_targetMap->IsTarget(object)) continue;
+        ITargettable* unit = _targetMap->GetTargettable(object);
+        if (!unit || unit->Team() == hero.Team() || !unit->IsAlive()) continue;
+        if (std::find(_potentialTargets.begin(), _potentialTargets.end(), unit) !=
+            _potentialTargets.end())
+            continue;
+        _potentialTargets.push_back(unit);
+    }
+    _colliders.clear();
+}
+
+void VYR_Hero_TargetDecider_Controller::ChooseByPriority(VYR_Hero_Actor& hero,
+                                                         Targetting::TargetPriority priority) {
+    _targettingPriority.SortTargetsByDistance(_potentialTargets, hero.Transform());
+    for (std::size_t rank = 0; rank < priority.size(); ++rank) {
+        auto found = std::find_if(_potentialTargets.begin(), _potentialTargets.end(),
+                                  [kind = priority[rank]](const ITargettable* t) {
+                                      return t->TargetDescription() == kind;
+                                  });
+        if (found == _potentialTargets.end()) continue;
+        ITargettable& chosen = **found;
+        _potentialTargets.clear();  // setting the target runs listeners: leave nothing behind
+        SetTargetAndWatch(hero, chosen);
+        platform::Log::Info(rank == 0 ? "I FOUND A FIRST CHOICE TARGET !"
+                                      : "I FOUND A TARGET BUT IT IS NOT THE FRIST CHOICE TARGET !");
+        return;
+    }
+}
+
+void VYR_Hero_TargetDecider_Controller::SetTargetAndWatch(VYR_Hero_Actor& hero,
+                                                          ITargettable& target) {
+    hero.SetTargetInRange(&target);
+    if (!_watchHandle.IsRunning())
+        _watchHandle = StartRoutine(platform::Segment::Physics, _WatchTargetDistance(), RoutineTag,
+                                    InstanceId());
+}
+
+platform::Routine VYR_Hero_TargetDecider_Controller::_WatchTargetDistance() {
+    for (;;) {
+        VYR_Hero_Actor* hero = _actorModel.Get();
+        if (!hero || hero->AI()) co_return;
+        if (hero->DistanceFromTarget() > SelectionRadius) {
+            hero->SetTargetInRange(nullptr);
+            co_return;
+        }
+        co_await platform::NextTick{};
+    }
+}
+
+void VYR_Hero_TargetDecider_Controller::ReDecideTarget(Targetting::TargetPriority priority) {
+    const auto identity = Targetting::TargetPriorityIdentity::Of(priority);
+    if (VYR_Hero_Actor* hero = _actorModel.Get(); hero && !hero->IsTargetLocked()) {
+        const ITargettable* target = hero->TargetInRange();
+        if (!target || !target->IsAlive() || identity != previousPriority ||
+            hero->DistanceFromTarget() >
+                static_cast<float>(VYR_GameplayConstants::HeroMaxChasingRange))
+            DecideTarget(priority);
+    }
+    previousPriority = identity;
+}
+
+}  // namespace VYR::Controllers::Attack

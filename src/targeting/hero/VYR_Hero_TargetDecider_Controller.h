@@ -1,0 +1,92 @@
+// Chooses a hero's target on request: the nearest enemy of the most wanted kind within 7 units.
+//
+// DecideTarget(priority):
+//   1. overlap query: every collider within 7 world units of the hero (SelectionRadius);
+//   2. candidates: the registered units of those colliders of another Team that are alive
+//      (IsTargettable and stealth are not consulted; a unit with several colliders counts once);
+//   3. none  → TargetInRange = none, log "I FOUND NO VALID TARGETS";
+//   4. one   → TargetInRange = it whatever its kind, start the watch, log
+//              "I FOUND : <object name> AS ONLY TARGET";
+//   5. more  → sort nearest first; for each kind of `priority` in order, the nearest candidate of
+//              that kind becomes TargetInRange, the watch starts, and the log reads
+//              "I FOUND A FIRST CHOICE TARGET !" (kind priority[0]) or
+//              "I FOUND A TARGET BUT IT IS NOT THE FRIST CHOICE TARGET !"; if no candidate has a
+//              listed kind, the previous target stays.
+//
+// The watch (physics segment, tag "VYR_Hero_TargetDecider_Controller_Tag", at most one per
+// decider) drops the local player's target once it is more than 7 units away; for an AI hero it
+// ends at once. With no target the distance reads 0, so it waits for a later target to stray.
+//
+// ReDecideTarget(priority) decides again only when there is no target, the target is dead, the
+// list is not the one used last time (identity), or the target is beyond HeroMaxChasingRange
+// (15); the hero's IsTargetLocked skips it. Either way `priority` becomes the last list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "core/maps/VYR_SO_Targettable_Map.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/refs/ref.h"
+#include "platform/routines/routine.h"
+#include "platform/scene/component.h"
+#include "targeting/hero/TargetPriority.h"
+#include "targeting/utils/TargettingPriority.h"
+
+namespace platform {
+class Collider;
+}
+
+namespace VYR::Controllers::Attack {
+
+class VYR_Hero_TargetDecider_Controller : public platform::Component {
+  public:
+    static constexpr std::string_view RoutineTag = "VYR_Hero_TargetDecider_Controller_Tag";
+    /// Radius of the target search and of the player's watch, world units.
+    static constexpr float SelectionRadius = 7.0f;
+
+    // --- authored
+    /// The targettable registry.
+    void SetTargetMap(std::shared_ptr<Maps::VYR_SO_Targettable_Map> map) {
+        _targetMap = std::move(map);
+    }
+    /// The hero. When left unset, the hero model on this object is used.
+    void SetActorModel(Actor::Hero::VYR_Hero_Actor* hero) { _actorModel = hero; }
+    Actor::Hero::VYR_Hero_Actor* ActorModel() const { return _actorModel.Get(); }
+    /// Layers the search looks at (default: all).
+    void SetTargetLayers(platform::LayerMask layers) { _targetLayers = layers; }
+
+    /// Chooses now (see the file comment).
+    void DecideTarget(Targetting::TargetPriority targetPriority);
+    /// Chooses only if needed (see the file comment).
+    void ReDecideTarget(Targetting::TargetPriority priority);
+
+    /// Whether the target-distance watch is running.
+    bool IsWatching() const { return _watchHandle.IsRunning(); }
+
+  protected:
+    void Awake() override;
+
+  private:
+    /// Fills _potentialTargets with the living enemies around the hero.
+    void CollectCandidates(Actor::Hero::VYR_Hero_Actor& hero);
+    void ChooseByPriority(Actor::Hero::VYR_Hero_Actor& hero, Targetting::TargetPriority priority);
+    void SetTargetAndWatch(Actor::Hero::VYR_Hero_Actor& hero, Actor::ITargettable& target);
+    platform::Routine _WatchTargetDistance();
+
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> _targetMap;
+    platform::Ref<Actor::Hero::VYR_Hero_Actor> _actorModel;
+    platform::LayerMask _targetLayers = platform::kAllLayers;
+    // Scratch lists, reused by every decision and emptied when it ends, so no pointer in them
+    // outlives the step that found it.
+    std::vector<platform::Collider*> _colliders;
+    std::vector<Actor::ITargettable*> _potentialTargets;
+    Targetting::Utils::TargettingPriority _targettingPriority;
+    platform::RoutineHandle _watchHandle;
+    Targetting::TargetPriorityIdentity previousPriority;
+};
+
+}  // namespace VYR::Controllers::Attack
