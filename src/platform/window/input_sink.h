@@ -46,6 +46,9 @@ class InputSink {
     /// "leftShoulder", "rightShoulder", "start", "select", "dpad/up", "dpad/down", "dpad/left",
     /// "dpad/right", "leftStickPress", "rightStickPress".
     virtual void OnGamepadButton(std::string_view /*button*/, bool /*down*/) {}
+    /// The window lost the keyboard focus, or stopped running: keys and buttons still held
+    /// will send no release (touches still down were already canceled through OnTouch).
+    virtual void OnFocusLost() {}
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@ struct ImDrawList;
 
 namespace platform {
 
+class UiFontSet;
+
 struct UiFrame {
     /// The screen in pixels (what Camera and touches use).
     glm::ivec2 screenSize{0};
@@ -21,6 +23,8 @@ struct UiFrame {
     /// for ImDrawList::AddImage (null when no such camera drew). Its image is upside down in
     /// ImGui's convention: pass uv (0, 1) .. (1, 0).
     std::function<void*(std::string_view)> targetTexture;
+    /// Fonts for UI text (null: ImGui's current font).
+    const UiFontSet* fonts = nullptr;
 
     glm::vec2 ToImGui(const glm::vec2& screen) const {
         return glm::vec2(screen.x, static_cast<float>(screenSize.y) - screen.y) * pointsPerPixel;

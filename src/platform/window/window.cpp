@@ -21,6 +21,7 @@
 #include "platform/window/sdl_input.h"
 #include "platform/window/step_probe.h"
 #include "platform/window/ui_drawer.h"
+#include "platform/window/ui_fonts.h"
 
 namespace platform {
 
@@ -44,6 +45,8 @@ struct Window::Impl {
     DebugOverlay overlay;
     std::vector<UiDrawer*> drawers;
     std::vector<UiDrawer*> drawersThisFrame;
+    UiFontSet fonts;
+    InputSink* sink = nullptr;
     FrameTimings timings;
 
     ~Impl() {
@@ -144,6 +147,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     impl->imgui = true;
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working directory
     ImGui::StyleColorsDark();
+    ImGui::GetIO().Fonts->AddFontDefault();  // first, so debug windows keep ImGui's own font
+    impl->fonts = UiFontSet::Load(*ImGui::GetIO().Fonts);
     impl->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context);
     impl->imguiGl = impl->imguiSdl && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!impl->imguiGl) {
@@ -161,6 +166,7 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 void Window::SetInputSink(InputSink* sink) {
+    impl_->sink = sink;
     impl_->input->SetSink(sink);
 }
 void Window::AddUiDrawer(UiDrawer& drawer) {
@@ -193,8 +199,10 @@ void Window::Impl::PollEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_QUIT) quit = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input->CancelTouches();
+            if (sink) sink->OnFocusLost();
+        }
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1)
             overlay.visible = !overlay.visible;
         input->Handle(e, screen, ppp, io.WantCaptureMouse, io.WantCaptureKeyboard);
@@ -208,6 +216,7 @@ void Window::Impl::DrawUi(const World& world) {
     UiFrame frame;
     frame.screenSize = Drawable();
     frame.pointsPerPixel = 1.0f / PixelsPerPoint();
+    frame.fonts = &fonts;
     frame.targetTexture = [this](std::string_view name) -> void* {
         return reinterpret_cast<void*>(static_cast<std::uintptr_t>(renderer->TargetTexture(name)));
     };
@@ -305,6 +314,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
         }
     }
     m.input->CancelTouches();
+    if (m.sink) m.sink->OnFocusLost();
     return ok;
 }
 

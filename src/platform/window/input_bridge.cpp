@@ -1,0 +1,83 @@
+#include "platform/window/input_bridge.h"
+
+#include <algorithm>
+
+#include "platform/input/control_path.h"
+#include "platform/input/input_system.h"
+#include "platform/scene/world.h"
+#include "platform/ui/event_system.h"
+
+namespace platform {
+
+namespace {
+std::string Path(std::string_view device, std::string_view control) {
+    std::string p;
+    p.reserve(device.size() + control.size() + 3);
+    p += '<';
+    p += device;
+    p += ">/";
+    p += control;
+    return p;
+}
+}  // namespace
+
+void InputBridge::OnTouch(int fingerId, ui::TouchPhase phase, const glm::vec2& position) {
+    auto* events = world_->GetService<ui::EventSystem>();
+    if (!events) return;
+    switch (phase) {
+        case ui::TouchPhase::Began:
+            events->PointerDown(fingerId, position);
+            break;
+        case ui::TouchPhase::Moved:
+        case ui::TouchPhase::Stationary:
+            events->PointerMove(fingerId, position);
+            break;
+        case ui::TouchPhase::Ended:
+            events->PointerUp(fingerId, position);
+            break;
+        case ui::TouchPhase::Canceled:
+            events->PointerCancel(fingerId);
+            break;
+    }
+}
+
+void InputBridge::WriteButton(std::string path, bool down) {
+    auto* input = world_->GetService<InputSystem>();
+    if (!input) return;
+    const auto it = std::find(held_.begin(), held_.end(), path);
+    if (down && it == held_.end()) held_.push_back(path);
+    if (!down && it != held_.end()) held_.erase(it);
+    input->WriteButton(path, down);
+}
+
+void InputBridge::OnKey(std::string_view name, bool down) {
+    WriteButton(control_paths::Keyboard(name), down);
+}
+
+void InputBridge::OnMouseButton(std::string_view name, bool down, const glm::vec2&) {
+    WriteButton(Path("Mouse", name), down);
+}
+
+void InputBridge::OnGamepadStick(std::string_view stick, const glm::vec2& value) {
+    if (auto* input = world_->GetService<InputSystem>())
+        input->WriteControl(Path("Gamepad", stick), value);
+}
+
+void InputBridge::OnGamepadTrigger(std::string_view trigger, float value) {
+    if (auto* input = world_->GetService<InputSystem>())
+        input->WriteControl(Path("Gamepad", trigger), value);
+}
+
+void InputBridge::OnGamepadButton(std::string_view button, bool down) {
+    WriteButton(Path("Gamepad", button), down);
+}
+
+void InputBridge::OnFocusLost() {
+    auto* input = world_->GetService<InputSystem>();
+    std::vector<std::string> held;
+    held.swap(held_);
+    if (input)
+        for (const std::string& path : held) input->WriteButton(path, false);
+}
+
+}  // namespace platform
