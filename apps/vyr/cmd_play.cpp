@@ -1,0 +1,184 @@
+// vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
+// a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
+// keys walk the hero, F1 shows the debug overlay. --frames and --screenshot make scripted runs;
+// at exit it prints where the local hero started and ended, and the mean frame times.
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "options.h"
+
+#ifdef VYR_HAS_WINDOW
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "content/map/map_vocabulary.h"
+#include "content/play/play_scene.h"
+#include "core/types/EnumNames.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/world.h"
+#include "platform/window/input_bridge.h"
+#include "platform/window/navmesh_outline.h"
+#include "platform/window/ui_canvas_drawer.h"
+#include "platform/window/window.h"
+#endif
+
+namespace vyr_app {
+namespace {
+
+#ifdef VYR_HAS_WINDOW
+using VYR::Actor::Hero::VYR_Hero_Actor;
+
+void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
+                     const platform::Ref<VYR_Hero_Actor>& local,
+                     const platform::CanvasUiDrawer& ui) {
+    overlay.AddLines([&world, local, &ui](std::vector<std::string>& lines) {
+        int heaven = 0, hell = 0, alive = 0;
+        const auto heroes = world.FindComponents<VYR_Hero_Actor>();
+        for (const VYR_Hero_Actor* h : heroes) {
+            (h->Team() == ::Team::HEAVEN ? heaven : hell) += 1;
+            alive += h->IsAlive() ? 1 : 0;
+        }
+        lines.push_back("heroes: " + std::to_string(heroes.size()) + " (HEAVEN " +
+                        std::to_string(heaven) + ", HELL " + std::to_string(hell) + ", alive " +
+                        std::to_string(alive) + ")");
+        if (const VYR_Hero_Actor* h = local.Get()) {
+            char text[160];
+            const glm::vec2 p = h->Position();
+            const std::uint32_t layer = h->CurrentNavigationLayer();
+            std::snprintf(text, sizeof text, "local hero at (%.1f, %.1f) on %s, %s", p.x, p.y,
+                          std::string(VYR::Content::AreaName(layer)).c_str(),
+                          h->IsMoving() ? "moving" : "standing");
+            lines.push_back(text);
+        }
+        if (const auto* nav = world.GetService<platform::Navigation>(); nav && nav->Mesh())
+            lines.push_back("navmesh: " + std::to_string(nav->Mesh()->PolygonCount()) +
+                            " polygons (outline drawn)");
+        lines.push_back("ui: " + std::to_string(ui.LastFrameStats().canvases) + " canvases, " +
+                        std::to_string(ui.LastFrameStats().graphics) + " graphics");
+    });
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+    Options opt("play",
+                "[--hero Adae|Jelina] [--team HEAVEN|HELL] [--width W --height H] [--fullscreen] "
+                "[--frames N [--screenshot FILE]]");
+    opt.Value("--hero", "the player's hero: Adae or Jelina", "Adae")
+        .Value("--team", "the player's team: HEAVEN or HELL", "HEAVEN")
+        .Value("--width", "window width in points", "1280")
+        .Value("--height", "window height in points", "720")
+        .Flag("--fullscreen", "fullscreen at the desktop's resolution")
+        .Value("--frames", "frames to run before closing (0: until the window is closed)", "0")
+        .Value("--screenshot", "write the last frame to this PNG file (needs --frames)")
+        .Value("--fps", "target frame rate when vsync is unavailable (0: as fast as possible)",
+               "60")
+        .Value("--fixed-delta",
+               "advance the world by exactly this many seconds per frame (0: real time)", "0")
+        .Value("--seed", "seed of the world's random source", "1")
+        .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
+        .Value("--map", "map file, relative to the data folder", "maps/jungle.json")
+        .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
+        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
+    if (!opt.Parse(args)) return 2;
+    if (opt.HelpShown()) return 0;
+    const auto hero = opt.Choice("--hero", {"Adae", "Jelina"});
+    const auto team = opt.Choice("--team", {"HEAVEN", "HELL"});
+    const auto view = opt.Choice("--view", {"follow", "overview"});
+    const auto width = opt.Integer("--width", 64, 16384);
+    const auto height = opt.Integer("--height", 64, 16384);
+    const auto frames = opt.Integer("--frames", 0, 1000000000);
+    const auto fps = opt.Integer("--fps", 0, 1000);
+    const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
+    const auto seed = opt.Integer("--seed", 0, INT64_MAX);
+    if (!hero || !team || !view || !width || !height || !frames || !fps || !fixedDelta || !seed)
+        return 2;
+    if (opt.Has("--screenshot") && *frames == 0) {
+        std::cerr
+            << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
+        return 2;
+    }
+
+    platform::WindowOptions wo;
+    wo.title = "vyr";
+    wo.width = static_cast<int>(*width);
+    wo.height = static_cast<int>(*height);
+    wo.fullscreen = opt.Has("--fullscreen");
+    std::string error;
+    std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
+    if (!window) {
+        std::cerr << "vyr play: " << error
+                  << "\nvyr play needs a display; use `vyr simulate` to run a match without one\n";
+        return 1;
+    }
+
+    platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
+    world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
+    VYR::Content::PlaySceneOptions po;
+    po.match.dataRoot = opt.Has("--data") ? std::filesystem::path(opt.Get("--data"))
+                                          : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
+    po.match.hero = *hero == "Jelina" ? ::Heroes::Jelina : ::Heroes::Adae;
+    po.match.team = *team == "HELL" ? ::Team::HELL : ::Team::HEAVEN;
+    po.match.mapFile = po.match.dataRoot / opt.Get("--map");
+    po.overview = *view == "overview";
+    VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
+    if (!scene.hero) {
+        std::cerr << "vyr play: cannot start the match:\n" << scene.error;
+        return 1;
+    }
+    const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
+    const glm::vec3 start = scene.hero->transform().Position();
+
+    platform::InputBridge input(world);
+    window->SetInputSink(&input);
+    platform::NavMeshOutline outline(world, window->Overlay());
+    platform::CanvasUiDrawer ui(world);
+    window->AddUiDrawer(outline);  // under the HUD
+    window->AddUiDrawer(ui);
+    window->Overlay().visible = opt.Has("--overlay");
+    AddOverlayLines(window->Overlay(), world, local, ui);
+
+    platform::RunOptions ro;
+    ro.maxFrames = *frames;
+    ro.fixedFrameDelta = static_cast<float>(*fixedDelta);
+    ro.screenshotPath = opt.Get("--screenshot");
+    const bool ok = window->Run(world, ro, error);
+    window->SetInputSink(nullptr);
+
+    if (const VYR_Hero_Actor* h = local.Get()) {
+        const glm::vec3 end = h->Transform().Position();
+        std::printf(
+            "vyr play: local hero %s (%s) started at (%.2f, %.2f), ended at (%.2f, %.2f), "
+            "%.2f units away\n",
+            h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), start.x, start.z,
+            end.x, end.z, glm::distance(glm::vec2(start.x, start.z), glm::vec2(end.x, end.z)));
+    }
+    const platform::FrameTimings& t = window->Timings();
+    std::printf(
+        "vyr play: %lld frames, %dx%d; mean over the last %zu: frame %.2f ms, work %.2f ms (step "
+        "%.3f ms of which physics %.3f ms over %.2f steps, draw %.2f ms, ui %.2f ms, swap %.2f "
+        "ms)\n",
+        t.frames, window->ScreenSize().x, window->ScreenSize().y,
+        std::min<std::size_t>(static_cast<std::size_t>(t.frames), platform::FrameTimings::kWindow),
+        t.frame.Mean() * 1e3, t.work.Mean() * 1e3, t.step.Mean() * 1e3, t.physics.Mean() * 1e3,
+        t.physicsSteps.Mean(), t.render.Mean() * 1e3, t.ui.Mean() * 1e3, t.swap.Mean() * 1e3);
+    if (!ok) {
+        std::cerr << "vyr play: " << error << "\n";
+        return 1;
+    }
+    if (!ro.screenshotPath.empty()) std::printf("vyr play: wrote %s\n", ro.screenshotPath.c_str());
+    return 0;
+}
+#else
+int RunPlay(const std::vector<std::string>&) {
+    std::cerr << "vyr play: this build has no window back end (configure with -DVYR_WINDOW=ON); "
+                 "use `vyr simulate` to run a match without one\n";
+    return 1;
+}
+#endif
+
+const RegisterCommand kPlay{Command{"play", "play a match in a window (needs a display)", RunPlay}};
+
+}  // namespace
+}  // namespace vyr_app

@@ -1,0 +1,161 @@
+#include "content/play/play_scene.h"
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "content/presentation/follow_camera.h"
+#include "content/presentation/map_presentation.h"
+#include "content/presentation/show_while_inactive.h"
+#include "content/presentation/unit_presentation.h"
+#include "core/types/EnumNames.h"
+#include "factories/hero/SO_LoadingData.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_shape.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace VYR::Content {
+
+namespace {
+
+using platform::Camera;
+using platform::GameObject;
+namespace ui = platform::ui;
+
+constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
+constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
+constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
+constexpr float kOverviewSide = 220.0f;  // canvas units
+constexpr glm::vec2 kJoystickRest{170.0f, 170.0f};
+
+void EnsureInputServices(platform::World& world) {
+    if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
+    auto* events = world.GetService<ui::EventSystem>();
+    if (!events) events = &world.AddService<ui::EventSystem>(world);
+    if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
+}
+
+// "Up" on screen: away from the player's own base.
+glm::vec3 ScreenUp(::Team side) {
+    return side == ::Team::HEAVEN ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
+}
+
+Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
+    GameObject& o = world.CreateObject("Main Camera");
+    o.SetTag(Camera::kMainCameraTag);
+    Camera& camera = o.AddComponent<Camera>();
+    camera.backgroundColor = kSky;
+    camera.fieldOfView = 50.0f;
+    camera.farClipPlane = 400.0f;
+    camera.cullingMask &= ~(1u << kMinimapLayer);
+    if (overview) {
+        camera.projection = platform::Projection::Orthographic;
+        camera.orthographicSize = kMapHalfView;
+        o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
+                                             platform::LookRotation({0, -1, 0}, ScreenUp(side)));
+        return camera;
+    }
+    o.AddComponent<FollowCamera>().Follow(&hero, side);
+    return camera;
+}
+
+Camera& OverviewCamera(platform::World& world, ::Team side) {
+    GameObject& o = world.CreateObject("Overview Camera");
+    o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
+                                         platform::LookRotation({0, -1, 0}, ScreenUp(side)));
+    Camera& camera = o.AddComponent<Camera>();
+    camera.projection = platform::Projection::Orthographic;
+    camera.orthographicSize = kMapHalfView;
+    camera.targetTexture = kOverviewTexture;
+    camera.targetSize = {256, 256};
+    camera.backgroundColor = kSky;
+    camera.depth = -1.0f;
+    return camera;
+}
+
+ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
+    r.SetAnchors(anchor, anchor);
+    r.SetPivot(pivot);
+    r.SetAnchoredPosition(position);
+    r.SetSizeDelta(size);
+    return r;
+}
+
+ui::Text& Label(platform::World& world, const char* name, GameObject& parent, glm::vec2 position,
+                std::string text, int size) {
+    ui::RectTransform& r = Place(world, name, parent, {0, 1}, {0, 1}, position, {700, size * 1.4f});
+    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
+    t.SetText(std::move(text));
+    t.SetFontSize(size);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoystickObjects& joy) {
+    ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
+    canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution(kHudReference);
+    GameObject& root = canvas.gameObject();
+
+    const std::string team(ToString(side));
+    Label(world, "Hero", root, {18, -14},
+          std::string("<b>") + HeroName(hero) + "</b>  <color=#" +
+              (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
+          24);
+    Label(world, "Hint", root, {18, -48},
+          "Drag in the lower left or use WASD / arrows to move.  F1: debug", 15)
+        .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
+
+    ui::RectTransform& frame = Place(world, "OverviewFrame", root, {1, 1}, {1, 1}, {-14, -14},
+                                     glm::vec2(kOverviewSide + 12.0f));
+    auto& back = frame.gameObject().AddComponent<ui::Image>();
+    back.SetSprite("panel");
+    back.SetColor({0.03f, 0.04f, 0.05f, 0.85f});
+    ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
+                                   {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
+    map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
+
+    // A faint joystick where the thumb rests, until the real one appears under the thumb.
+    ui::RectTransform& hint =
+        Place(world, "JoystickHint", root, {0, 0}, {0.5f, 0.5f}, kJoystickRest, {120, 120});
+    auto& hintImage = hint.gameObject().AddComponent<ui::Image>();
+    hintImage.SetSprite("joystick");
+    hintImage.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    hintImage.SetRaycastTarget(false);
+    if (joy.visual)
+        root.AddComponent<ShowWhileInactive>().Watch(&joy.visual->gameObject(), &hint.gameObject());
+    // The joystick's own graphic, drawn a little stronger.
+    if (auto* visual = joy.visual.Get())
+        if (auto* image = visual->GetComponent<ui::Image>())
+            image->SetColor({1.0f, 1.0f, 1.0f, 0.7f});
+}
+
+}  // namespace
+
+PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
+    PlayScene scene;
+    EnsureInputServices(world);
+    MatchStart start = StartMatch(world, options.match);
+    if (!start.localHero) {
+        scene.error = start.error;
+        return scene;
+    }
+    scene.hero = start.localHero;
+    scene.map = std::move(start.map);
+    if (scene.map) PresentMap(world, *scene.map);
+
+    const auto* actor = scene.hero->GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    const ::Team side = actor ? actor->Team() : options.match.team;
+    AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
+
+    scene.mainCamera =
+        platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
+    scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
+    scene.joystick = BuildMovementJoystick(world, 10);
+    Hud(world, options.match.hero, side, scene.joystick);
+    return scene;
+}
+
+}  // namespace VYR::Content

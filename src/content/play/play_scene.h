@@ -1,0 +1,47 @@
+// The scene of `vyr play` (and of its headless tests): the match started the usual way on the
+// jungle map, dressed for the window.
+//
+//   StartMatch (logic scene, map, the local player's hero)   content/match/match_session.h
+//   renderers for the map and the hero                       content/presentation/
+//   "Main Camera" tagged "MainCamera": a FollowCamera on the hero (temporary: the camera rig
+//       replaces it), or, with `overview`, a fixed view of the whole map
+//   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
+//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap)
+//   "PlayHud": the hero's name and team, the controls hint, the overview and a faint joystick
+//       at the joystick's rest place while it is not held
+//   the movement joystick (content/input/movement_joystick.h) on top of the HUD
+// The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
+// placeholder sprite shapes) if it has none.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/input/movement_joystick.h"
+#include "content/map/map_builder.h"
+#include "content/match/match_session.h"
+#include "platform/render/camera.h"
+
+namespace VYR::Content {
+
+inline constexpr const char* kOverviewTexture = "overview";
+inline constexpr const char* kPlayHudCanvas = "PlayHud";
+
+struct PlaySceneOptions {
+    MatchOptions match;  ///< its mapFile is the map to play on
+    /// The main camera shows the whole map from above instead of following the hero.
+    bool overview = false;
+};
+
+struct PlayScene {
+    platform::GameObject* hero = nullptr;  ///< null on failure
+    std::string error;                     ///< one line per problem; empty on success
+    std::optional<MapScene> map;
+    platform::Ref<platform::Camera> mainCamera;
+    platform::Ref<platform::Camera> overviewCamera;
+    MovementJoystickObjects joystick;
+};
+
+PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options);
+
+}  // namespace VYR::Content

@@ -1,0 +1,34 @@
+// Keeps one object active exactly while another is inactive (a hint that gives way to the thing
+// it hints at). Checked every frame, after the frame's updates.
+#pragma once
+
+#include "platform/refs/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+
+namespace VYR::Content {
+
+class ShowWhileInactive : public platform::Component {
+  public:
+    void Watch(platform::GameObject* watched, platform::GameObject* shown) {
+        watched_ = platform::Ref<platform::GameObject>(watched);
+        shown_ = platform::Ref<platform::GameObject>(shown);
+        Apply();
+    }
+
+  protected:
+    void LateUpdate() override { Apply(); }
+
+  private:
+    void Apply() {
+        platform::GameObject* shown = shown_.Get();
+        if (!shown) return;
+        const platform::GameObject* watched = watched_.Get();
+        const bool show = !watched || !watched->ActiveInHierarchy();
+        if (shown->ActiveSelf() != show) shown->SetActive(show);
+    }
+    platform::Ref<platform::GameObject> watched_;
+    platform::Ref<platform::GameObject> shown_;
+};
+
+}  // namespace VYR::Content

@@ -1,0 +1,82 @@
+#include "content/presentation/unit_presentation.h"
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "content/presentation/palette.h"
+#include "core/constants/VYR_AnimationsConstants.h"
+#include "platform/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+namespace {
+
+using platform::GameObject;
+using platform::MeshRenderer;
+using platform::PrimitiveShape;
+
+GameObject& Part(GameObject& unit, const char* name, glm::vec3 local) {
+    GameObject& o = unit.world().CreateObject(name, &unit.transform());
+    o.transform().SetLocalPosition(local);
+    return o;
+}
+
+void AddPoses(platform::Animator& a) {
+    using C = VYR_AnimationsConstants;
+    a.AddPoseOnTrigger(C::Trigger_AutoAttack, platform::Pose::Swing, 0.4f);
+    for (std::string_view cast :
+         {C::Trigger_Ability1, C::Trigger_Ability2, C::Trigger_Ability3, C::Trigger_Recall})
+        a.AddPoseOnTrigger(cast, platform::Pose::Cast, 0.5f);
+    a.AddPoseOnTrigger(C::Trigger_Dead, platform::Pose::Slump, 0.8f, platform::PoseEnd::Hold);
+    a.AddPoseOnTrigger(C::Trigger_Respawn, platform::Pose::Rest, 0.0f);
+}
+
+}  // namespace
+
+UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer) {
+    UnitLook look;
+    look.team = team;
+    look.localPlayer = localPlayer;
+    look.accent = hero == ::Heroes::Jelina ? glm::vec4(0.78f, 0.55f, 1.0f, 1.0f)
+                                           : glm::vec4(0.82f, 0.84f, 0.88f, 1.0f);
+    return look;
+}
+
+void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
+    if (unit.GetComponent<platform::Animator>()) return;  // already dressed
+    const glm::vec4 body = Palette::TeamColor(look.team);
+    const float bodyHeight = look.height - 2.0f * look.radius * 0.8f;  // the head sits on top
+
+    // The capsule spans y -1..1 at size 1: scale it to the body and stand it on the pivot.
+    auto& mesh = unit.AddComponent<MeshRenderer>(
+        PrimitiveShape::Capsule, body,
+        glm::vec3(2.0f * look.radius, bodyHeight * 0.5f, 2.0f * look.radius));
+    mesh.center = glm::vec3(0.0f, bodyHeight * 0.5f, 0.0f);
+    auto& animator = unit.AddComponent<platform::Animator>();
+    AddPoses(animator);
+    if (auto* hero = unit.GetComponent<Actor::Hero::VYR_Hero_Actor>())
+        hero->ComponentsMap().HeroAnimator = platform::Ref<platform::Component>(&animator);
+
+    const float headSize = look.radius * 1.3f;
+    Part(unit, "Head", {0.0f, bodyHeight + headSize * 0.45f, 0.0f})
+        .AddComponent<MeshRenderer>(PrimitiveShape::Sphere, look.accent, glm::vec3(headSize));
+    Part(unit, "Facing", {0.0f, bodyHeight * 0.6f, look.radius * 0.95f})
+        .AddComponent<MeshRenderer>(
+            PrimitiveShape::Box, look.accent * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f),
+            glm::vec3(look.radius * 0.7f, look.radius * 0.35f, look.radius * 0.6f));
+
+    GameObject& ring = Part(unit, "GroundRing", {0.0f, 0.08f, 0.0f});
+    auto& ringSprite = ring.AddComponent<platform::SpriteRenderer>(
+        "ring", look.localPlayer ? Palette::kLocalPlayerRing : body * glm::vec4(1, 1, 1, 0.85f),
+        glm::vec2(look.radius * 3.4f));
+    ringSprite.billboard = false;
+
+    GameObject& icon = Part(unit, "MinimapIcon", {0.0f, 6.0f, 0.0f});
+    icon.SetLayer(kMinimapLayer);
+    auto& iconSprite = icon.AddComponent<platform::SpriteRenderer>(
+        "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(4.5f));
+    iconSprite.billboard = false;
+}
+
+}  // namespace VYR::Content

@@ -1,0 +1,39 @@
+// How units look: adds renderers and an animator to a unit object, by team. Presentation only;
+// the unit's own components are not touched (for a hero, only the model's animator slot in its
+// ComponentsMap is filled).
+//
+//   <unit>          MeshRenderer: a capsule body in the team colour, standing on the pivot
+//                   Animator: "AUTO_ATTACK" swings, "ABILITY_1..3" and "RECALL" cast, "DEAD"
+//                   slumps and holds, "RESPAWN" stands up again (VYR_AnimationsConstants)
+//     Head          MeshRenderer: the head, in the hero's own colour
+//     Facing        MeshRenderer: a small box in front of the body, so its facing reads
+//     GroundRing    SpriteRenderer "ring" flat on the ground: the team colour, gold for the
+//                   local player's hero
+//     MinimapIcon   SpriteRenderer "circle", on kMinimapLayer only (seen by the overview camera)
+#pragma once
+
+#include "core/types/Enums.h"
+#include "platform/scene/game_object.h"
+
+namespace VYR::Content {
+
+/// Layer of icons drawn only by the overview (minimap) camera.
+inline constexpr int kMinimapLayer = 30;
+
+struct UnitLook {
+    ::Team team = ::Team::NEUTRAL;
+    /// Body height and radius, world units (a hero is 2 tall, 0.5 wide, as its collider).
+    float height = 2.0f;
+    float radius = 0.5f;
+    /// Head colour (the unit's identity within its team).
+    glm::vec4 accent{0.9f, 0.9f, 0.9f, 1.0f};
+    bool localPlayer = false;
+};
+
+/// The look of a hero: Adae steel-headed, Jelina violet, the local player ringed in gold.
+UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer);
+
+/// Adds the renderers and animator above; calling it again on the same unit does nothing.
+void AddUnitPresentation(platform::GameObject& unit, const UnitLook& look);
+
+}  // namespace VYR::Content
