@@ -1,6 +1,7 @@
-// vyr view: a temporary test scene for the window back end (primitives, a ground plane with a
-// river area, a moving and attacking unit, a dying unit, particles, lines, sprites and a
-// minimap camera), with --frames and --screenshot so it can be checked under Xvfb.
+// vyr view: a debug command for the window back end alone, on a small test scene (primitives, a
+// ground plane with a river area, a moving and attacking unit, a dying unit, particles, lines,
+// sprites and a minimap camera), with --frames and --screenshot so it can be checked under Xvfb,
+// and --print-input to see what the window delivers before any game input code.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -309,7 +310,7 @@ int RunView(const std::vector<std::string>&) {
 #endif
 
 const RegisterCommand kView{Command{
-    "view", "open the window on a test scene (temporary: checks the drawing back end)", RunView}};
+    "view", "debug: the window back end on a test scene (drawing, --print-input)", RunView}};
 
 }  // namespace
 }  // namespace vyr_app

@@ -99,6 +99,13 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
     canvas.SetReferenceResolution(kHudReference);
     GameObject& root = canvas.gameObject();
 
+    // Labels sit on a dark band, readable over the bright road and base floors.
+    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {470, 66});
+    auto& bandImage = band.gameObject().AddComponent<ui::Image>();
+    bandImage.SetSprite("panel");
+    bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
+    bandImage.SetRaycastTarget(false);
+
     const std::string team(ToString(side));
     Label(world, "Hero", root, {18, -14},
           std::string("<b>") + HeroName(hero) + "</b>  <color=#" +

@@ -1,0 +1,190 @@
+// The scene of `vyr play`, run headless: what it dresses, and that the joystick and the keys
+// walk the hero the way its camera shows it.
+#include "content/play/play_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "content/map/map_geometry.h"
+#include "content/presentation/follow_camera.h"
+#include "content/presentation/palette.h"
+#include "content/presentation/unit_presentation.h"
+#include "core/constants/VYR_AnimationsConstants.h"
+#include "core/types/EnumNames.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input_system.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+
+using namespace VYR::Content;
+using platform::MeshRenderer;
+using platform::PrimitiveShape;
+using VYR::Actor::Hero::VYR_Hero_Actor;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+PlaySceneOptions Options(::Team team) {
+    PlaySceneOptions o;
+    o.match.dataRoot = VYR_DATA_DIR;
+    o.match.hero = ::Heroes::Jelina;
+    o.match.team = team;
+    o.match.mapFile = std::string(VYR_DATA_DIR) + "/maps/jungle.json";
+    return o;
+}
+
+glm::vec2 Ground(const glm::vec3& p) {
+    return {p.x, p.z};
+}
+
+class PlaySceneTest : public ::testing::TestWithParam<::Team> {
+  protected:
+    void SetUp() override {
+        scene = BuildPlayScene(world, Options(GetParam()));
+        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        hero = scene.hero->GetComponent<VYR_Hero_Actor>();
+        events = world.GetService<platform::ui::EventSystem>();
+        events->SetScreenSize({1280.0f, 720.0f});
+        world.Step(kFrame);
+    }
+    /// Ground-plane movement of the hero over `seconds` of frames, seen along the camera's
+    /// screen right and screen up.
+    glm::vec2 WalkFor(float seconds) {
+        const glm::vec3 before = scene.hero->transform().Position();
+        for (float t = 0.0f; t < seconds; t += kFrame) world.Step(kFrame);
+        const glm::vec3 moved = scene.hero->transform().Position() - before;
+        const platform::Transform& eye = scene.mainCamera->transform();
+        const glm::vec3 right = glm::normalize(glm::vec3(eye.Right().x, 0, eye.Right().z));
+        const glm::vec3 up = glm::normalize(glm::vec3(eye.Forward().x, 0, eye.Forward().z));
+        return {glm::dot(moved, right), glm::dot(moved, up)};
+    }
+
+    platform::World world;
+    VYR::Content::PlayScene scene;
+    VYR_Hero_Actor* hero = nullptr;
+    platform::ui::EventSystem* events = nullptr;
+};
+
+}  // namespace
+
+TEST_P(PlaySceneTest, TheHeroStandsOnItsTeamsSpawnMarkerDressedInItsColour) {
+    ASSERT_TRUE(scene.map);
+    EXPECT_EQ(hero->Team(), GetParam());
+    const auto& spawns =
+        scene.map->teams[GetParam() == ::Team::HEAVEN ? kHeaven : kHell].heroSpawns;
+    ASSERT_FALSE(spawns.empty());
+    EXPECT_LT(glm::distance(Ground(scene.hero->transform().Position()),
+                            Ground(spawns.front()->transform().Position())),
+              0.1f);
+
+    const auto* body = scene.hero->GetComponent<MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->shape, PrimitiveShape::Capsule);
+    EXPECT_EQ(body->material.color, Palette::TeamColor(GetParam()));
+    const auto* animator = scene.hero->GetComponent<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(hero->ComponentsMap().HeroAnimator.Get(), animator);
+
+    ASSERT_TRUE(scene.mainCamera);
+    EXPECT_EQ(platform::Camera::Main(world), scene.mainCamera.Get());
+    EXPECT_FALSE(scene.mainCamera->SeesLayer(kMinimapLayer));
+    EXPECT_EQ(scene.overviewCamera->targetTexture, kOverviewTexture);
+    // The overview texture is shown on the HUD.
+    bool shown = false;
+    for (const auto* image : world.FindComponents<platform::ui::Image>())
+        shown = shown || image->Sprite() == kOverviewTexture;
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
+    const MapLayout& layout = scene.map->root->GetComponent<MapGeometry>()->Layout();
+    std::size_t pieces = 0;
+    for (const MapAreaShape& s : layout.areas) pieces += s.pieces.size();
+    int polygons = 0, boxes = 0, cylinders = 0;
+    for (const MeshRenderer* m : world.FindComponents<MeshRenderer>()) {
+        polygons += m->shape == PrimitiveShape::Polygon ? 1 : 0;
+        boxes += m->shape == PrimitiveShape::Box ? 1 : 0;
+        cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
+    }
+    EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 1);  // and the hero's facing box
+    EXPECT_EQ(cylinders, 2 * 18 + 2);  // 18 towers of two parts, a nexus plinth per team
+    for (const MapAreaShape& s : layout.areas)
+        EXPECT_NE(Palette::AreaColor(s.area), Palette::AreaColor(0xFFFF)) << s.name;
+}
+
+TEST_P(PlaySceneTest, DraggingTheJoystickRightWalksTheHeroToTheScreenRight) {
+    events->PointerDown(0, {170.0f, 170.0f});
+    for (float x = 180.0f; x <= 260.0f; x += 20.0f) {
+        events->PointerMove(0, {x, 170.0f});
+        world.Step(kFrame);
+    }
+    const glm::vec2 walked = WalkFor(1.0f);
+    EXPECT_GT(walked.x, 2.0f);
+    EXPECT_LT(std::abs(walked.y), 0.25f * walked.x);
+    events->PointerUp(0, {260.0f, 170.0f});
+    const glm::vec2 after = WalkFor(0.5f);
+    EXPECT_LT(glm::length(after), 0.05f);
+
+    // The camera keeps its offset from the hero.
+    const auto* follow = scene.mainCamera->GetComponent<FollowCamera>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_LT(glm::distance(scene.mainCamera->transform().Position(),
+                            follow->PositionFor(scene.hero->transform().Position())),
+              1e-3f);
+}
+
+TEST_P(PlaySceneTest, HoldingWWalksTheHeroUpTheScreen) {
+    auto* input = world.GetService<platform::InputSystem>();
+    input->WriteButton("<Keyboard>/w", true);
+    const glm::vec2 walked = WalkFor(1.0f);
+    input->WriteButton("<Keyboard>/w", false);
+    EXPECT_GT(walked.y, 2.0f);
+    EXPECT_LT(std::abs(walked.x), 0.25f * walked.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, PlaySceneTest, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
+                         [](const auto& info) { return std::string(VYR::ToString(info.param)); });
+
+TEST(UnitPresentation, PosesFollowTheAnimatorTriggersAndDressingTwiceAddsNothing) {
+    platform::World world;
+    platform::GameObject& unit = world.CreateObject("Unit");
+    AddUnitPresentation(unit, HeroLook(::Heroes::Adae, ::Team::HELL, false));
+    AddUnitPresentation(unit, HeroLook(::Heroes::Adae, ::Team::HELL, false));
+    std::vector<MeshRenderer*> meshes;
+    unit.GetComponents(meshes);
+    EXPECT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(unit.transform().Children().size(), 4u);
+
+    auto& animator = *unit.GetComponent<platform::Animator>();
+    using C = VYR::VYR_AnimationsConstants;
+    const struct {
+        std::string_view trigger;
+        platform::Pose pose;
+    } steps[] = {{C::Trigger_AutoAttack, platform::Pose::Swing},
+                 {C::Trigger_Ability2, platform::Pose::Cast},
+                 {C::Trigger_Dead, platform::Pose::Slump},
+                 {C::Trigger_Respawn, platform::Pose::Rest}};
+    for (const auto& s : steps) {
+        animator.SetTrigger(s.trigger);
+        animator.Advance(0.01f);
+        EXPECT_EQ(animator.CurrentPose(), s.pose) << s.trigger;
+    }
+    animator.SetTrigger(C::Trigger_Dead);
+    animator.Advance(0.01f);
+    animator.Advance(5.0f);
+    EXPECT_EQ(animator.CurrentPose(), platform::Pose::Slump);  // the dead stay down
+}
+
+TEST(PlaySceneStart, ABadMapFileStopsTheStartWithItsName) {
+    platform::World world;
+    PlaySceneOptions o = Options(::Team::HELL);
+    o.match.mapFile = std::string(VYR_TEST_DATA_DIR) + "/maps/bad_tower_order.json";
+    const VYR::Content::PlayScene scene = BuildPlayScene(world, o);
+    EXPECT_EQ(scene.hero, nullptr);
+    EXPECT_NE(scene.error.find("bad_tower_order.json"), std::string::npos) << scene.error;
+}
