@@ -14,7 +14,7 @@
 
 namespace {
 
-using content::MapLayout;
+using VYR::Content::MapLayout;
 
 glm::vec3 At(glm::vec2 p) {
     return {p.x, 0.0f, p.y};
@@ -22,8 +22,8 @@ glm::vec3 At(glm::vec2 p) {
 
 const std::shared_ptr<const MapLayout>& Jungle() {
     static const std::shared_ptr<const MapLayout> map = [] {
-        const content::MapLoadResult r =
-            content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        const VYR::Content::MapLoadResult r =
+            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
         if (!r) std::fprintf(stderr, "%s", r.error.c_str());
         return r.layout;
     }();
@@ -58,9 +58,9 @@ void AddLaneWalkers(platform::World& world, const MapLayout& map) {
         const std::size_t enemy = 1 - team;
         for (std::size_t lane = 0; lane < 3; ++lane) {
             std::vector<glm::vec2> road = map.lanes[lane].waypoints;
-            if (team == content::kHeaven) std::reverse(road.begin(), road.end());
+            if (team == VYR::Content::kHeaven) std::reverse(road.begin(), road.end());
             std::vector<glm::vec2> targets;
-            for (const content::MapPoint& t : map.lanes[lane].towers[enemy])
+            for (const VYR::Content::MapPoint& t : map.lanes[lane].towers[enemy])
                 targets.push_back(t.position);
             targets.push_back(map.teams[enemy].nexus.position);
             targets.push_back(map.teams[team].minionSpawns[lane].position);
@@ -88,7 +88,7 @@ void AddLaneWalkers(platform::World& world, const MapLayout& map) {
 }
 
 void BM_BuildJungleNavMesh(benchmark::State& state) {
-    const platform::NavMeshLayout layout = content::ToNavMeshLayout(*Jungle());
+    const platform::NavMeshLayout layout = VYR::Content::ToNavMeshLayout(*Jungle());
     int polygons = 0;
     for (auto _ : state) {
         const auto built = platform::NavMesh::Build(layout);
@@ -102,7 +102,7 @@ BENCHMARK(BM_BuildJungleNavMesh)->Unit(benchmark::kMillisecond);
 
 void BM_Crowd150LaneAgentsPhysicsStep(benchmark::State& state) {
     platform::World world;
-    if (!content::BuildMap(world, Jungle())) return state.SkipWithError("map failed");
+    if (!VYR::Content::BuildMap(world, Jungle())) return state.SkipWithError("map failed");
     AddLaneWalkers(world, *Jungle());
     // Argument: seconds walked before measuring (at 30 s the waves of both teams meet on every
     // lane).
@@ -115,7 +115,7 @@ BENCHMARK(BM_Crowd150LaneAgentsPhysicsStep)->Arg(10)->Arg(30)->Unit(benchmark::k
 struct Queries {
     platform::World world;
     std::shared_ptr<platform::NavMesh> mesh;
-    Queries() { mesh = content::BuildMap(world, Jungle()).scene->navMesh; }
+    Queries() { mesh = VYR::Content::BuildMap(world, Jungle()).scene->navMesh; }
 };
 Queries& SharedQueries() {
     static Queries q;
@@ -124,30 +124,30 @@ Queries& SharedQueries() {
 
 void BM_AreaMaskAt(benchmark::State& state) {
     const platform::NavMesh& mesh = *SharedQueries().mesh;
-    float x = -80.0f;
+    float x = -58.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(mesh.AreaMaskAt({x, 0.0f, -x * 0.5f}));
-        x = x > 80.0f ? -80.0f : x + 0.37f;
+        x = x > 58.0f ? -58.0f : x + 0.37f;
     }
 }
 BENCHMARK(BM_AreaMaskAt);
 
 void BM_SamplePosition(benchmark::State& state) {
     const platform::NavMesh& mesh = *SharedQueries().mesh;
-    float x = -80.0f;
+    float x = -58.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(mesh.SamplePosition({x, 0.0f, x * 0.3f}, 2.0f));
-        x = x > 80.0f ? -80.0f : x + 0.37f;
+        x = x > 58.0f ? -58.0f : x + 0.37f;
     }
 }
 BENCHMARK(BM_SamplePosition);
 
 void BM_FindClosestEdge(benchmark::State& state) {
     const platform::NavMesh& mesh = *SharedQueries().mesh;
-    float z = -70.0f;
+    float z = -40.0f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mesh.FindClosestEdge({-78.0f, 0.0f, z}, 3.0f));
-        z = z > 60.0f ? -70.0f : z + 0.41f;
+        benchmark::DoNotOptimize(mesh.FindClosestEdge({-50.0f, 0.0f, z}, 3.0f));
+        z = z > 30.0f ? -40.0f : z + 0.41f;
     }
 }
 BENCHMARK(BM_FindClosestEdge);
@@ -155,8 +155,8 @@ BENCHMARK(BM_FindClosestEdge);
 void BM_FindPathBaseToBase(benchmark::State& state) {
     const platform::NavMesh& mesh = *SharedQueries().mesh;
     const MapLayout& map = *Jungle();
-    const glm::vec3 from = At(map.teams[content::kHell].heroSpawns[0].position);
-    const glm::vec3 to = At(map.teams[content::kHeaven].nexus.position);
+    const glm::vec3 from = At(map.teams[VYR::Content::kHell].heroSpawns[0].position);
+    const glm::vec3 to = At(map.teams[VYR::Content::kHeaven].nexus.position);
     for (auto _ : state) benchmark::DoNotOptimize(mesh.FindPath(from, to));
 }
 BENCHMARK(BM_FindPathBaseToBase)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "content/map/map_builder.h"
 #include "content/map/map_loader.h"
 #include "content/map/map_vocabulary.h"
+#include "core/types/MapArea.h"
 #include "map_canvas.h"
 #include "options.h"
 
@@ -25,22 +26,22 @@ constexpr int kMaxPixels = 16384;  // per side
 
 Rgb AreaColour(std::uint32_t area) {
     switch (area) {
-        case 6:
-            return {64, 168, 64};  // Bush
-        case 7:
-            return {118, 112, 128};  // Base
-        case 8:
-            return {36, 84, 40};  // Jungle
-        case 9:
-            return {52, 112, 196};  // River
-        case 10:
-            return {196, 168, 116};  // Road
-        case 12:
-            return {232, 212, 128};  // HeavenBaseArea
-        case 13:
-            return {168, 62, 50};  // HellBaseArea
+        case MapArea::Bush:
+            return {64, 168, 64};
+        case MapArea::Base:
+            return {118, 112, 128};
+        case MapArea::Jungle:
+            return {36, 84, 40};
+        case MapArea::River:
+            return {52, 112, 196};
+        case MapArea::Road:
+            return {196, 168, 116};
+        case MapArea::HeavenBaseArea:
+            return {232, 212, 128};
+        case MapArea::HellBaseArea:
+            return {168, 62, 50};
         default:
-            return {200, 0, 200};  // unnamed: loud on purpose
+            return {200, 0, 200};  // an area without a colour: loud on purpose
     }
 }
 
@@ -81,9 +82,9 @@ void Label(Canvas& c, glm::vec2 at, std::string_view text, int scale = 2) {
     c.Text(topLeft, text, kText, scale);
 }
 
-void DrawTerrain(Canvas& c, const View& v, const content::MapLayout& map,
+void DrawTerrain(Canvas& c, const View& v, const VYR::Content::MapLayout& map,
                  const platform::NavMesh& mesh) {
-    for (const content::MapPolygon& g : map.ground) c.FillPolygon(v.Px(g), kMarginColour);
+    for (const VYR::Content::MapPolygon& g : map.ground) c.FillPolygon(v.Px(g), kMarginColour);
     std::vector<glm::vec2> px;
     mesh.ForEachPolygon([&](const std::vector<glm::vec3>& corners, std::uint32_t area) {
         px.clear();
@@ -95,30 +96,30 @@ void DrawTerrain(Canvas& c, const View& v, const content::MapLayout& map,
         for (const glm::vec3& p : corners) px.push_back(v.Px(p));
         c.OutlinePolygon(px, kInk, 1.0f, 0.22f);
     });
-    for (const content::MapWall& w : map.walls) {
+    for (const VYR::Content::MapWall& w : map.walls) {
         c.FillPolygon(v.Px(w.Footprint()), kWall);
         c.OutlinePolygon(v.Px(w.Footprint()), kWallEdge, 1.5f);
     }
-    for (const content::MapLane& lane : map.lanes)
+    for (const VYR::Content::MapLane& lane : map.lanes)
         for (std::size_t i = 1; i < lane.waypoints.size(); ++i)
             c.Line(v.Px(lane.waypoints[i - 1]), v.Px(lane.waypoints[i]), kText, 1.5f, 0.45f);
 }
 
-void DrawMarkers(Canvas& c, const View& v, const content::MapLayout& map) {
+void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map) {
     const float towerRadius = std::max(3.0f, v.Len(1.4f));
     for (std::size_t t = 0; t < 2; ++t) {
-        const Rgb colour = t == content::kHeaven ? kHeaven : kHell;
-        const content::MapTeamLayout& team = map.teams[t];
-        for (const content::MapLane& lane : map.lanes)
+        const Rgb colour = t == VYR::Content::kHeaven ? kHeaven : kHell;
+        const VYR::Content::MapTeamLayout& team = map.teams[t];
+        for (const VYR::Content::MapLane& lane : map.lanes)
             for (std::size_t tier = 0; tier < 3; ++tier)
                 Ring(c, v.Px(lane.towers[t][tier].position), v.Len(kTowerRange), colour, 1.5f,
                      0.5f);
-        for (const content::MapLane& lane : map.lanes)
+        for (const VYR::Content::MapLane& lane : map.lanes)
             for (std::size_t tier = 0; tier < 3; ++tier) {
                 const glm::vec2 p = v.Px(lane.towers[t][tier].position);
                 c.Disc(p, towerRadius + 1.5f, kInk);
                 c.Disc(p, towerRadius, colour);
-                Label(c, p + glm::vec2(0, towerRadius + 9), content::kTowerTiers[tier]);
+                Label(c, p + glm::vec2(0, towerRadius + 9), VYR::Content::kTowerTiers[tier]);
             }
         const glm::vec2 nexus = v.Px(team.nexus.position);
         c.Disc(nexus, towerRadius * 1.8f + 2, kInk);
@@ -133,16 +134,18 @@ void DrawMarkers(Canvas& c, const View& v, const content::MapLayout& map) {
             const glm::vec2 away =
                 glm::normalize(team.minionSpawns[lane].position - team.nexus.position);
             Label(c, p + glm::vec2(away.x, -away.y) * (h + 16.0f),
-                  content::kMinionSpawnNames[lane]);
+                  VYR::Content::kMinionSpawnNames[lane]);
         }
-        for (const content::MapPoint& s : team.heroSpawns) {
+        for (const VYR::Content::MapPoint& s : team.heroSpawns) {
             c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)) + 1.5f, kInk);
             c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)), kHeroSpawn);
         }
         glm::vec2 spawns(0.0f);
-        for (const content::MapPoint& s : team.heroSpawns)
+        for (const VYR::Content::MapPoint& s : team.heroSpawns)
             spawns += s.position / float(team.heroSpawns.size());
-        Label(c, v.Px((spawns + team.nexus.position) * 0.5f), team.name, 3);
+        // Off the fountain towards the middle, clear of the nexus.
+        const glm::vec2 inwards(spawns.x > 0.0f ? -3.0f : 3.0f, spawns.y > 0.0f ? -7.0f : 7.0f);
+        Label(c, v.Px(spawns + inwards), team.name, 3);
     }
     const glm::vec2 monster = v.Px(map.riverMonster.position);
     c.Disc(monster, towerRadius * 1.4f + 1.5f, kInk);
@@ -150,7 +153,8 @@ void DrawMarkers(Canvas& c, const View& v, const content::MapLayout& map) {
     Label(c, monster + glm::vec2(0, towerRadius * 1.4f + 10), "RIVER MONSTER");
 }
 
-void DrawLegend(Canvas& c, const content::MapLayout& map, const platform::NavMesh& mesh, int x0) {
+void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::NavMesh& mesh,
+                int x0) {
     c.FillRect({float(x0), 0}, {float(c.Width()), float(c.Height())}, {30, 30, 34});
     float y = 16;
     const auto line = [&](std::string_view text, int scale = 2) {
@@ -165,7 +169,7 @@ void DrawLegend(Canvas& c, const content::MapLayout& map, const platform::NavMes
     std::snprintf(text, sizeof text, "%d NAVMESH POLYGONS", mesh.PolygonCount());
     line(text);
     y += 10;
-    for (const content::NamedArea& a : content::kMapAreas) {
+    for (const VYR::Content::NamedArea& a : VYR::Content::kMapAreas) {
         c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, AreaColour(a.index));
         c.Text({float(x0 + 44), y}, a.name, kText);
         y += 24;
@@ -206,14 +210,14 @@ int RunMap(const std::vector<std::string>& args) {
     const auto cell = opts.Number("--cell", 0.05, 2.0);
     if (!cell) return 2;
 
-    const content::MapLoadResult loaded = content::LoadMapLayout(opts.Get("--map"));
+    const VYR::Content::MapLoadResult loaded = VYR::Content::LoadMapLayout(opts.Get("--map"));
     if (!loaded) {
         std::cerr << loaded.error;
         return 1;
     }
     platform::World world;
-    const content::MapBuildResult built =
-        content::BuildMap(world, loaded.layout, [](float fraction, std::string_view stage) {
+    const VYR::Content::MapBuildResult built =
+        VYR::Content::BuildMap(world, loaded.layout, [](float fraction, std::string_view stage) {
             std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
                          int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
         });
@@ -223,7 +227,7 @@ int RunMap(const std::vector<std::string>& args) {
         return 1;
     }
 
-    const content::MapLayout& map = *loaded.layout;
+    const VYR::Content::MapLayout& map = *loaded.layout;
     const View view{map.BoundsMin() - glm::vec2(kMargin), map.BoundsMax() + glm::vec2(kMargin),
                     float(*cell)};
     const glm::vec2 extent = view.Px(glm::vec2(view.max.x, view.min.y));

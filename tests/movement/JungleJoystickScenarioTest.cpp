@@ -29,7 +29,7 @@ using VYR::Actor::Hero::VYR_Hero_Actor;
 
 namespace {
 
-glm::vec2 Centroid(const content::MapPolygon& p) {
+glm::vec2 Centroid(const VYR::Content::MapPolygon& p) {
     glm::vec2 sum(0.0f);
     for (glm::vec2 c : p) sum += c;
     return sum / static_cast<float>(p.size());
@@ -46,11 +46,11 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
         ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
         VYR::Content::RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(VYR::Content::kMatchLogicScene), 0);
-        const content::MapLoadResult map =
-            content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        const VYR::Content::MapLoadResult map =
+            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
         ASSERT_TRUE(map) << map.error;
         layout = map.layout;
-        content::MapBuildResult built = content::BuildMap(world, layout);
+        VYR::Content::MapBuildResult built = VYR::Content::BuildMap(world, layout);
         ASSERT_TRUE(built) << built.error;
         mesh = world.GetService<platform::Navigation>()->SharedMesh();
         VYR::Content::BuildMovementJoystick(world);
@@ -78,7 +78,7 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
     glm::vec2 NearestAreaCentre(std::uint32_t area, glm::vec2 from) const {
         glm::vec2 best(0.0f);
         float bestDistance = std::numeric_limits<float>::max();
-        for (const content::MapAreaShape& s : layout->areas) {
+        for (const VYR::Content::MapAreaShape& s : layout->areas) {
             if (s.area != area || s.pieces.empty()) continue;
             const glm::vec2 c = Centroid(s.pieces.front());
             if (glm::distance(c, from) < bestDistance)
@@ -92,8 +92,8 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
         return path ? path->corners : std::vector<glm::vec3>{};
     }
     bool InsideAnyWall(glm::vec2 p) const {
-        for (const content::MapWall& w : layout->walls)
-            if (content::Contains(w.Footprint(), p)) return true;
+        for (const VYR::Content::MapWall& w : layout->walls)
+            if (VYR::Content::Contains(w.Footprint(), p)) return true;
         return false;
     }
     JoystickPilot Pilot() {
@@ -105,7 +105,7 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
     platform::World world;
     platform::InputSystem& input = world.AddService<platform::InputSystem>();
     platform::ui::EventSystem& events = world.AddService<platform::ui::EventSystem>(world);
-    std::shared_ptr<const content::MapLayout> layout;
+    std::shared_ptr<const VYR::Content::MapLayout> layout;
     std::shared_ptr<platform::NavMesh> mesh;
     VYR_Hero_Actor* hero = nullptr;
     std::vector<std::uint32_t> layers;
@@ -153,8 +153,8 @@ TEST_P(JungleJoystick, WalksFromTheSpawnPointIntoTheBaseAreaAndIntoABush) {
 
 TEST_P(JungleJoystick, TheHeroCannotWalkThroughAWall) {
     // A wall face with walkable ground on both sides that are far apart on foot.
-    for (const content::MapWall& wall : layout->walls) {
-        const content::MapPolygon footprint = wall.Footprint();
+    for (const VYR::Content::MapWall& wall : layout->walls) {
+        const VYR::Content::MapPolygon footprint = wall.Footprint();
         const glm::vec2 centre = Centroid(footprint);
         for (std::size_t e = 0; e < footprint.size(); ++e) {
             const glm::vec2 mid = 0.5f * (footprint[e] + footprint[(e + 1) % footprint.size()]);

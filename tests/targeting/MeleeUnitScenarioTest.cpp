@@ -39,10 +39,10 @@ class MeleeUnitScenario : public ::testing::Test {
         assets = SharedAssets::Of(world);
         RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);
-        const content::MapLoadResult map =
-            content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        const VYR::Content::MapLoadResult map =
+            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
         ASSERT_TRUE(map) << map.error;
-        ASSERT_TRUE(content::BuildMap(world, map.layout)) << "jungle map";
+        ASSERT_TRUE(VYR::Content::BuildMap(world, map.layout)) << "jungle map";
 
         victim = &SpawnHero(Heroes::Adae, Team::HELL);
         ally = &SpawnHero(Heroes::Jelina, Team::HEAVEN);

@@ -5,7 +5,7 @@
 #include "content/map/map_navmesh.h"
 #include "platform/navigation/navigation.h"
 
-namespace content {
+namespace VYR::Content {
 
 namespace {
 
@@ -130,4 +130,4 @@ MapBuildResult BuildMap(platform::World& world, std::shared_ptr<const MapLayout>
     return {std::move(scene), {}};
 }
 
-}  // namespace content
+}  // namespace VYR::Content

@@ -23,7 +23,7 @@
 #include "platform/refs/ref.h"
 #include "platform/scene/world.h"
 
-namespace content {
+namespace VYR::Content {
 
 struct MapTeamObjects {
     platform::Ref<platform::GameObject> root;
@@ -52,4 +52,4 @@ struct MapBuildResult {
 MapBuildResult BuildMap(platform::World& world, std::shared_ptr<const MapLayout> layout,
                         const platform::NavMeshBuildProgress& progress = {});
 
-}  // namespace content
+}  // namespace VYR::Content

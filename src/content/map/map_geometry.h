@@ -7,7 +7,7 @@
 #include "content/map/map_layout.h"
 #include "platform/scene/component.h"
 
-namespace content {
+namespace VYR::Content {
 
 /// On the map's root object: the whole resolved layout (ground, walls, areas, lanes, markers).
 class MapGeometry : public platform::Component {
@@ -32,4 +32,4 @@ class MapWallBox : public platform::Component {
     glm::vec3 size_;
 };
 
-}  // namespace content
+}  // namespace VYR::Content

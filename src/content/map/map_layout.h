@@ -11,7 +11,7 @@
 #include "content/map/map_vocabulary.h"
 #include "platform/navigation/nav_mesh_layout.h"
 
-namespace content {
+namespace VYR::Content {
 
 /// A convex polygon on the ground plane, (x, z) corners in world units.
 using MapPolygon = std::vector<glm::vec2>;
@@ -86,4 +86,4 @@ struct MapLayout {
     glm::vec2 BoundsMax() const;
 };
 
-}  // namespace content
+}  // namespace VYR::Content

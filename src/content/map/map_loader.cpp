@@ -5,7 +5,7 @@
 
 #include "content/map/map_shapes.h"
 
-namespace content {
+namespace VYR::Content {
 
 namespace {
 
@@ -294,4 +294,4 @@ MapLoadResult LoadMapLayout(const std::string& file) {
     return {std::move(layout), {}};
 }
 
-}  // namespace content
+}  // namespace VYR::Content

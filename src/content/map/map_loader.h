@@ -22,7 +22,7 @@
 #include "content/map/map_layout.h"
 #include "platform/assets/json_reader.h"
 
-namespace content {
+namespace VYR::Content {
 
 /// Parses a map document; problems go to the reader's error list (usable with AssetStore).
 MapLayout ParseMapLayout(const platform::JsonReader& root);
@@ -36,4 +36,4 @@ struct MapLoadResult {
 /// Reads `file` and parses it; fails with every problem found.
 MapLoadResult LoadMapLayout(const std::string& file);
 
-}  // namespace content
+}  // namespace VYR::Content

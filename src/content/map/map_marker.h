@@ -3,7 +3,7 @@
 
 #include "platform/scene/component.h"
 
-namespace content {
+namespace VYR::Content {
 
 enum class MapMarkerKind { Nexus, Tower, MinionSpawn, HeroSpawn, RiverMonsterSpawn };
 
@@ -25,4 +25,4 @@ class MapMarker : public platform::Component {
     int index_;
 };
 
-}  // namespace content
+}  // namespace VYR::Content

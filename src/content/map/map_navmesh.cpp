@@ -1,6 +1,6 @@
 #include "content/map/map_navmesh.h"
 
-namespace content {
+namespace VYR::Content {
 
 platform::NavMeshLayout ToNavMeshLayout(const MapLayout& map) {
     platform::NavMeshLayout layout;
@@ -16,4 +16,4 @@ platform::NavMeshLayout ToNavMeshLayout(const MapLayout& map) {
     return layout;
 }
 
-}  // namespace content
+}  // namespace VYR::Content

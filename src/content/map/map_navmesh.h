@@ -4,8 +4,8 @@
 #include "content/map/map_layout.h"
 #include "platform/navigation/nav_mesh_layout.h"
 
-namespace content {
+namespace VYR::Content {
 
 platform::NavMeshLayout ToNavMeshLayout(const MapLayout& map);
 
-}  // namespace content
+}  // namespace VYR::Content

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace VYR::Content {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
@@ -120,4 +120,4 @@ glm::vec2 MapLayout::BoundsMax() const {
     return hi;
 }
 
-}  // namespace content
+}  // namespace VYR::Content

@@ -6,7 +6,7 @@
 
 #include "content/map/map_layout.h"
 
-namespace content {
+namespace VYR::Content {
 
 /// Corners of a box of `size` centred on `center` and turned by `yawDegrees` (0: sides along x, z).
 MapPolygon BoxPolygon(glm::vec2 center, glm::vec2 size, float yawDegrees);
@@ -28,4 +28,4 @@ float PolylineLength(const std::vector<glm::vec2>& polyline);
 /// Yaw (degrees) that faces from `from` towards `to`.
 float YawTowards(glm::vec2 from, glm::vec2 to);
 
-}  // namespace content
+}  // namespace VYR::Content

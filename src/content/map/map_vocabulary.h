@@ -10,7 +10,9 @@
 #include <optional>
 #include <string_view>
 
-namespace content {
+#include "core/types/MapArea.h"
+
+namespace VYR::Content {
 
 inline constexpr std::size_t kHeaven = 0;
 inline constexpr std::size_t kHell = 1;
@@ -26,13 +28,13 @@ struct NamedArea {
     std::string_view name;
     std::uint32_t index;
 };
-inline constexpr std::array<NamedArea, 7> kMapAreas{{{"Bush", 6},
-                                                     {"Base", 7},
-                                                     {"Jungle", 8},
-                                                     {"River", 9},
-                                                     {"Road", 10},
-                                                     {"HeavenBaseArea", 12},
-                                                     {"HellBaseArea", 13}}};
+inline constexpr std::array<NamedArea, 7> kMapAreas{{{"Bush", MapArea::Bush},
+                                                     {"Base", MapArea::Base},
+                                                     {"Jungle", MapArea::Jungle},
+                                                     {"River", MapArea::River},
+                                                     {"Road", MapArea::Road},
+                                                     {"HeavenBaseArea", MapArea::HeavenBaseArea},
+                                                     {"HellBaseArea", MapArea::HellBaseArea}}};
 
 inline std::optional<std::uint32_t> AreaIndex(std::string_view name) {
     for (const NamedArea& a : kMapAreas)
@@ -46,4 +48,4 @@ inline std::string_view AreaName(std::uint32_t index) {
     return "?";
 }
 
-}  // namespace content
+}  // namespace VYR::Content

@@ -1,24 +1,42 @@
 // The authored battlefield (data/maps/jungle.json): what the lane game and the heroes rely on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "content/map/map_builder.h"
 #include "content/map/map_geometry.h"
 #include "content/map/map_loader.h"
 #include "content/map/map_shapes.h"
+#include "core/types/MapArea.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 
-using namespace content;
+using namespace VYR::Content;
 using platform::AreaBit;
 
 namespace {
 
-constexpr std::uint32_t kBush = 6, kBase = 7, kJungle = 8, kRiver = 9, kRoad = 10, kHeavenBase = 12,
-                        kHellBase = 13;
-constexpr float kHeroSpeed = 5.5f;   // until hero data exists
+constexpr std::uint32_t kBush = MapArea::Bush, kBase = MapArea::Base, kJungle = MapArea::Jungle,
+                        kRiver = MapArea::River, kRoad = MapArea::Road,
+                        kHeavenBase = MapArea::HeavenBaseArea, kHellBase = MapArea::HellBaseArea;
 constexpr float kTowerRange = 8.0f;  // until tower data exists
+constexpr float kMinionSpeed = 3.5f;
+
+/// Walking speeds of the authored heroes (data/heroes/*.json, HeroObject.Speed).
+std::vector<float> HeroSpeeds() {
+    std::vector<float> speeds;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VYR_DATA_DIR) + "/heroes")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json hero = nlohmann::json::parse(in, nullptr, false);
+        if (hero.is_object() && hero.contains("HeroObject"))
+            speeds.push_back(hero["HeroObject"].value("Speed", 0.0f));
+    }
+    return speeds;
+}
 
 glm::vec3 At(glm::vec2 p) {
     return {p.x, 0.0f, p.y};
@@ -82,19 +100,19 @@ TEST_F(JungleMap, AreaUnderKnownPoints) {
     };
     const Case cases[] = {
         {{0, 0}, kRoad, "mid lane where it fords the river"},
-        {{-78, 0}, kRoad, "top lane"},
-        {{0, -78}, kRoad, "bot lane"},
-        {{-70, 70}, kRoad, "top lane's corner, across the river mouth"},
-        {{20, -20}, kRiver, "river"},
-        {{-34, 34}, kRiver, "the monster's pit"},
-        {{-52, -16}, kJungle, "HELL's jungle"},
-        {{40, 10}, kJungle, "HEAVEN's jungle"},
-        {{-71.5f, -4}, kBush, "bush beside the top lane"},
-        {{-25.3f, 14.7f}, kBush, "bush on the river bank"},
-        {{-66, -60}, kBase, "HELL's base"},
-        {{60, 66}, kBase, "HEAVEN's base"},
-        {{-83, -83}, kHellBase, "HELL's fountain"},
-        {{83, 83}, kHeavenBase, "HEAVEN's fountain"},
+        {{-50, 0}, kRoad, "top lane"},
+        {{0, -50}, kRoad, "bot lane"},
+        {{-44, 44}, kRoad, "top lane's corner, across the river mouth"},
+        {{15, -15}, kRiver, "river"},
+        {{-23, 23}, kRiver, "the monster's pit"},
+        {{-33, -12}, kJungle, "HELL's jungle"},
+        {{12, 33}, kJungle, "HEAVEN's jungle (the mirror of the point above)"},
+        {{-44.8f, -4}, kBush, "bush beside the top lane"},
+        {{-17.5f, 8.5f}, kBush, "bush on the river bank"},
+        {{-46, -40}, kBase, "HELL's base"},
+        {{40, 46}, kBase, "HEAVEN's base"},
+        {{-55.5f, -55.5f}, kHellBase, "HELL's fountain"},
+        {{55.5f, 55.5f}, kHeavenBase, "HEAVEN's fountain"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Mesh().AreaMaskAt(At(c.point)), AreaBit(c.area)) << c.what;
@@ -151,17 +169,21 @@ TEST_F(JungleMap, NoTowerIsInReachOfAnother) {
 }
 
 TEST_F(JungleMap, HeroesReachEveryLaneInTwentyToThirtySecondsOnBothSides) {
+    const std::vector<float> speeds = HeroSpeeds();
+    ASSERT_FALSE(speeds.empty());
+    const float fastest = *std::max_element(speeds.begin(), speeds.end());
+    const float slowest = *std::min_element(speeds.begin(), speeds.end());
     for (std::size_t lane = 0; lane < 3; ++lane) {
-        float seconds[2] = {};
+        float length[2] = {};
         for (std::size_t t = 0; t < 2; ++t) {
             const auto path = Mesh().FindPath(At(Map().teams[t].heroSpawns[0].position),
                                               At(LaneMiddle(Map().lanes[lane])));
             ASSERT_TRUE(path && path->complete);
-            seconds[t] = path->Length() / kHeroSpeed;
-            EXPECT_GE(seconds[t], 20.0f) << kTeamNames[t] << " to " << kLaneNames[lane];
-            EXPECT_LE(seconds[t], 30.0f) << kTeamNames[t] << " to " << kLaneNames[lane];
+            length[t] = path->Length();
+            EXPECT_GE(length[t] / fastest, 20.0f) << kTeamNames[t] << " to " << kLaneNames[lane];
+            EXPECT_LE(length[t] / slowest, 30.0f) << kTeamNames[t] << " to " << kLaneNames[lane];
         }
-        EXPECT_NEAR(seconds[0], seconds[1], 0.5f) << "the map is fair: " << kLaneNames[lane];
+        EXPECT_NEAR(length[0], length[1], 0.5f) << "the map is fair: " << kLaneNames[lane];
     }
 }
 
@@ -174,7 +196,7 @@ TEST_F(JungleMap, MinionPathsFollowTheirRoadToTheEnemyBase) {
             platform::GameObject& o = world.CreateObject("Walker");
             o.transform().SetPosition(At(Map().teams[t].minionSpawns[lane].position));
             auto& agent = o.AddComponent<platform::NavAgent>();
-            agent.SetSpeed(kHeroSpeed);
+            agent.SetSpeed(kMinionSpeed);
             agent.SetStoppingDistance(2.0f);
             ASSERT_TRUE(agent.IsOnNavMesh());
             // Like a minion: the enemy's towers of the lane in order, then the enemy nexus.
@@ -187,7 +209,7 @@ TEST_F(JungleMap, MinionPathsFollowTheirRoadToTheEnemyBase) {
                 ASSERT_TRUE(agent.SetDestination(At(target)));
                 const auto path = Mesh().FindPath(o.transform().Position(), At(target));
                 ASSERT_TRUE(path);
-                const int budget = int((path->Length() / kHeroSpeed * 1.3f + 3.0f) / 0.02f);
+                const int budget = int((path->Length() / kMinionSpeed * 1.3f + 3.0f) / 0.02f);
                 int leg = 0;
                 for (; leg < budget; ++leg, ++steps) {
                     world.RunPhysicsStep();

@@ -7,7 +7,7 @@
 #include "content/map/map_marker.h"
 #include "platform/navigation/navigation.h"
 
-using namespace content;
+using namespace VYR::Content;
 using platform::GameObject;
 
 TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {

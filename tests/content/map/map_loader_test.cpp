@@ -5,7 +5,7 @@
 #include "content/map/map_builder.h"
 #include "platform/assets/asset_store.h"
 
-using namespace content;
+using namespace VYR::Content;
 
 namespace {
 std::string Fixture(const std::string& name) {
