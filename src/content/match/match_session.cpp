@@ -5,6 +5,7 @@
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
+#include "platform/input/input_system.h"
 #include "platform/scenes/scene_manager.h"
 
 namespace VYR::Content {
@@ -13,6 +14,9 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (std::string error = SharedAssets::Install(world, options.dataRoot); !error.empty())
         return {nullptr, error};
     SharedAssets& assets = *SharedAssets::Of(world);
+    // The player's hero reads its actions from the input system, whoever drives it (a device,
+    // a bot, a test).
+    if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
     platform::SceneManager& scenes = platform::SceneManager::Of(world);
     if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
     if (scenes.Load(kMatchLogicScene) < 0) return {nullptr, "the match scene could not be loaded"};
