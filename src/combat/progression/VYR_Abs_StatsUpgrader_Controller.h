@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/SaturatingAdd.h"
 #include "core/interfaces/IAbilityRessourceUser.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/interfaces/ILevelGainer.h"
+#include "core/utilities/Saturating.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "platform/log/log.h"
 
