@@ -78,7 +78,6 @@ int RunPlay(const std::vector<std::string>& args) {
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
         .Value("--seed", "seed of the world's random source", "1")
         .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
-        .Value("--map", "map file, relative to the data folder", "maps/jungle.json")
         .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
     if (!opt.Parse(args)) return 2;
@@ -120,7 +119,6 @@ int RunPlay(const std::vector<std::string>& args) {
                                           : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
     po.match.hero = *hero == "Jelina" ? ::Heroes::Jelina : ::Heroes::Adae;
     po.match.team = *team == "HELL" ? ::Team::HELL : ::Team::HEAVEN;
-    po.match.mapFile = po.match.dataRoot / opt.Get("--map");
     po.overview = *view == "overview";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {

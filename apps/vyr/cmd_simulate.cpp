@@ -6,10 +6,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
+#include <unistd.h>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
+#include "content/bots/lane_walker_bot.h"
 #include "content/match/match_session.h"
+#include "content/match/shared_assets.h"
 #include "core/types/EnumNames.h"
 #include "options.h"
 #include "platform/scene/world.h"
@@ -24,6 +27,8 @@ int RunSimulate(const std::vector<std::string>& args) {
         .Value("--seed", "seed of the world's random source", "1")
         .Value("--hero", "the local player's hero: Adae or Jelina", "Adae")
         .Value("--team", "the local player's team: HEAVEN or HELL", "HEAVEN")
+        .Value("--bot", "who plays the local hero: lane (walks a lane and back, through the gamepad stick) or none", "lane")
+        .Value("--lane", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
         .Value("--fps", "fixed frames per second of the headless loop", "60")
         .Value("--report", "report format: text or json", "text")
@@ -36,7 +41,9 @@ int RunSimulate(const std::vector<std::string>& args) {
     const auto report = opts.Choice("--report", {"text", "json"});
     const auto hero = opts.Choice("--hero", {"Adae", "Jelina"});
     const auto team = opts.Choice("--team", {"HEAVEN", "HELL"});
-    if (!seconds || !seed || !fps || !report || !hero || !team) return 2;
+    const auto bot = opts.Choice("--bot", {"lane", "none"});
+    const auto lane = opts.Choice("--lane", {"Top", "Mid", "Bot"});
+    if (!seconds || !seed || !fps || !report || !hero || !team || !bot || !lane) return 2;
 
     platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
     VYR::Content::MatchOptions match;
@@ -51,20 +58,30 @@ int RunSimulate(const std::vector<std::string>& args) {
     }
     platform::Ref<VYR::Actor::Hero::VYR_Hero_Actor> local(
         start.localHero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>());
+    platform::Ref<VYR::Content::LaneWalkerBot> walker;
+    if (*bot == "lane") {
+        const std::size_t laneIndex = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
+        auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
+        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map, match.team, laneIndex);
+        walker = &b;
+    }
     const float frameDelta = 1.0f / static_cast<float>(*fps);
     const auto frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
     const bool progress = !opts.Has("--quiet") && *seconds >= 60;
+    const bool tty = isatty(fileno(stderr)) != 0;
 
     const auto wallStart = std::chrono::steady_clock::now();
     long long nextReport = frames / 10;
     for (long long f = 1; f <= frames; ++f) {
         world.Step(frameDelta);
         if (progress && f == nextReport) {
-            std::fprintf(stderr, "\rsimulate: %5.1f / %.1f s", world.Time().time, *seconds);
+            // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
+            std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
+                         world.Time().time, *seconds);
             nextReport += frames / 10;
         }
     }
-    if (progress) std::fprintf(stderr, "\n");
+    if (progress && tty) std::fprintf(stderr, "\n");
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     const platform::Clock& clock = world.Time();
@@ -81,6 +98,7 @@ int RunSimulate(const std::vector<std::string>& args) {
                         "\"position\": [%.2f, %.2f]}",
                         h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
                         h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
         std::printf("}\n");
     } else {
         std::printf("seed %" PRId64 ": simulated %.3f s in %" PRIu64 " frames and %" PRIu64
@@ -90,6 +108,7 @@ int RunSimulate(const std::vector<std::string>& args) {
             std::printf("local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at (%.2f, %.2f)\n",
                         h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
                         h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        if (walker) std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(), lane->c_str());
         std::printf("state hash %016" PRIx64 "\n", hash);
     }
     std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall, wall > 0 ? clock.time / wall : 0.0);

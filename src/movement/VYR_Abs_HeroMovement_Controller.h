@@ -66,10 +66,14 @@ class VYR_Abs_HeroMovement_Controller : public platform::Component {
                      _TranslationCoroutine(std::abs(distance / speed), speed));
     }
 
-    /// Turns the hero to look at the point (target.x, 0, target.z).
+    /// Turns the hero to look at the point (target.x, 0, target.z) on the ground plane: a turn
+    /// about the up axis only, so a hero standing on a walkable surface above or below height 0
+    /// stays upright. A target straight above or below the hero keeps the current rotation.
     void RotateHeroToTarget(const glm::vec3& target) {
-        if (T* actor = actorModel.Get())
-            actor->Transform().LookAt(glm::vec3(target.x, 0.0f, target.z));
+        T* actor = actorModel.Get();
+        if (!actor) return;
+        const glm::vec3 from = actor->Transform().Position();
+        RotateHeroInDirection(glm::vec2(target.x - from.x, target.z - from.z));
     }
 
     /// Sets the hero's rotation to the one turning the world forward axis onto

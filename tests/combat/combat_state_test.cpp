@@ -99,6 +99,26 @@ TEST_F(CombatState, DeathRevivalAndDisablingLeaveCombatAtOnce) {
     EXPECT_FALSE(attacker.IsInCombat());
 }
 
+TEST_F(CombatState, AHitWhileLeavingCombatStartsANewCountdown) {
+    // A listener of the out-of-combat notice may land a hit at once (an AI re-engaging): the
+    // ending countdown must not leave the unit in combat for good.
+    TestFighter& unit = MakeTrackedFighter("unit", ::Team::HELL);
+    bool struck = false;
+    auto sub = unit.OnCombatStateChanged().Subscribe([&](bool inCombat) {
+        if (inCombat || struck) return;
+        struck = true;
+        unit.SetHitPoint(unit.HitPoint() - 1);
+    });
+    unit.SetHitPoint(900);  // t = 0: in combat
+    RunUntil(10.1);         // the countdown ends, and the listener's hit re-enters at once
+    ASSERT_TRUE(struck);
+    EXPECT_TRUE(unit.IsInCombat());
+    EXPECT_EQ(Countdowns(), 1u);
+    RunUntil(20.2);
+    EXPECT_FALSE(unit.IsInCombat());
+    EXPECT_EQ(Countdowns(), 0u);
+}
+
 TEST_F(CombatState, HeroReassertsCombatOnEveryHitAndLogsTheFight) {
     VYR_Hero_Actor& hero =
         MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller>("hero");

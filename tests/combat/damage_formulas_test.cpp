@@ -246,6 +246,21 @@ TEST_F(DamageFormulas, DefenceAboveDamageHealsButNeverPastTheMaximum) {
     EXPECT_TRUE(target.IsAlive());
 }
 
+TEST_F(DamageFormulas, AHealingHitDoesNotReviveADeadTarget) {
+    // A projectile still in flight may land on a corpse: it is recorded, but brings nobody back.
+    TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
+    TestFighter& target = MakeFighter("target", 100);
+    Arm(attacker, target, {.physicalDamage = 10, .physicalDefense = 40});
+    target.SetHitPoint(0);
+    std::vector<bool> alive;
+    auto sub = target.OnIsAlive().Subscribe([&](bool a) { alive.push_back(a); });
+    EXPECT_EQ(Hit(Dealer::Physical, attacker, target, 0), -30);
+    EXPECT_EQ(target.LastAttacker(), &attacker);
+    EXPECT_EQ(target.HitPoint(), 0);
+    EXPECT_FALSE(target.IsAlive());
+    EXPECT_TRUE(alive.empty());
+}
+
 TEST_F(DamageFormulas, RecordsTheHitInOrderBeforeHitPointsChange) {
     TestFighter& attacker = MakeFighter("attacker", 100, ::Team::HEAVEN);
     TestFighter& target = MakeFighter("target", 100);

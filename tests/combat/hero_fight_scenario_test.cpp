@@ -2,6 +2,8 @@
 // one hits the other to death through the authored damage assets.
 #include <gtest/gtest.h>
 
+#include "factories/hero/hero_stand_ins.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -46,6 +48,12 @@ class HeroFightScenario : public ::testing::Test {
             world.Instantiate(HeroObjectTemplate(*assets, hero, control), glm::vec3(0));
         return *o.GetComponent<VYR_Hero_Actor>();
     }
+    std::vector<glm::vec3> placementsOf(::Team team) const {
+        std::vector<glm::vec3> out;
+        for (const HeroSpawnPointPlacement& p : HeroSpawnPointPlacements(*assets->map))
+            if (p.team == team) out.push_back(p.position);
+        return out;
+    }
     void RunUntil(double t) {
         while (world.Time().time + 1.0 / 120 < t) world.Step(1.0f / 60);
     }
@@ -59,10 +67,13 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     VYR_Hero_Actor& adae = Spawn(::Heroes::Adae, HeroControl::Player, ::Team::HEAVEN);
     VYR_Hero_Actor& jelina = Spawn(::Heroes::Jelina, HeroControl::AI, ::Team::HELL);
     world.Step(1.0f / 60);  // first frame: the experience getters read the level table
+    // Meet at the river, away from the fountains whose regeneration would undo the fight.
+    VYR::Actor::Hero::StandIns::TeleportCharacter(adae, {2, 0, 2});
+    VYR::Actor::Hero::StandIns::TeleportCharacter(jelina, {-2, 0, -2});
+    world.Step(1.0f / 60);
     ASSERT_EQ(adae.Team(), ::Team::HEAVEN);
     ASSERT_EQ(jelina.Team(), ::Team::HELL);
     ASSERT_EQ(adae.ExperienceToNextLevel(), assets->levelSystem->RequiredExperienceToReachLevel(1));
-    const glm::vec3 firstSpawn = jelina.transform().Position();
     const std::int32_t jelinaMaxHp = jelina.MaxHitPoint(), jelinaMaxMana = jelina.MaxResource();
     const std::int32_t adaeDamage = adae.PhysicalDamage(), adaeGold = adae.CurrentGold();
     ASSERT_GT(jelinaMaxHp, 0);
@@ -107,13 +118,12 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     EXPECT_EQ(jelina.HitPoint(), jelinaMaxHp);
     EXPECT_EQ(jelina.Resource(), jelinaMaxMana);
     EXPECT_TRUE(jelina.IsControllable());
-    // Its first point is still held (it died standing on it): the next free HELL point.
-    const auto placements = HeroSpawnPointPlacements();
-    EXPECT_NE(jelina.transform().Position(), firstSpawn);
-    EXPECT_TRUE(
-        std::any_of(placements.begin(), placements.end(), [&](const HeroSpawnPointPlacement& p) {
-            return p.team == ::Team::HELL && p.position == jelina.transform().Position();
-        }));
+    // Back at one of its side's points (its first one was freed when it walked off to fight).
+    const glm::vec3 at = jelina.transform().Position();
+    const auto hellPoints = placementsOf(::Team::HELL);
+    EXPECT_TRUE(std::any_of(hellPoints.begin(), hellPoints.end(), [&](const glm::vec3& p) {
+        return glm::distance(glm::vec2(at.x, at.z), glm::vec2(p.x, p.z)) < 1e-3f;
+    }));
     EXPECT_EQ(jelina.Deaths(), 1);
     EXPECT_EQ(deaths->units.size(), 1u);
     EXPECT_EQ(adae.CurrentLevel(), 2);

@@ -148,6 +148,25 @@ TEST_F(Progression, EachLevelAddsTheTemplateGrowthInFull) {
     EXPECT_FLOAT_EQ(hero.ResourceRegenerationDelay(), 2.0f);
 }
 
+TEST_F(Progression, ALevelGainedWhileDeadGrowsTheMaximumButDoesNotRevive) {
+    // A dead hero can still be paid: an assist on a fight it left, or its last projectile.
+    auto growth = std::make_shared<HeroTemplate>();
+    growth->DamageableTemplate.HitPointScaling = 50;
+    VYR_Hero_Actor& hero = MakeEarner({100, 100, 100}, growth);
+    Initialize(hero, 3);
+    hero.SetMaxHitPoint(500);
+    hero.SetHitPoint(0);
+    std::vector<bool> alive;
+    auto sub = hero.OnIsAlive().Subscribe([&](bool a) { alive.push_back(a); });
+
+    hero.SetLastEnemyKilled(&Victim(100, 0));
+    EXPECT_EQ(hero.CurrentLevel(), 2);
+    EXPECT_EQ(hero.MaxHitPoint(), 550);
+    EXPECT_EQ(hero.HitPoint(), 0);
+    EXPECT_FALSE(hero.IsAlive());
+    EXPECT_TRUE(alive.empty());
+}
+
 TEST_F(Progression, SpendingGold) {
     VYR_Hero_Actor& hero = MakeEarner({100});
     auto& spender = Controller<VYR_HeroGoldSpender_Controller>(hero);

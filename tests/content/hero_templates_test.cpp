@@ -5,6 +5,11 @@
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/match/shared_assets.h"
 #include "factories/hero/VYR_HeroInitiator.h"
+#include "movement/VYR_HeroMovement_Controller.h"
+#include "movement/VYR_HeroNavigation_Controller.h"
+#include "movement/stealth/VYR_HeroStealth_Controller.h"
+#include "platform/input/player_input.h"
+#include "platform/navigation/nav_agent.h"
 
 using namespace VYR::Content;
 using VYR::Actor::Hero::VYR_Hero_Actor;
@@ -46,6 +51,22 @@ TEST(HeroTemplates, PlayerAndAIVariantsOfEachHero) {
         EXPECT_FLOAT_EQ(model->Speed(), authored.Speed) << c.name;
         EXPECT_EQ(model->GoldOnDeath(), authored.GoldOnDeath) << c.name;
         EXPECT_TRUE(model->IsAlive()) << c.name;  // its initiator ran on enable
+        // Only the player's variant reads input; both move through an agent and are stealthed
+        // in bushes. The model reaches its movement parts through ComponentsMap.
+        EXPECT_EQ(o.GetComponent<platform::PlayerInput>() != nullptr, !ai) << c.name;
+        EXPECT_NE(o.GetComponent<VYR::Controllers::Stealth::VYR_HeroStealth_Controller>(), nullptr)
+            << c.name;
+        const auto& map = model->ComponentsMap();
+        EXPECT_EQ(map.Agent.Get(), o.GetComponent<platform::NavAgent>()) << c.name;
+        EXPECT_EQ(map.HeroNavigationController.Get(),
+                  o.GetComponent<VYR::Controllers::Movement::VYR_HeroNavigation_Controller>())
+            << c.name;
+        EXPECT_EQ(map.HeroMovementController.Get(),
+                  o.GetComponent<VYR::Controllers::Movement::VYR_HeroMovement_Controller>())
+            << c.name;
+        EXPECT_NE(map.Agent.Get(), nullptr) << c.name;
+        EXPECT_NE(map.HeroNavigationController.Get(), nullptr) << c.name;
+        EXPECT_NE(map.HeroMovementController.Get(), nullptr) << c.name;
     }
     const auto playable = PlayableHeroTemplates(assets);
     ASSERT_EQ(playable.size(), 2u);

@@ -38,7 +38,7 @@ class MatchScenario : public ::testing::Test {
     }
     /// The i-th authored point of a side.
     glm::vec3 AuthoredPoint(Team team, int i) const {
-        for (const HeroSpawnPointPlacement& p : HeroSpawnPointPlacements())
+        for (const HeroSpawnPointPlacement& p : HeroSpawnPointPlacements(*SharedAssets::Of(world)->map))
             if (p.team == team && i-- == 0) return p.position;
         ADD_FAILURE() << "no such point";
         return {};
@@ -102,7 +102,9 @@ TEST_F(MatchScenario, SpawnsTheLocalPlayersHeroForEveryHeroAndTeam) {
             EXPECT_EQ(assets->targettableMap->Count(), 1u);
             // The side's first spawn point, now held by the hero.
             const glm::vec3 first = AuthoredPoint(team, 0);
-            EXPECT_EQ(object->transform().Position(), first);
+            const glm::vec3 at = object->transform().Position();  // on the navmesh surface
+            EXPECT_NEAR(at.x, first.x, 1e-4f);
+            EXPECT_NEAR(at.z, first.z, 1e-4f);
             VYR_HeroSpawnPosition_Controller* point = PointAt(first);
             ASSERT_NE(point, nullptr);
             EXPECT_TRUE(point->SpawnPosition().IsUsed());
@@ -123,7 +125,7 @@ TEST_F(MatchScenario, AIHeroesTakeTheNextPointsAndThePlayersPointFreesWhenItWalk
     ASSERT_NE(allyModel, nullptr);
     EXPECT_TRUE(allyModel->AI());
     EXPECT_NE(ally.GetComponent<ILaneNPC>(), nullptr);
-    EXPECT_EQ(ally.transform().Position(), AuthoredPoint(Team::HELL, 1));
+    EXPECT_NEAR(glm::distance(ally.transform().Position(), AuthoredPoint(Team::HELL, 1)), 0.0f, 0.2f);
     EXPECT_EQ(assets->targettableMap->Count(), 2u);
 
     player->transform().SetPosition(AuthoredPoint(Team::HELL, 0) + glm::vec3(0, 0, 3));

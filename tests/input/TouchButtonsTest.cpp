@@ -71,6 +71,14 @@ TEST_F(LongPress, HoldingOnRaisesExactlyOncePerPress) {
     EXPECT_EQ(listener->raised, 2);
 }
 
+TEST_F(LongPress, TimedOnThePhysicsStep) {
+    events.PointerDown(0, kOn);
+    for (int i = 0; i < 100; ++i) world.RunFrame(0.02f);  // 2 s of frames alone
+    EXPECT_EQ(listener->raised, 0);
+    for (int i = 0; i < 52; ++i) world.RunPhysicsStep();
+    EXPECT_EQ(listener->raised, 1);
+}
+
 TEST_F(LongPress, MovingTheFingerOffCancels) {
     events.PointerDown(0, kOn);
     Hold(0.5);

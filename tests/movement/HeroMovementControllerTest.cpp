@@ -247,6 +247,20 @@ TEST(HeroMovement, RotateHeroToTargetAndInDirection) {
     EXPECT_NEAR(YawOf(hero.transform().Forward()), 45.0f, 1e-3f);
 }
 
+TEST(HeroMovement, RotateHeroToTargetTurnsAboutTheUpAxisOnly) {
+    MovementScene s;
+    // Standing above the ground plane, as on a walkable surface that is not at height 0.
+    VYR_Hero_Actor& hero = s.MakeHero({::Team::HELL, false, {0, 1, 0}});
+    auto& movement = MovementScene::Movement(hero);
+    movement.RotateHeroToTarget(glm::vec3(3, 0, 4));
+    EXPECT_NEAR(hero.transform().Forward().y, 0.0f, kEps) << "upright, not looking down";
+    EXPECT_NEAR(YawOf(hero.transform().Forward()), glm::degrees(std::atan2(3.0f, 4.0f)), 1e-3f);
+    movement.RotateHeroToTarget(glm::vec3(0, 5, 0));  // straight above or below: no ground heading
+    EXPECT_NEAR(hero.transform().Forward().y, 0.0f, kEps);
+    EXPECT_NEAR(YawOf(hero.transform().Forward()), glm::degrees(std::atan2(3.0f, 4.0f)), 1e-3f)
+        << "keeps its facing";
+}
+
 TEST(HeroMovement, PlayerHeroWithoutInputMapWarns) {
     platform::LogCapture log;
     platform::World world;

@@ -46,12 +46,8 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
         ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
         VYR::Content::RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(VYR::Content::kMatchLogicScene), 0);
-        const VYR::Content::MapLoadResult map =
-            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-        ASSERT_TRUE(map) << map.error;
-        layout = map.layout;
-        VYR::Content::MapBuildResult built = VYR::Content::BuildMap(world, layout);
-        ASSERT_TRUE(built) << built.error;
+        layout = VYR::Content::SharedAssets::Of(world)->map;  // the scene built it
+        ASSERT_NE(layout, nullptr);
         mesh = world.GetService<platform::Navigation>()->SharedMesh();
         VYR::Content::BuildMovementJoystick(world);
 
@@ -119,8 +115,15 @@ TEST_P(JungleJoystick, WalksFromTheSpawnPointIntoTheBaseAreaAndIntoABush) {
     const glm::vec2 spawn = hero->Position();
     hero->SetHitPoint(hero->MaxHitPoint() / 10);  // hurt, so the base visibly heals it
 
+    // Heroes appear in their fountain: walk out onto the base first, then back in.
+    const glm::vec2 base = NearestAreaCentre(MapArea::Base, spawn);
+    ASSERT_TRUE(pilot.Walk(PathTo(base), 60.0f));
+    pilot.Step();
+    EXPECT_EQ(hero->CurrentNavigationLayer(), MapArea::Base);
+    EXPECT_FALSE(hero->GetComponent<VYR_HeroBaseRegeneration_Controller>()->IsRegenerating());
+
     // Into the hero's own base area (the fountain), then stand still.
-    const glm::vec2 fountain = NearestAreaCentre(OwnBaseArea(), spawn);
+    const glm::vec2 fountain = NearestAreaCentre(OwnBaseArea(), base);
     ASSERT_TRUE(pilot.Walk(PathTo(fountain), 60.0f));
     EXPECT_FALSE(hero->IsMoving());
     EXPECT_FALSE(hero->IsBeingControlled());

@@ -274,3 +274,15 @@ TEST(Scene, ServiceAddedDuringAServicePassRunsInOrderFromTheNextFrame) {
     world.Step(0.001f);
     EXPECT_EQ(trace, (std::vector<int>{5, 1, 5}));
 }
+
+TEST(Scene, DestroyingAnObjectStopsItsComponentsRoutines) {
+    World world;
+    GameObject& o = world.CreateObject();
+    Ticker& k = o.AddComponent<Ticker>();
+    k.Begin();
+    const RoutineHandle handle = k.handle;
+    world.Destroy(o);
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}

@@ -9,6 +9,9 @@ b=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL 2>/dev/null
 [ "$a" = "$b" ] || fail "two runs differ:\n$a\n---\n$b"
 grep -q "state hash" <<<"$a" || fail "no state hash in: $a"
 grep -q "local hero Jelina (HELL)" <<<"$a" || fail "no local hero line in: $a"
+grep -q "bot: 1 round trips of the Mid lane" <<<"$a" || fail "the lane bot did not walk Mid and back in 120 s: $a"
+c=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot none 2>/dev/null)
+[ "$a" != "$c" ] || fail "--bot none gave the same run as the lane bot"
 
 "$vyr" simulate --seconds 1 --report json 2>/dev/null | grep -q '"stateHash"' || fail "json report has no stateHash"
 
@@ -23,6 +26,7 @@ check_error "unknown option '--bogus'" simulate --bogus
 check_error "--seconds expects a number" simulate --seconds abc
 check_error "--hero expects one of Adae Jelina" simulate --hero Zed
 check_error "--seed needs a value" simulate --seed
+check_error "--lane expects one of Top Mid Bot" simulate --lane Side
 check_error "unknown command 'fly'" fly
 "$vyr" simulate --help | grep -q -- "--seconds" || fail "--help lists no options"
 echo "simulate_cli: 1 passed, 0 failed"

@@ -83,6 +83,13 @@ TEST_F(HeroTargetingTest, AlliesDeadAndUnregisteredUnitsAreNoCandidates) {
     EXPECT_EQ(log.Count(kNoTargets), 1);
 }
 
+TEST_F(HeroTargetingTest, UntargettableEnemiesAreStillCandidates) {
+    Enemy("hidden", Kind::Hero, {0, 0, 3}).SetIsTargettable(false);
+    const std::array priority{Kind::Hero};
+    Decide(priority);
+    EXPECT_EQ(NameOf(hero->TargetInRange()), "hidden");
+}
+
 TEST_F(HeroTargetingTest, EnemyExactlyAtTheRadiusIsFoundJustBeyondIsNot) {
     Enemy("edge", Kind::Minion, {7, 0, 0});
     Enemy("beyond", Kind::Hero, {0, 0, -7.01f});

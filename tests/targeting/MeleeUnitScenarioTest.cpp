@@ -7,8 +7,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/heroes/hero_templates.h"
-#include "content/map/map_builder.h"
-#include "content/map/map_loader.h"
+#include "platform/navigation/navigation.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/TestFighter.h"
@@ -38,11 +37,8 @@ class MeleeUnitScenario : public ::testing::Test {
         ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
         assets = SharedAssets::Of(world);
         RegisterMatchScene(platform::SceneManager::Of(world));
-        ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);
-        const VYR::Content::MapLoadResult map =
-            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-        ASSERT_TRUE(map) << map.error;
-        ASSERT_TRUE(VYR::Content::BuildMap(world, map.layout)) << "jungle map";
+        ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);  // with the map
+        ASSERT_NE(world.GetService<platform::Navigation>(), nullptr);
 
         victim = &SpawnHero(Heroes::Adae, Team::HELL);
         ally = &SpawnHero(Heroes::Jelina, Team::HEAVEN);

@@ -3,14 +3,14 @@
 // rules and a few computed properties; controllers and views work through the interfaces.
 //
 // Rules beyond the four event kinds:
-//   HitPoint, IsAlive        the shared damageable rules (DamageableRules)
-//   LastAttacker             every set raises OnGetHit(attacker, LastDamageReceived)
-//   Resource                 stores min(value, MaxResource), then OnResourceChanged, OnResourceFull
-//   CurrentLevel             change-only, OnLevelChanged, then AbilityPoints +
-//   AbilityPointsPerLevelUp AbilityPoints            change-only on the requested value; stores
-//   max(0, value) Experience               change-only, raises the normalized experience
-//   AbilityLaunchDirection   negated for HEAVEN; (0, 0) becomes the hero's forward (x, z)
-//   IsRecallCanceled         pulse raising OnRecallCancel(true)
+//   HitPoint, IsAlive       the shared damageable rules (DamageableRules)
+//   LastAttacker            every set raises OnGetHit(attacker, LastDamageReceived)
+//   Resource                stores min(value, MaxResource), then OnResourceChanged, OnResourceFull
+//   CurrentLevel            change-only, OnLevelChanged, then AbilityPoints + 1 (per level up)
+//   AbilityPoints           change-only on the requested value; stores max(0, value)
+//   Experience              change-only, raises the normalized experience
+//   AbilityLaunchDirection  negated for HEAVEN; (0, 0) becomes the hero's forward (x, z)
+//   IsRecallCanceled        pulse raising OnRecallCancel(true)
 //
 // A new hero starts with AI and IsTargettable true, every other number 0, flag false and
 // reference empty; it is not alive until its first positive HitPoint.

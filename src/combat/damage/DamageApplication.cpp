@@ -14,8 +14,12 @@ void LandHit(Actor::IFighter& attacker, Actor::ITargettable& target, std::int32_
     target.SetLastDamageReceived(MakeDamageInt(damage, type));
     target.SetLastAttacker(&attacker);
     attacker.SetLastEnemyHit(&target);
-    const std::int64_t remaining = static_cast<std::int64_t>(target.HitPoint()) - damage;
-    target.SetHitPoint(DamageMath::Saturate(std::max<std::int64_t>(0, remaining)));
+    const std::int64_t hitPoint = target.HitPoint();
+    std::int64_t remaining = std::max<std::int64_t>(0, hitPoint - damage);
+    // A healing hit (negative damage) landing on a dead unit must not revive it: only its own
+    // respawn does.
+    if (!target.IsAlive()) remaining = std::min(remaining, hitPoint);
+    target.SetHitPoint(DamageMath::Saturate(remaining));
 }
 
 platform::Random& RandomOf(Actor::ITargettable& target) {

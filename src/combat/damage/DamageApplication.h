@@ -17,7 +17,8 @@ namespace VYR::Controllers::Attack::Implementation::DamageApplication {
 ///   2. target.LastAttacker = attacker (a hero target raises OnGetHit here);
 ///   3. attacker.LastEnemyHit = target (raises OnEnemyHit: combat state and attack tracking);
 ///   4. target.HitPoint = max(0, HitPoint − damage) (may raise the target's death).
-/// A negative damage heals (the hit-point setter caps at the maximum) and is recorded as such.
+/// A negative damage heals (the hit-point setter caps at the maximum) and is recorded as such,
+/// except that a dead target gains no hit points: a hit never revives a unit.
 void LandHit(Actor::IFighter& attacker, Actor::ITargettable& target, std::int32_t damage,
              EDamageType type);
 

@@ -17,14 +17,6 @@ std::int32_t Trunc(float value) {
     return static_cast<std::int32_t>(v);
 }
 
-std::int32_t Saturate(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
-
 int Draw(platform::Random& random) {
     return random.Range(0, 100);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/utilities/Saturating.h"
+
 namespace platform {
 class Random;
 }
@@ -14,7 +16,7 @@ namespace VYR::Controllers::Attack::Implementation::DamageMath {
 std::int32_t Trunc(float value);
 
 /// Clamps a wide intermediate result into 32 bits.
-std::int32_t Saturate(std::int64_t value);
+using VYR::Saturate;
 
 /// A uniformly random integer 0..99 inclusive, a new one per hit.
 int Draw(platform::Random& random);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/SaturatingAdd.h"
 #include "core/constants/VYR_GameplayConstants.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IGoldUser.h"
 #include "core/interfaces/IKillable.h"
+#include "core/utilities/Saturating.h"
 
 namespace VYR::Controllers::Gold {
 

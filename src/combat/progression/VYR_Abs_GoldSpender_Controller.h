@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/SaturatingAdd.h"
 #include "core/interfaces/IGoldUser.h"
+#include "core/utilities/Saturating.h"
 
 namespace VYR::Controllers::Gold {
 

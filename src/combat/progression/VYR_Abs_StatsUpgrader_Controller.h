@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/SaturatingAdd.h"
 #include "core/interfaces/IAbilityRessourceUser.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/interfaces/ILevelGainer.h"
+#include "core/utilities/Saturating.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "platform/log/log.h"
 
@@ -26,8 +26,8 @@ class VYR_Abs_StatsUpgrader_Controller : public VYR_Abs_Actor_Controller<T> {
     }
 
     /// One level's growth, in this order: attack stats, hit points (maximum, then current
-    /// through the hit-point rule), defences, regeneration, maximum mana (current mana is not
-    /// raised) and mana regeneration. Intervals do not grow.
+    /// through the hit-point rule, unless the hero is dead), defences, regeneration, maximum
+    /// mana (current mana is not raised) and mana regeneration. Intervals do not grow.
     void HandleLevelUp(std::int32_t /*level*/) {
         T* actor = this->Actor();
         if (!actor) return;
@@ -51,7 +51,9 @@ class VYR_Abs_StatsUpgrader_Controller : public VYR_Abs_Actor_Controller<T> {
 
         auto& t = static_cast<Actor::IDamageable&>(*actor);
         t.SetMaxHitPoint(SaturatingAdd(t.MaxHitPoint(), h.HitPointScaling));
-        t.SetHitPoint(SaturatingAdd(t.HitPoint(), h.HitPointScaling));
+        // A dead hero keeps its hit points: growth must not revive it before its respawn,
+        // which refills it to the grown maximum anyway.
+        if (t.IsAlive()) t.SetHitPoint(SaturatingAdd(t.HitPoint(), h.HitPointScaling));
         t.SetCrowdControlResistance(t.CrowdControlResistance() +
                                     static_cast<float>(h.CrowdControlResistanceScaling));
         t.SetCourage(t.Courage() + static_cast<float>(h.CourageScaling));

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/SaturatingAdd.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IDamageable.h"
+#include "core/utilities/Saturating.h"
 #include "platform/routines/routine.h"
 
 namespace VYR::Controllers::Regeneration {

@@ -1,7 +1,7 @@
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 
-#include "combat/progression/SaturatingAdd.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/utilities/Saturating.h"
 
 namespace VYR::Controllers::Regeneration {
 

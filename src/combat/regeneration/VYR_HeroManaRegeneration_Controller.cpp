@@ -1,6 +1,6 @@
 #include "combat/regeneration/VYR_HeroManaRegeneration_Controller.h"
 
-#include "combat/progression/SaturatingAdd.h"
+#include "core/utilities/Saturating.h"
 
 namespace VYR::Controllers::Regeneration {
 

@@ -65,17 +65,21 @@ class VYR_Abs_TargetCombatState_Controller : public VYR_Abs_Actor_Controller<T> 
 
   private:
     platform::Routine _OutOfCombatCountdown() {
-        if (outOfCombatTimer > 0.0f) {
-            co_await platform::NextTick{};
-            for (;;) {
-                outOfCombatTimer -= this->world().Time().deltaTime;
-                if (outOfCombatTimer <= 0.0f) break;
+        do {
+            if (outOfCombatTimer > 0.0f) {
                 co_await platform::NextTick{};
+                for (;;) {
+                    outOfCombatTimer -= this->world().Time().deltaTime;
+                    if (outOfCombatTimer <= 0.0f) break;
+                    co_await platform::NextTick{};
+                }
             }
-        }
-        outOfCombatTimer = 0.0f;
-        if (T* actor = this->Actor())
-            static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
+            outOfCombatTimer = 0.0f;
+            if (T* actor = this->Actor())
+                static_cast<Actor::ICombatState&>(*actor).SetIsInCombat(false);
+            // A listener of that notice may have entered combat again while this routine still
+            // counted as running, so no new countdown was started: count that one down too.
+        } while (outOfCombatTimer > 0.0f);
     }
 
     float outOfCombatTimer = 0.0f;

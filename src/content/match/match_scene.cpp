@@ -1,9 +1,10 @@
 #include "content/match/match_scene.h"
 
-#include <array>
 #include <string>
 
 #include "content/heroes/hero_templates.h"
+#include "content/map/map_builder.h"
+#include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
 #include "core/types/EnumNames.h"
 #include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
@@ -14,21 +15,6 @@
 namespace VYR::Content {
 
 namespace {
-// Provisional: each base gets a fan of five points 2.5 units apart (more than the 1 unit a hero
-// must walk to free its point), HEAVEN's base at +z and HELL's at -z. The map layout replaces
-// this list with its own hero spawn markers.
-constexpr std::array<HeroSpawnPointPlacement, 10> kPlacements{{
-    {::Team::HEAVEN, {40.0f, 0.0f, 45.0f}},
-    {::Team::HEAVEN, {42.5f, 0.0f, 45.0f}},
-    {::Team::HEAVEN, {37.5f, 0.0f, 45.0f}},
-    {::Team::HEAVEN, {40.0f, 0.0f, 47.5f}},
-    {::Team::HEAVEN, {40.0f, 0.0f, 42.5f}},
-    {::Team::HELL, {-40.0f, 0.0f, -45.0f}},
-    {::Team::HELL, {-42.5f, 0.0f, -45.0f}},
-    {::Team::HELL, {-37.5f, 0.0f, -45.0f}},
-    {::Team::HELL, {-40.0f, 0.0f, -47.5f}},
-    {::Team::HELL, {-40.0f, 0.0f, -42.5f}},
-}};
 
 platform::ObjectTemplate EntryPointTemplate(const SharedAssets& assets) {
     return {"TargetsEntryPoint", [map = assets.targettableMap](platform::GameObject& o) {
@@ -55,8 +41,13 @@ platform::ObjectTemplate SpawnerTemplate(const SharedAssets& assets) {
 }
 }  // namespace
 
-std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements() {
-    return kPlacements;
+std::vector<HeroSpawnPointPlacement> HeroSpawnPointPlacements(const MapLayout& map) {
+    std::vector<HeroSpawnPointPlacement> out;
+    for (std::size_t slot : {kHeaven, kHell})
+        for (const MapPoint& p : map.teams[slot].heroSpawns)
+            out.push_back({slot == kHeaven ? ::Team::HEAVEN : ::Team::HELL,
+                           glm::vec3(p.position.x, 0.0f, p.position.y)});
+    return out;
 }
 
 void BuildMatchLogic(platform::World& world) {
@@ -66,10 +57,14 @@ void BuildMatchLogic(platform::World& world) {
                              ": shared assets are not installed, scene left empty");
         return;
     }
+    if (MapBuildResult built = BuildMap(world, assets->map); !built) {
+        platform::Log::Error(std::string(kMatchLogicScene) + ": " + built.error);
+        return;
+    }
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;
-    for (const HeroSpawnPointPlacement& p : kPlacements) {
+    for (const HeroSpawnPointPlacement& p : HeroSpawnPointPlacements(*assets->map)) {
         const int index = p.team == ::Team::HEAVEN ? heaven++ : hell++;
         world.Instantiate(SpawnPointTemplate(*assets, p.team, index), p.position,
                           glm::quat(1, 0, 0, 0), &points.transform());

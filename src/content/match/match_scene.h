@@ -1,7 +1,8 @@
 // The match logic scene: what must exist before heroes can be spawned.
 //
-// Built in this order (the order components wake in): the targets entry point (clears the
-// registry), the hero spawn points of both teams (they register), the hero spawner. Call
+// Built in this order (the order components wake in): the map (navmesh, ground, walls and
+// markers), the targets entry point (clears the registry), the hero spawn points of both teams
+// at the map's hero spawn markers (they register), the hero spawner. Call
 // the spawner's Spawn() once the scene is loaded:
 //
 //   SharedAssets::Install(world, dataRoot);
@@ -11,7 +12,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
-#include <span>
+#include <vector>
+
+#include "content/map/map_layout.h"
 
 #include "core/types/Enums.h"
 #include "platform/scene/world.h"
@@ -26,9 +29,9 @@ struct HeroSpawnPointPlacement {
     glm::vec3 position;  ///< world position
 };
 
-/// The hero spawn points, HEAVEN's then HELL's, each side in the order heroes take them.
-/// Provisional: a small fixed list until the map layout provides the points.
-std::span<const HeroSpawnPointPlacement> HeroSpawnPointPlacements();
+/// The hero spawn points of the map, HEAVEN's then HELL's, each side in the order heroes take
+/// them (the order of the map file).
+std::vector<HeroSpawnPointPlacement> HeroSpawnPointPlacements(const MapLayout& map);
 
 /// Builds the scene into the world's active scene. Needs SharedAssets installed; without it
 /// logs an error and builds nothing.

@@ -1,5 +1,7 @@
 #include "content/match/shared_assets.h"
 
+#include "content/map/map_loader.h"
+
 #include "content/heroes/hero_templates.h"
 
 namespace VYR::Content {
@@ -49,6 +51,10 @@ std::string SharedAssets::LoadAll() {
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
+    MapLoadResult layout = LoadMapLayout((store.Root() / kMapFile).string());
+    errors += layout.error;
+    map = layout.layout;
+
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
     return errors;

@@ -16,6 +16,7 @@
 #include "combat/damage/DamageDealerCatalog.h"
 #include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
+#include "content/map/map_layout.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
@@ -42,6 +43,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kLevelsFile = "levels.json";
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
+    static constexpr const char* kMapFile = "maps/jungle.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -64,6 +66,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<VYR_DeathEvent> deathEvent = std::make_shared<VYR_DeathEvent>();
     /// The damage formula assets and which one each unit kind uses (data/damage/*.json).
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
+    /// The battlefield (data/maps/jungle.json).
+    std::shared_ptr<const MapLayout> map;
     HeroContent adae;
     HeroContent jelina;
 

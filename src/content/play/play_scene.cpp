@@ -1,6 +1,7 @@
 #include "content/play/play_scene.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/map/map_geometry.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/show_while_inactive.h"
@@ -150,8 +151,10 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         return scene;
     }
     scene.hero = start.localHero;
-    scene.map = std::move(start.map);
-    if (scene.map) PresentMap(world, *scene.map);
+    if (const auto maps = world.FindComponents<MapGeometry>(); !maps.empty()) {
+        scene.map = platform::Ref<GameObject>(&maps.front()->gameObject());
+        PresentMap(*scene.map);
+    }
 
     const auto* actor = scene.hero->GetComponent<Actor::Hero::VYR_Hero_Actor>();
     const ::Team side = actor ? actor->Team() : options.match.team;

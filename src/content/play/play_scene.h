@@ -1,7 +1,7 @@
 // The scene of `vyr play` (and of its headless tests): the match started the usual way on the
 // jungle map, dressed for the window.
 //
-//   StartMatch (logic scene, map, the local player's hero)   content/match/match_session.h
+//   StartMatch (logic scene with the map, the local player's hero)  content/match/match_session.h
 //   renderers for the map and the hero                       content/presentation/
 //   "Main Camera" tagged "MainCamera": a FollowCamera on the hero (temporary: the camera rig
 //       replaces it), or, with `overview`, a fixed view of the whole map
@@ -14,11 +14,9 @@
 // placeholder sprite shapes) if it has none.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "content/input/movement_joystick.h"
-#include "content/map/map_builder.h"
 #include "content/match/match_session.h"
 #include "platform/render/camera.h"
 
@@ -28,15 +26,15 @@ inline constexpr const char* kOverviewTexture = "overview";
 inline constexpr const char* kPlayHudCanvas = "PlayHud";
 
 struct PlaySceneOptions {
-    MatchOptions match;  ///< its mapFile is the map to play on
+    MatchOptions match;
     /// The main camera shows the whole map from above instead of following the hero.
     bool overview = false;
 };
 
 struct PlayScene {
-    platform::GameObject* hero = nullptr;  ///< null on failure
-    std::string error;                     ///< one line per problem; empty on success
-    std::optional<MapScene> map;
+    platform::GameObject* hero = nullptr;     ///< null on failure
+    std::string error;                        ///< one line per problem; empty on success
+    platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<platform::Camera> overviewCamera;
     MovementJoystickObjects joystick;

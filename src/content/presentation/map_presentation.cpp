@@ -129,13 +129,11 @@ void Dress(GameObject& object) {
 
 }  // namespace
 
-void PresentMap(platform::World&, const MapScene& map) {
-    GameObject* root = map.root.Get();
-    if (!root) return;
-    const auto* geometry = root->GetComponent<MapGeometry>();
-    Dress(*root);
+void PresentMap(GameObject& root) {
+    const auto* geometry = root.GetComponent<MapGeometry>();
+    Dress(root);
     if (!geometry) return;
-    for (platform::Transform* child : root->transform().Children())
+    for (platform::Transform* child : root.transform().Children())
         if (child->gameObject().Name() == "Ground") Floor(child->gameObject(), geometry->Layout());
 }
 

@@ -13,10 +13,11 @@
 // children named "View".
 #pragma once
 
-#include "content/map/map_builder.h"
+#include "platform/scene/game_object.h"
 
 namespace VYR::Content {
 
-void PresentMap(platform::World& world, const MapScene& map);
+/// Dresses the map under `mapRoot` (the object carrying MapGeometry).
+void PresentMap(platform::GameObject& mapRoot);
 
 }  // namespace VYR::Content

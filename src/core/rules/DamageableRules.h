@@ -1,8 +1,10 @@
 // The hit-point and life rules every IDamageable runs (hero, minion, tower, nexus, river
 // monster). Actors call these from their setters over their own fields:
 //
-//   void SetHitPoint(std::int32_t v) override { DamageableRules::SetHitPoint(_hitPoint, v, *this);
-//   } void SetIsAlive(bool v) override { DamageableRules::SetIsAlive(_isAlive, v, *this); }
+//   void SetHitPoint(std::int32_t v) override {
+//       DamageableRules::SetHitPoint(_hitPoint, v, *this);
+//   }
+//   void SetIsAlive(bool v) override { DamageableRules::SetIsAlive(_isAlive, v, *this); }
 //
 // Re-entry: a listener may set HitPoint or IsAlive again while these raise. Each step reads the
 // stored values afresh, so the last events raised always describe the stored state, and a unit

@@ -163,7 +163,10 @@ NavMeshBuildResult NavMesh::Build(const NavMeshLayout& layout,
     for (const GroundPolygon& p : layout.ground)
         for (const glm::vec2& c : p) lo = glm::min(lo, c), hi = glm::max(hi, c);
     const float pad = 2.0f * s.cellSize;
-    const float bmin[3] = {lo.x - pad, y - 1.0f, lo.y - pad};
+    // Recast puts a surface at the top of the cell it falls in: start the grid a hair below a
+    // whole number of cells under the ground, so the walkable surface lands on the ground itself
+    // (within 1 % of a cell) rather than one cell above it.
+    const float bmin[3] = {lo.x - pad, y - 10.0f * s.cellHeight + 0.01f * s.cellHeight, lo.y - pad};
     const float bmax[3] = {hi.x + pad, y + s.agentHeight + 1.0f, hi.y + pad};
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);

@@ -18,6 +18,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "support/temp_dir.h"
 
 using namespace VYR::Content;
 using platform::MeshRenderer;
@@ -33,7 +34,6 @@ PlaySceneOptions Options(::Team team) {
     o.match.dataRoot = VYR_DATA_DIR;
     o.match.hero = ::Heroes::Jelina;
     o.match.team = team;
-    o.match.mapFile = std::string(VYR_DATA_DIR) + "/maps/jungle.json";
     return o;
 }
 
@@ -74,11 +74,10 @@ class PlaySceneTest : public ::testing::TestWithParam<::Team> {
 TEST_P(PlaySceneTest, TheHeroStandsOnItsTeamsSpawnMarkerDressedInItsColour) {
     ASSERT_TRUE(scene.map);
     EXPECT_EQ(hero->Team(), GetParam());
-    const auto& spawns =
-        scene.map->teams[GetParam() == ::Team::HEAVEN ? kHeaven : kHell].heroSpawns;
+    const MapLayout& layout = scene.map->GetComponent<MapGeometry>()->Layout();
+    const auto& spawns = layout.teams[GetParam() == ::Team::HEAVEN ? kHeaven : kHell].heroSpawns;
     ASSERT_FALSE(spawns.empty());
-    EXPECT_LT(glm::distance(Ground(scene.hero->transform().Position()),
-                            Ground(spawns.front()->transform().Position())),
+    EXPECT_LT(glm::distance(Ground(scene.hero->transform().Position()), spawns.front().position),
               0.1f);
 
     const auto* body = scene.hero->GetComponent<MeshRenderer>();
@@ -101,7 +100,7 @@ TEST_P(PlaySceneTest, TheHeroStandsOnItsTeamsSpawnMarkerDressedInItsColour) {
 }
 
 TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
-    const MapLayout& layout = scene.map->root->GetComponent<MapGeometry>()->Layout();
+    const MapLayout& layout = scene.map->GetComponent<MapGeometry>()->Layout();
     std::size_t pieces = 0;
     for (const MapAreaShape& s : layout.areas) pieces += s.pieces.size();
     int polygons = 0, boxes = 0, cylinders = 0;
@@ -181,10 +180,16 @@ TEST(UnitPresentation, PosesFollowTheAnimatorTriggersAndDressingTwiceAddsNothing
 }
 
 TEST(PlaySceneStart, ABadMapFileStopsTheStartWithItsName) {
+    TempDir data;
+    std::filesystem::copy(VYR_DATA_DIR, data.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(std::string(VYR_TEST_DATA_DIR) + "/maps/bad_tower_order.json",
+                               data.Path() / "maps" / "jungle.json",
+                               std::filesystem::copy_options::overwrite_existing);
     platform::World world;
     PlaySceneOptions o = Options(::Team::HELL);
-    o.match.mapFile = std::string(VYR_TEST_DATA_DIR) + "/maps/bad_tower_order.json";
+    o.match.dataRoot = data.Path();
     const VYR::Content::PlayScene scene = BuildPlayScene(world, o);
     EXPECT_EQ(scene.hero, nullptr);
-    EXPECT_NE(scene.error.find("bad_tower_order.json"), std::string::npos) << scene.error;
+    EXPECT_NE(scene.error.find("jungle.json"), std::string::npos) << scene.error;
+    EXPECT_TRUE(world.FindComponents<platform::Camera>().empty());
 }
