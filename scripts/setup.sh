@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libglm-dev libpng-dev librecast-dev
   libsdl2-dev libimgui-dev libgl-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
 
 missing=()
