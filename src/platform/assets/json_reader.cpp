@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -13,9 +15,31 @@ const nlohmann::json& EmptyObject() {
     return empty;
 }
 
+constexpr std::size_t kShownChars = 40;
+
+// Writes `v` as compact JSON, stopping soon after `out` passes `limit` characters. Each level
+// of nesting adds a character before it recurses, so the depth stays below `limit` however
+// deeply the document nests (a full dump of a hostile file could overflow the stack).
+void AppendShort(const nlohmann::json& v, std::string& out, std::size_t limit) {
+    if (!v.is_structured()) {
+        out += v.dump();
+        return;
+    }
+    out += v.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() <= limit; ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (v.is_object()) out += nlohmann::json(it.key()).dump() + ":";
+        AppendShort(*it, out, limit);
+    }
+    out += v.is_array() ? ']' : '}';
+}
+
 std::string Describe(const nlohmann::json& v) {
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    AppendShort(v, text, kShownChars);
+    if (text.size() > kShownChars) text = text.substr(0, kShownChars - 3) + "...";
     return text;
 }
 
@@ -26,6 +50,17 @@ std::string Range(const char* kind, double min, double max) {
 }
 
 bool IsNumber(const nlohmann::json& v) { return v.is_number() && !v.is_boolean(); }
+
+// An integer within [min, max]. Unsigned values beyond the int64 range are out of range (read
+// as int64 they would wrap to negative numbers and could pass).
+bool IsIntegerIn(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() &&
+        v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= min && i <= max;
+}
 }  // namespace
 
 void JsonErrors::Add(const std::string& path, const std::string& problem) {
@@ -94,7 +129,7 @@ std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_
 std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max, std::int32_t fallback) const {
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
-    if (!m->is_number_integer() || m->get<std::int64_t>() < min || m->get<std::int64_t>() > max) {
+    if (!IsIntegerIn(*m, min, max)) {
         Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(*m));
         return fallback;
     }
@@ -203,7 +238,7 @@ std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_
     std::vector<std::int32_t> out;
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
-        if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > max) {
+        if (!IsIntegerIn(v, min, max)) {
             errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(v));
             continue;
         }
@@ -226,18 +261,40 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
 }
 
 nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
+    const nlohmann::json discarded(nlohmann::json::value_t::discarded);
+    // Checked before opening: a directory opens and reads as empty, a pipe or device may never
+    // end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        errors.Add("", "cannot open the file" + (ec ? ": " + ec.message() : std::string()));
+        return discarded;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        errors.Add("", "is not a regular file");
+        return discarded;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxJsonFileBytes) {
+        errors.Add("", "is " + std::to_string(size) + " bytes long (data files are at most " +
+                           std::to_string(kMaxJsonFileBytes) + ")");
+        return discarded;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.Add("", "cannot open the file");
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return discarded;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        errors.Add("", "cannot read the file");
+        return discarded;
+    }
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
         errors.Add("", std::string("not valid JSON: ") + e.what());
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return discarded;
     }
 }
 
