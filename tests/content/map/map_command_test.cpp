@@ -58,7 +58,7 @@ TEST(MapCommand, BadOptionsAndBadMapsAreErrors) {
         {"--png " + png + " --zoom 2", 2, "unknown option '--zoom'"},
         {"--png " + png + " --map " + VYR_TEST_DATA_DIR + "/maps/bad_cell_size.json", 1,
          "bad_cell_size.json: /navigation/cellSize: expected a number from 0.05 to 2, got 5"},
-        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "cannot write"},
+        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "cannot open for writing"},
     };
     for (const Case& c : cases) {
         const CommandRun run = Vyr(c.args);
