@@ -36,12 +36,6 @@ void AppendShort(const nlohmann::json& v, std::string& out, std::size_t limit) {
     out += v.is_array() ? ']' : '}';
 }
 
-std::string Describe(const nlohmann::json& v) {
-    std::string text;
-    AppendShort(v, text, kShownChars);
-    if (text.size() > kShownChars) text = text.substr(0, kShownChars - 3) + "...";
-    return text;
-}
 
 std::string Range(const char* kind, double min, double max) {
     std::ostringstream s;
@@ -62,6 +56,13 @@ bool IsIntegerIn(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
     return i >= min && i <= max;
 }
 }  // namespace
+
+std::string DescribeJson(const nlohmann::json& v) {
+    std::string text;
+    AppendShort(v, text, kShownChars);
+    if (text.size() > kShownChars) text = text.substr(0, kShownChars - 3) + "...";
+    return text;
+}
 
 void JsonErrors::Add(const std::string& path, const std::string& problem) {
     messages_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + problem);
@@ -92,7 +93,7 @@ JsonReader JsonReader::Object(std::string_view key) const {
         return JsonReader(EmptyObject(), MemberPath(key), *errors_);
     }
     if (!m->is_object()) {
-        Fail(key, "expected an object, got " + Describe(*m));
+        Fail(key, "expected an object, got " + DescribeJson(*m));
         return JsonReader(EmptyObject(), MemberPath(key), *errors_);
     }
     return JsonReader(*m, MemberPath(key), *errors_);
@@ -106,7 +107,7 @@ std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minS
         return out;
     }
     if (!m->is_array()) {
-        Fail(key, "expected an array, got " + Describe(*m));
+        Fail(key, "expected an array, got " + DescribeJson(*m));
         return out;
     }
     if (m->size() < minSize) {
@@ -130,7 +131,7 @@ std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!IsIntegerIn(*m, min, max)) {
-        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(*m));
+        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + DescribeJson(*m));
         return fallback;
     }
     return static_cast<std::int32_t>(m->get<std::int64_t>());
@@ -148,7 +149,7 @@ float JsonReader::Float(std::string_view key, double min, double max, float fall
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!IsNumber(*m) || !(m->get<double>() >= min && m->get<double>() <= max)) {
-        Fail(key, "expected " + Range("a number", min, max) + ", got " + Describe(*m));
+        Fail(key, "expected " + Range("a number", min, max) + ", got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<float>();
@@ -166,7 +167,7 @@ bool JsonReader::Bool(std::string_view key, bool fallback) const {
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!m->is_boolean()) {
-        Fail(key, "expected true or false, got " + Describe(*m));
+        Fail(key, "expected true or false, got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<bool>();
@@ -179,7 +180,7 @@ std::string JsonReader::String(std::string_view key, bool allowEmpty) const {
         return {};
     }
     if (!m->is_string() || (!allowEmpty && m->get_ref<const std::string&>().empty())) {
-        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " + Describe(*m));
+        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " + DescribeJson(*m));
         return {};
     }
     return m->get<std::string>();
@@ -189,7 +190,7 @@ std::string JsonReader::String(std::string_view key, const std::string& fallback
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!m->is_string()) {
-        Fail(key, "expected a string, got " + Describe(*m));
+        Fail(key, "expected a string, got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<std::string>();
@@ -216,12 +217,12 @@ glm::vec3 JsonReader::Vec3(std::string_view key) const {
 glm::vec2 JsonReader::AsVec2() const {
     const nlohmann::json& v = *node_;
     if (!v.is_array() || v.size() != 2 || !IsNumber(v[0]) || !IsNumber(v[1])) {
-        errors_->Add(path_, "expected an array of 2 numbers, got " + Describe(v));
+        errors_->Add(path_, "expected an array of 2 numbers, got " + DescribeJson(v));
         return glm::vec2(0.0f);
     }
     const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
-        errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + Describe(v));
+        errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + DescribeJson(v));
         return glm::vec2(0.0f);
     }
     return p;
@@ -239,7 +240,7 @@ std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsIntegerIn(v, min, max)) {
-            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(v));
+            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
@@ -252,7 +253,7 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsNumber(v) || !(v.get<double>() >= min && v.get<double>() <= max)) {
-            errors_->Add(e.Path(), "expected " + Range("a number", min, max) + ", got " + Describe(v));
+            errors_->Add(e.Path(), "expected " + Range("a number", min, max) + ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(v.get<float>());

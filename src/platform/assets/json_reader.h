@@ -89,6 +89,10 @@ private:
     JsonErrors* errors_;
 };
 
+/// `v` as compact JSON for a message, cut to about 40 characters (safe on values of any size
+/// or depth, unlike dump()).
+std::string DescribeJson(const nlohmann::json& v);
+
 /// Largest data file ReadJsonFile accepts, bytes.
 inline constexpr std::uintmax_t kMaxJsonFileBytes = 64u << 20;
 
