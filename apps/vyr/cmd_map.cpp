@@ -208,8 +208,9 @@ void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::N
 int RunMap(const std::vector<std::string>& args) {
     vyr_app::Options opts("map", "--png FILE [--cell N] [--map FILE]");
     opts.Value("--png", "where to write the picture")
-        .Value("--cell", "world units per pixel, from 0.05 to 2 (default: the map's longer side "
-                         "fits in 880 pixels)")
+        .Value("--cell",
+               "world units per pixel, from 0.05 to 2 (default: the map's longer side "
+               "fits in 880 pixels)")
         .Value("--map", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
     if (!opts.Parse(args)) return 2;
     if (opts.HelpShown()) return 0;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -93,7 +92,8 @@ TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
     Write(root / "overflow.json", R"({"stats":{"hp":5,"speed":1e400},"name":"x"})");
     Write(root / "garbage.json", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12));
     Write(root / "bad_utf8.json", "{\"name\":\"\xff\xfe\"}");
-    Write(root / "deep.json", "{\"name\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    Write(root / "deep.json",
+          "{\"name\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
     std::filesystem::create_directory(root / "folder.json");
     ASSERT_EQ(mkfifo((root / "pipe.json").c_str(), 0600), 0);  // reading it would block forever
     Write(root / "huge.json", "{}");
@@ -106,7 +106,8 @@ TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
         {"overflow.json", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"garbage.json", "not valid JSON"},
         {"bad_utf8.json", "not valid JSON"},
-        {"deep.json", "/name: expected a non-empty string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"deep.json",
+         "/name: expected a non-empty string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
         {"folder.json", "folder.json: /: is not a regular file"},
         {"pipe.json", "pipe.json: /: is not a regular file"},
         {"huge.json", "huge.json: /: is 67108865 bytes long (data files are at most 67108864)"},

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/prefs/preferences.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/log/log.h"
-#include "platform/prefs/preferences.h"
 #include "support/temp_dir.h"
 
 using platform::Preferences;
@@ -53,8 +53,9 @@ TEST(Preferences, CorruptFileWarnsKeepsItAsideAndStartsFromDefaults) {
 TEST(Preferences, EntriesThatAreNotIntegersAreIgnoredOthersKept) {
     TempDir dir;
     const auto file = dir.Path() / "preferences.json";
-    WriteFile(file,
-              R"({"a": 1, "b": "x", "c": 1.5, "d": 99999999999, "e": -3, "f": 18446744073709551615})");
+    WriteFile(
+        file,
+        R"({"a": 1, "b": "x", "c": 1.5, "d": 99999999999, "e": -3, "f": 18446744073709551615})");
     platform::LogCapture log;
     Preferences prefs(file);
     EXPECT_EQ(prefs.GetInt("a"), 1);
@@ -91,7 +92,11 @@ TEST(Preferences, GarbageAndOversizedFilesAreKeptAsideAndDefaultsUsed) {
         std::uintmax_t size;  // grown (sparse) to this many bytes when larger than the content
     };
     const Case cases[] = {
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe\x00{", 14), 0},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\xff\xfe\x00{",
+                     14),
+         0},
         {"number overflow", R"({"GraphicsQuality": 1e400})", 0},
         {"array", "[1, 2, 3]", 0},
         {"empty", "", 0},

@@ -1,9 +1,10 @@
+#include "platform/scenes/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
 #include "platform/log/log.h"
-#include "platform/scenes/scene_manager.h"
 
 using namespace platform;
 

@@ -36,7 +36,6 @@ void AppendShort(const nlohmann::json& v, std::string& out, std::size_t limit) {
     out += v.is_array() ? ']' : '}';
 }
 
-
 std::string Range(const char* kind, double min, double max) {
     std::ostringstream s;
     s << kind << " from " << min << " to " << max;
@@ -50,7 +49,8 @@ bool IsNumber(const nlohmann::json& v) { return v.is_number() && !v.is_boolean()
 bool IsIntegerIn(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
     if (!v.is_number_integer()) return false;
     if (v.is_number_unsigned() &&
-        v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        v.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return false;
     const std::int64_t i = v.get<std::int64_t>();
     return i >= min && i <= max;
@@ -131,7 +131,8 @@ std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!IsIntegerIn(*m, min, max)) {
-        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + DescribeJson(*m));
+        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " +
+                      DescribeJson(*m));
         return fallback;
     }
     return static_cast<std::int32_t>(m->get<std::int64_t>());
@@ -180,7 +181,8 @@ std::string JsonReader::String(std::string_view key, bool allowEmpty) const {
         return {};
     }
     if (!m->is_string() || (!allowEmpty && m->get_ref<const std::string&>().empty())) {
-        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " + DescribeJson(*m));
+        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " +
+                      DescribeJson(*m));
         return {};
     }
     return m->get<std::string>();
@@ -240,7 +242,8 @@ std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsIntegerIn(v, min, max)) {
-            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + DescribeJson(v));
+            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) +
+                                       ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
@@ -253,7 +256,8 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsNumber(v) || !(v.get<double>() >= min && v.get<double>() <= max)) {
-            errors_->Add(e.Path(), "expected " + Range("a number", min, max) + ", got " + DescribeJson(v));
+            errors_->Add(e.Path(),
+                         "expected " + Range("a number", min, max) + ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(v.get<float>());
@@ -275,7 +279,8 @@ nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
         errors.Add("", "is not a regular file");
         return discarded;
     }
-    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxJsonFileBytes) {
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        !ec && size > kMaxJsonFileBytes) {
         errors.Add("", "is " + std::to_string(size) + " bytes long (data files are at most " +
                            std::to_string(kMaxJsonFileBytes) + ")");
         return discarded;

@@ -78,10 +78,10 @@ void Preferences::Load() {
     if (ec || size > kMaxFileBytes || doc.is_discarded() || !doc.is_object()) {
         const fs::path aside = file_.string() + ".corrupt";
         fs::rename(file_, aside, ec);
-        Log::Warning("preferences: " + file_.string() + " is not a JSON object of integers; " +
-                     (ec ? "could not move it aside (" + ec.message() + ")"
-                         : "kept as " + aside.string()) +
-                     ", using defaults");
+        Log::Warning(
+            "preferences: " + file_.string() + " is not a JSON object of integers; " +
+            (ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside.string()) +
+            ", using defaults");
         return;
     }
     for (const auto& [key, value] : doc.items()) {

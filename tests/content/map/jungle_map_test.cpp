@@ -224,8 +224,8 @@ TEST_F(JungleMap, MinionPathsFollowTheirRoadToTheEnemyBase) {
                                        << " did not reach " << target.x << ", " << target.y;
                 const glm::vec3 p = o.transform().Position();
                 EXPECT_LE(glm::length(glm::vec2(p.x, p.z) - target), 2.5f)
-                    << kTeamNames[t] << " " << kLaneNames[lane] << " stopped short of "
-                    << target.x << ", " << target.y;
+                    << kTeamNames[t] << " " << kLaneNames[lane] << " stopped short of " << target.x
+                    << ", " << target.y;
             }
             EXPECT_LE(float(offRoad) / float(steps), 0.01f)
                 << kTeamNames[t] << " " << kLaneNames[lane] << ": " << offRoad << " of " << steps

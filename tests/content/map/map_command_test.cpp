@@ -73,9 +73,9 @@ TEST(MapCommand, DefaultPictureFitsTheMapAndDrawsItsAreasApart) {
                 const std::uint8_t* px = &image.pixels[(std::size_t(y) * image.width + x) * 4];
                 ++counts[{px[0], px[1], px[2]}];
             }
-        return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                   return a.second < b.second;
-               })->first;
+        return std::max_element(counts.begin(), counts.end(),
+                                [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
     };
     const auto river = colourAt({15, -15}), river2 = colourAt({-5, 5});
     const auto jungle = colourAt({-33, -12}), wall = colourAt(map.layout->walls[0].center);

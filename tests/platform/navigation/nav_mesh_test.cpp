@@ -139,11 +139,14 @@ TEST(NavMesh, BadLayoutsAreRejectedWithAReason) {
          "no walkable surface"},
         {"star wall",  // every corner bends the same way, but the outline winds round twice
          [](NavMeshLayout& l) {
-             l.walls.push_back({{0, 4}, {2.4f, -3.2f}, {-3.8f, 1.2f}, {3.8f, 1.2f}, {-2.4f, -3.2f}});
+             l.walls.push_back(
+                 {{0, 4}, {2.4f, -3.2f}, {-3.8f, 1.2f}, {3.8f, 1.2f}, {-2.4f, -3.2f}});
          },
          "wall 1 crosses itself"},
         {"far corner",  // finite, but no voxel index could hold it
-         [](NavMeshLayout& l) { l.ground[0][2] = {1e30f, 20}; },
+         [](NavMeshLayout& l) {
+             l.ground[0][2] = {1e30f, 20};
+         },
          "ground polygon 0 has a corner that is not a finite number within"},
         {"NaN corner", [](NavMeshLayout& l) { l.areas[1].polygon[0].x = NAN; },
          "area volume 1 has a corner that is not a finite number"},

@@ -322,7 +322,8 @@ TEST_F(TriggerTest, TwinWorldsAgreeAtEveryStep) {
                     m->transform().SetPosition(
                         {w.Rng().Range(-5.0f, 45.0f), 0, w.Rng().Range(-5.0f, 5.0f)});
             if (step % 17 == 3 && movers[step % 30]) movers[step % 30]->SetEnabled(false);
-            if (step % 17 == 9 && movers[(step - 6) % 30]) movers[(step - 6) % 30]->SetEnabled(true);
+            if (step % 17 == 9 && movers[(step - 6) % 30])
+                movers[(step - 6) % 30]->SetEnabled(true);
             if (step == 120) w.Destroy(movers[11]->gameObject());
             w.RunPhysicsStep();
             Names out;
@@ -332,7 +333,8 @@ TEST_F(TriggerTest, TwinWorldsAgreeAtEveryStep) {
             for (Collider* c : found) out.push_back("overlap " + c->gameObject().Name());
             std::vector<RaycastHit> hits;
             PhysicsWorld::Of(w).SphereCastAll({-10, 0, 0}, 1, {1, 0, 0}, 60, kAllLayers, hits);
-            for (const RaycastHit& h : hits) out.push_back("cast " + h.collider->gameObject().Name());
+            for (const RaycastHit& h : hits)
+                out.push_back("cast " + h.collider->gameObject().Name());
             return out;
         }
     };
