@@ -318,3 +318,18 @@ TEST(NavAgent, TwinCrowdsMatchBitForBitAtEveryStep) {
     EXPECT_GT(Ground(a.agents[10]->transform().Position(), {-10.8f, 0, -12.7f}), 10.0f);  // walked
     EXPECT_EQ(a.s.world.StateHash(), b.s.world.StateHash());
 }
+
+TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({4, 0, 0});
+    const auto edge = agent.FindClosestEdge(5.0f);
+    ASSERT_TRUE(edge);
+    // The walkable edge lies one agent radius (0.5) off the wall face at x = 2.
+    EXPECT_NEAR(edge->distance, 4.0f - (kWallHalfX + 0.5f), 0.3f);
+    EXPECT_NEAR(edge->normal.x, 1.0f, 0.05f);
+    agent.transform().SetPosition({10, 0, 0});
+    s.Steps(1);
+    EXPECT_NEAR(agent.FindClosestEdge(20.0f)->distance, 10.0f - (kWallHalfX + 0.5f), 0.3f);
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.FindClosestEdge(5.0f));  // off the mesh while disabled
+}
