@@ -1,10 +1,12 @@
 // vyr map: loads a map, builds its navmesh and draws it top-down into a PNG (+z up, +x right):
 // areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
 // towers with their range, nexus, spawn points, the river monster and the navmesh polygons.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <numbers>
+#include <optional>
 
 #include "command.h"
 #include "content/map/map_builder.h"
@@ -23,6 +25,8 @@ constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should
 constexpr int kLegendWidth = 230;
 constexpr float kMargin = 2.0f;    // world units around the ground
 constexpr int kMaxPixels = 16384;  // per side
+constexpr float kFitPixels = 880.0f;  // without --cell, the longer side of the map is this long
+constexpr float kUnbounded = 1e9f;
 
 Rgb AreaColour(std::uint32_t area) {
     switch (area) {
@@ -74,9 +78,14 @@ void Ring(Canvas& c, glm::vec2 centre, float radius, Rgb colour, float width, fl
     }
 }
 
-void Label(Canvas& c, glm::vec2 at, std::string_view text, int scale = 2) {
+/// Centred on `at`, moved inside the map part of the picture (x below `right`) if it would
+/// stick out: otherwise the legend covers a label near the right edge.
+void Label(Canvas& c, glm::vec2 at, std::string_view text, int scale = 2,
+           float right = kUnbounded) {
     const glm::vec2 size(float(Canvas::TextWidth(text, scale)), float(Canvas::TextHeight(scale)));
-    const glm::vec2 topLeft = at - size * 0.5f;
+    const glm::vec2 pad{float(scale)};
+    const glm::vec2 limit(std::min(right, float(c.Width())), float(c.Height()));
+    const glm::vec2 topLeft = glm::clamp(at - size * 0.5f, pad, limit - size - pad);
     c.FillRect(topLeft - glm::vec2(float(scale)), topLeft + size + glm::vec2(float(scale)), kInk,
                0.55f);
     c.Text(topLeft, text, kText, scale);
@@ -105,8 +114,11 @@ void DrawTerrain(Canvas& c, const View& v, const VYR::Content::MapLayout& map,
             c.Line(v.Px(lane.waypoints[i - 1]), v.Px(lane.waypoints[i]), kText, 1.5f, 0.45f);
 }
 
-void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map) {
+void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map, float right) {
     const float towerRadius = std::max(3.0f, v.Len(1.4f));
+    const auto label = [&](glm::vec2 at, std::string_view text, int scale = 2) {
+        Label(c, at, text, scale, right);
+    };
     for (std::size_t t = 0; t < 2; ++t) {
         const Rgb colour = t == VYR::Content::kHeaven ? kHeaven : kHell;
         const VYR::Content::MapTeamLayout& team = map.teams[t];
@@ -119,38 +131,34 @@ void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map) {
                 const glm::vec2 p = v.Px(lane.towers[t][tier].position);
                 c.Disc(p, towerRadius + 1.5f, kInk);
                 c.Disc(p, towerRadius, colour);
-                Label(c, p + glm::vec2(0, towerRadius + 9), VYR::Content::kTowerTiers[tier]);
+                label(p + glm::vec2(0, towerRadius + 9), VYR::Content::kTowerTiers[tier]);
             }
         const glm::vec2 nexus = v.Px(team.nexus.position);
         c.Disc(nexus, towerRadius * 1.8f + 2, kInk);
         c.Disc(nexus, towerRadius * 1.8f, colour);
-        Label(c, nexus + glm::vec2(0, towerRadius * 1.8f + 10), "NEXUS");
+        // The team's name goes with its nexus: a label of its own crowded the base.
+        label(nexus + glm::vec2(0, towerRadius * 1.8f + 10), team.name + " NEXUS");
         for (std::size_t lane = 0; lane < 3; ++lane) {
             const glm::vec2 p = v.Px(team.minionSpawns[lane].position);
             const float h = std::max(2.5f, v.Len(0.7f));
             c.FillRect(p - glm::vec2(h + 1.5f), p + glm::vec2(h + 1.5f), kInk);
             c.FillRect(p - glm::vec2(h), p + glm::vec2(h), colour);
             // Away from the nexus, so the three labels around it stay apart.
-            const glm::vec2 away =
-                glm::normalize(team.minionSpawns[lane].position - team.nexus.position);
-            Label(c, p + glm::vec2(away.x, -away.y) * (h + 16.0f),
+            const glm::vec2 offset = team.minionSpawns[lane].position - team.nexus.position;
+            const float length = glm::length(offset);
+            const glm::vec2 away = length > 1e-3f ? offset / length : glm::vec2(0, -1);
+            label(p + glm::vec2(away.x, -away.y) * (h + 16.0f),
                   VYR::Content::kMinionSpawnNames[lane]);
         }
         for (const VYR::Content::MapPoint& s : team.heroSpawns) {
             c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)) + 1.5f, kInk);
             c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)), kHeroSpawn);
         }
-        glm::vec2 spawns(0.0f);
-        for (const VYR::Content::MapPoint& s : team.heroSpawns)
-            spawns += s.position / float(team.heroSpawns.size());
-        // Off the fountain towards the middle, clear of the nexus.
-        const glm::vec2 inwards(spawns.x > 0.0f ? -3.0f : 3.0f, spawns.y > 0.0f ? -7.0f : 7.0f);
-        Label(c, v.Px(spawns + inwards), team.name, 3);
     }
     const glm::vec2 monster = v.Px(map.riverMonster.position);
     c.Disc(monster, towerRadius * 1.4f + 1.5f, kInk);
     c.Disc(monster, towerRadius * 1.4f, kMonster);
-    Label(c, monster + glm::vec2(0, towerRadius * 1.4f + 10), "RIVER MONSTER");
+    label(monster + glm::vec2(0, towerRadius * 1.4f + 10), "RIVER MONSTER");
 }
 
 void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::NavMesh& mesh,
@@ -193,13 +201,16 @@ void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::N
     y += 6;
     line("SQUARES: MINION SPAWNS");
     line("RINGS: TOWER RANGE 8");
-    line("LINES: LANE ROADS");
+    line("PALE LINES: LANE ROADS");
+    line("DARK LINES: NAVMESH");
 }
 
 int RunMap(const std::vector<std::string>& args) {
     vyr_app::Options opts("map", "--png FILE [--cell N] [--map FILE]");
     opts.Value("--png", "where to write the picture")
-        .Value("--cell", "world units per pixel, from 0.05 to 2", "0.25")
+        .Value("--cell",
+               "world units per pixel, from 0.05 to 2 (default: the map's longer side "
+               "fits in 880 pixels)")
         .Value("--map", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
     if (!opts.Parse(args)) return 2;
     if (opts.HelpShown()) return 0;
@@ -207,8 +218,11 @@ int RunMap(const std::vector<std::string>& args) {
         std::cerr << "vyr map: --png FILE is required (see 'vyr map --help')\n";
         return 2;
     }
-    const auto cell = opts.Number("--cell", 0.05, 2.0);
-    if (!cell) return 2;
+    std::optional<double> cell;
+    if (opts.Has("--cell")) {
+        cell = opts.Number("--cell", 0.05, 2.0);
+        if (!cell) return 2;
+    }
 
     const VYR::Content::MapLoadResult loaded = VYR::Content::LoadMapLayout(opts.Get("--map"));
     if (!loaded) {
@@ -228,8 +242,13 @@ int RunMap(const std::vector<std::string>& args) {
     }
 
     const VYR::Content::MapLayout& map = *loaded.layout;
-    const View view{map.BoundsMin() - glm::vec2(kMargin), map.BoundsMax() + glm::vec2(kMargin),
-                    float(*cell)};
+    const glm::vec2 low = map.BoundsMin() - glm::vec2(kMargin),
+                    high = map.BoundsMax() + glm::vec2(kMargin);
+    if (!cell) {
+        const float longer = std::max(high.x - low.x, high.y - low.y);
+        cell = std::clamp(double(longer / kFitPixels), 0.05, 2.0);
+    }
+    const View view{low, high, float(*cell)};
     const glm::vec2 extent = view.Px(glm::vec2(view.max.x, view.min.y));
     if (extent.x > kMaxPixels || extent.y > kMaxPixels) {
         std::cerr << "vyr map: the picture would be " << std::ceil(extent.x) << " x "
@@ -240,7 +259,7 @@ int RunMap(const std::vector<std::string>& args) {
     const int mapWidth = int(std::ceil(extent.x)), height = std::max(int(std::ceil(extent.y)), 560);
     Canvas canvas(mapWidth + kLegendWidth, height, kBackground);
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
-    DrawMarkers(canvas, view, map);
+    DrawMarkers(canvas, view, map, float(mapWidth));
     DrawLegend(canvas, map, *built.scene->navMesh, mapWidth);
     if (std::string error = canvas.WritePng(opts.Get("--png")); !error.empty()) {
         std::cerr << "vyr map: " << error << "\n";

@@ -1,13 +1,8 @@
 #include "map_canvas.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace vyr_app {
 
@@ -41,25 +36,26 @@ const Glyph* FindGlyph(char c) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Rgb background)
-    : width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      pixels_(std::size_t(width_) * height_ * 3) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
-        pixels_[i] = background.r;
-        pixels_[i + 1] = background.g;
-        pixels_[i + 2] = background.b;
+Canvas::Canvas(int width, int height, Rgb background) {
+    image_.width = std::max(1, width);
+    image_.height = std::max(1, height);
+    image_.pixels.resize(std::size_t(image_.width) * image_.height * 4);
+    for (std::size_t i = 0; i < image_.pixels.size(); i += 4) {
+        image_.pixels[i] = background.r;
+        image_.pixels[i + 1] = background.g;
+        image_.pixels[i + 2] = background.b;
+        image_.pixels[i + 3] = 255;
     }
 }
 
 Rgb Canvas::At(int x, int y) const {
-    const std::size_t i = (std::size_t(y) * width_ + x) * 3;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    const std::uint8_t* p = &image_.pixels[(std::size_t(y) * image_.width + x) * 4];
+    return {p[0], p[1], p[2]};
 }
 
 void Canvas::Blend(int x, int y, Rgb c, float alpha) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 3];
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
+    std::uint8_t* p = &image_.pixels[(std::size_t(y) * image_.width + x) * 4];
     const auto mix = [alpha](std::uint8_t dst, std::uint8_t src) {
         return static_cast<std::uint8_t>(std::lround(dst + (float(src) - float(dst)) * alpha));
     };
@@ -73,7 +69,7 @@ void Canvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, floa
     float top = corners[0].y, bottom = corners[0].y;
     for (const glm::vec2& c : corners) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
     const int y0 = std::max(0, int(std::floor(top))),
-              y1 = std::min(height_ - 1, int(std::ceil(bottom)));
+              y1 = std::min(Height() - 1, int(std::ceil(bottom)));
     std::vector<float> xs;
     for (int y = y0; y <= y1; ++y) {
         const float sy = float(y) + 0.5f;
@@ -86,7 +82,7 @@ void Canvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, floa
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
             const int xa = std::max(0, int(std::ceil(xs[i] - 0.5f)));
-            const int xb = std::min(width_ - 1, int(std::ceil(xs[i + 1] - 0.5f)) - 1);
+            const int xb = std::min(Width() - 1, int(std::ceil(xs[i + 1] - 0.5f)) - 1);
             for (int x = xa; x <= xb; ++x) Blend(x, y, colour, alpha);
         }
     }
@@ -136,24 +132,8 @@ void Canvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scal
 }
 
 std::string Canvas::WritePng(const std::string& path) const {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return "cannot encode " + path + " as PNG";
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y)
-        png_write_row(png, const_cast<png_bytep>(&pixels_[std::size_t(y) * width_ * 3]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 ? std::string() : "cannot finish writing " + path;
+    std::string error;
+    return platform::WritePng(path, image_, error) ? std::string() : error;
 }
 
 }  // namespace vyr_app

@@ -1,4 +1,5 @@
-// A small RGB raster for `vyr map`: filled polygons, lines, discs, a 3x5 pixel font, PNG output.
+// A small raster for `vyr map`: filled polygons, lines, discs, a 3x5 pixel font, PNG output
+// (through the platform's PNG file writer). Every pixel is opaque.
 // Coordinates are pixels with y down; pixel (i, j) covers [i, i+1) x [j, j+1).
 #pragma once
 
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/render/png_file.h"
 
 namespace vyr_app {
 
@@ -17,8 +20,8 @@ struct Rgb {
 class Canvas {
   public:
     Canvas(int width, int height, Rgb background);
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
     Rgb At(int x, int y) const;
 
     /// Any simple polygon (even-odd rule), blended with `alpha` [0, 1].
@@ -35,14 +38,12 @@ class Canvas {
     }
     static int TextHeight(int scale = 2) { return 5 * scale; }
 
-    /// Writes an 8-bit RGB PNG; returns an error message, empty on success.
+    /// Writes a PNG; returns an error message naming the file, empty on success.
     std::string WritePng(const std::string& path) const;
 
   private:
     void Blend(int x, int y, Rgb c, float alpha);
-    int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;
+    platform::RgbaImage image_;
 };
 
 }  // namespace vyr_app

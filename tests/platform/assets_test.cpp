@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -83,4 +84,54 @@ TEST(AssetStore, MissingFileIsAnErrorAndIsNotCached) {
     EXPECT_FALSE(r);
     EXPECT_NE(r.error.find("cannot open"), std::string::npos);
     EXPECT_FALSE(store.IsLoaded("none.json"));
+}
+
+TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
+    TempDir dir;
+    const std::filesystem::path& root = dir.Path();
+    Write(root / "overflow.json", R"({"stats":{"hp":5,"speed":1e400},"name":"x"})");
+    Write(root / "garbage.json", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12));
+    Write(root / "bad_utf8.json", "{\"name\":\"\xff\xfe\"}");
+    Write(root / "deep.json",
+          "{\"name\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    std::filesystem::create_directory(root / "folder.json");
+    ASSERT_EQ(mkfifo((root / "pipe.json").c_str(), 0600), 0);  // reading it would block forever
+    Write(root / "huge.json", "{}");
+    std::filesystem::resize_file(root / "huge.json", kMaxJsonFileBytes + 1);  // sparse
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"overflow.json", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"garbage.json", "not valid JSON"},
+        {"bad_utf8.json", "not valid JSON"},
+        {"deep.json",
+         "/name: expected a non-empty string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"folder.json", "folder.json: /: is not a regular file"},
+        {"pipe.json", "pipe.json: /: is not a regular file"},
+        {"huge.json", "huge.json: /: is 67108865 bytes long (data files are at most 67108864)"},
+        {"missing.json", "missing.json: /: cannot open the file"},
+    };
+    AssetStore store(root);
+    for (const Case& c : cases) {
+        auto r = store.Load<Sample>(c.file, ParseSample);
+        EXPECT_FALSE(r) << c.file;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.file << " gave: " << r.error;
+    }
+}
+
+TEST(JsonReader, IntegersBeyondTheInt64RangeNeverWrapIntoRange) {
+    // 2^64 - 1 read as int64 would be -1, inside [-10, 10].
+    const nlohmann::json doc =
+        nlohmann::json::parse(R"({"v": 18446744073709551615, "list": [3, 18446744073709551611]})");
+    JsonErrors errors("n.json");
+    const JsonReader r(doc, "", errors);
+    EXPECT_EQ(r.Int("v", -10, 10, 7), 7);
+    EXPECT_EQ(r.IntArray("list", -10, 10), (std::vector<std::int32_t>{3}));
+    ASSERT_EQ(errors.Messages().size(), 2u);
+    EXPECT_EQ(errors.Messages()[0],
+              "n.json: /v: expected an integer from -10 to 10, got 18446744073709551615");
+    EXPECT_EQ(errors.Messages()[1],
+              "n.json: /list/1: expected an integer from -10 to 10, got 18446744073709551611");
 }

@@ -1,7 +1,10 @@
+#include "platform/scenes/scene_manager.h"
+
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "platform/log/log.h"
-#include "platform/scenes/scene_manager.h"
 
 using namespace platform;
 
@@ -27,6 +30,9 @@ TEST(SceneManager, SingleLoadReplacesScenesButKeepsKeptObjects) {
     EXPECT_EQ(scenes.ActiveSceneName(), "Match");
     EXPECT_EQ(scenes.LoadedSceneNames(), (std::vector<std::string>{"Match", "Extra"}));
 }
+
+// Added without its world it would have none to build into.
+static_assert(!std::is_default_constructible_v<SceneManager>);
 
 TEST(SceneManager, UnknownSceneIsAnErrorNotACrash) {
     World world;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/map/map_shapes.h"
+#include "platform/navigation/ground_polygon.h"
 
 namespace VYR::Content {
 
@@ -68,8 +69,9 @@ std::vector<MapPolygon> ReadShape(const JsonReader& r, const std::vector<MapLane
     }
     if (r.Has("polygon")) {
         MapPolygon polygon = r.Vec2Array("polygon", 3);
-        if (polygon.size() >= 3 && !IsConvex(polygon))
-            r.Fail("polygon", "expected a convex polygon");
+        if (polygon.size() >= 3)
+            if (std::string problem = platform::ConvexPolygonProblem(polygon); !problem.empty())
+                r.Fail("polygon", "expected a convex polygon; it " + problem);
         return {polygon};
     }
     const std::string lane = r.String("lane");

@@ -49,22 +49,6 @@ std::vector<MapPolygon> RoadPieces(const std::vector<glm::vec2>& waypoints, floa
     return pieces;
 }
 
-bool IsConvex(const MapPolygon& p) {
-    if (p.size() < 3) return false;
-    int sign = 0;
-    float area = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const glm::vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
-        area += a.x * b.y - b.x * a.y;
-        const float cross = Cross(a, b, c);
-        if (std::abs(cross) < 1e-6f) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return false;
-        sign = s;
-    }
-    return std::abs(area) > 1e-4f;
-}
-
 bool Contains(const MapPolygon& p, glm::vec2 point) {
     int sign = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {

@@ -16,7 +16,6 @@ MapPolygon CirclePolygon(glm::vec2 center, float radius, int sides = 16);
 /// A road `width` wide along a polyline: a box per segment and an octagon at every waypoint.
 std::vector<MapPolygon> RoadPieces(const std::vector<glm::vec2>& waypoints, float width);
 
-bool IsConvex(const MapPolygon& polygon);
 bool Contains(const MapPolygon& convex, glm::vec2 point);
 /// Distance from `point` to the polyline and how far along it the nearest point lies.
 struct PolylineProjection {

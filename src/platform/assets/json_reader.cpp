@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -13,10 +15,25 @@ const nlohmann::json& EmptyObject() {
     return empty;
 }
 
-std::string Describe(const nlohmann::json& v) {
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+constexpr std::size_t kShownChars = 40;
+
+// Writes `v` as compact JSON, stopping soon after `out` passes `limit` characters. Each level
+// of nesting adds a character before it recurses, so the depth stays below `limit` however
+// deeply the document nests (a full dump of a hostile file could overflow the stack).
+void AppendShort(const nlohmann::json& v, std::string& out, std::size_t limit) {
+    if (!v.is_structured()) {
+        out += v.dump();
+        return;
+    }
+    out += v.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() <= limit; ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (v.is_object()) out += nlohmann::json(it.key()).dump() + ":";
+        AppendShort(*it, out, limit);
+    }
+    out += v.is_array() ? ']' : '}';
 }
 
 std::string Range(const char* kind, double min, double max) {
@@ -26,7 +43,26 @@ std::string Range(const char* kind, double min, double max) {
 }
 
 bool IsNumber(const nlohmann::json& v) { return v.is_number() && !v.is_boolean(); }
+
+// An integer within [min, max]. Unsigned values beyond the int64 range are out of range (read
+// as int64 they would wrap to negative numbers and could pass).
+bool IsIntegerIn(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() &&
+        v.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= min && i <= max;
+}
 }  // namespace
+
+std::string DescribeJson(const nlohmann::json& v) {
+    std::string text;
+    AppendShort(v, text, kShownChars);
+    if (text.size() > kShownChars) text = text.substr(0, kShownChars - 3) + "...";
+    return text;
+}
 
 void JsonErrors::Add(const std::string& path, const std::string& problem) {
     messages_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + problem);
@@ -57,7 +93,7 @@ JsonReader JsonReader::Object(std::string_view key) const {
         return JsonReader(EmptyObject(), MemberPath(key), *errors_);
     }
     if (!m->is_object()) {
-        Fail(key, "expected an object, got " + Describe(*m));
+        Fail(key, "expected an object, got " + DescribeJson(*m));
         return JsonReader(EmptyObject(), MemberPath(key), *errors_);
     }
     return JsonReader(*m, MemberPath(key), *errors_);
@@ -71,7 +107,7 @@ std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minS
         return out;
     }
     if (!m->is_array()) {
-        Fail(key, "expected an array, got " + Describe(*m));
+        Fail(key, "expected an array, got " + DescribeJson(*m));
         return out;
     }
     if (m->size() < minSize) {
@@ -94,8 +130,9 @@ std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_
 std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max, std::int32_t fallback) const {
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
-    if (!m->is_number_integer() || m->get<std::int64_t>() < min || m->get<std::int64_t>() > max) {
-        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(*m));
+    if (!IsIntegerIn(*m, min, max)) {
+        Fail(key, "expected " + Range("an integer", double(min), double(max)) + ", got " +
+                      DescribeJson(*m));
         return fallback;
     }
     return static_cast<std::int32_t>(m->get<std::int64_t>());
@@ -113,7 +150,7 @@ float JsonReader::Float(std::string_view key, double min, double max, float fall
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!IsNumber(*m) || !(m->get<double>() >= min && m->get<double>() <= max)) {
-        Fail(key, "expected " + Range("a number", min, max) + ", got " + Describe(*m));
+        Fail(key, "expected " + Range("a number", min, max) + ", got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<float>();
@@ -131,7 +168,7 @@ bool JsonReader::Bool(std::string_view key, bool fallback) const {
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!m->is_boolean()) {
-        Fail(key, "expected true or false, got " + Describe(*m));
+        Fail(key, "expected true or false, got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<bool>();
@@ -144,7 +181,8 @@ std::string JsonReader::String(std::string_view key, bool allowEmpty) const {
         return {};
     }
     if (!m->is_string() || (!allowEmpty && m->get_ref<const std::string&>().empty())) {
-        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " + Describe(*m));
+        Fail(key, std::string("expected a ") + (allowEmpty ? "" : "non-empty ") + "string, got " +
+                      DescribeJson(*m));
         return {};
     }
     return m->get<std::string>();
@@ -154,7 +192,7 @@ std::string JsonReader::String(std::string_view key, const std::string& fallback
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!m->is_string()) {
-        Fail(key, "expected a string, got " + Describe(*m));
+        Fail(key, "expected a string, got " + DescribeJson(*m));
         return fallback;
     }
     return m->get<std::string>();
@@ -181,12 +219,12 @@ glm::vec3 JsonReader::Vec3(std::string_view key) const {
 glm::vec2 JsonReader::AsVec2() const {
     const nlohmann::json& v = *node_;
     if (!v.is_array() || v.size() != 2 || !IsNumber(v[0]) || !IsNumber(v[1])) {
-        errors_->Add(path_, "expected an array of 2 numbers, got " + Describe(v));
+        errors_->Add(path_, "expected an array of 2 numbers, got " + DescribeJson(v));
         return glm::vec2(0.0f);
     }
     const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
-        errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + Describe(v));
+        errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + DescribeJson(v));
         return glm::vec2(0.0f);
     }
     return p;
@@ -203,8 +241,9 @@ std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_
     std::vector<std::int32_t> out;
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
-        if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > max) {
-            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) + ", got " + Describe(v));
+        if (!IsIntegerIn(v, min, max)) {
+            errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) +
+                                       ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
@@ -217,7 +256,8 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsNumber(v) || !(v.get<double>() >= min && v.get<double>() <= max)) {
-            errors_->Add(e.Path(), "expected " + Range("a number", min, max) + ", got " + Describe(v));
+            errors_->Add(e.Path(),
+                         "expected " + Range("a number", min, max) + ", got " + DescribeJson(v));
             continue;
         }
         out.push_back(v.get<float>());
@@ -226,18 +266,41 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
 }
 
 nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
+    const nlohmann::json discarded(nlohmann::json::value_t::discarded);
+    // Checked before opening: a directory opens and reads as empty, a pipe or device may never
+    // end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        errors.Add("", "cannot open the file" + (ec ? ": " + ec.message() : std::string()));
+        return discarded;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        errors.Add("", "is not a regular file");
+        return discarded;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        !ec && size > kMaxJsonFileBytes) {
+        errors.Add("", "is " + std::to_string(size) + " bytes long (data files are at most " +
+                           std::to_string(kMaxJsonFileBytes) + ")");
+        return discarded;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.Add("", "cannot open the file");
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return discarded;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        errors.Add("", "cannot read the file");
+        return discarded;
+    }
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
         errors.Add("", std::string("not valid JSON: ") + e.what());
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return discarded;
     }
 }
 

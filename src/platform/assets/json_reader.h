@@ -89,7 +89,15 @@ private:
     JsonErrors* errors_;
 };
 
-/// Parses `file`; on a read or syntax error adds it to `errors` and returns a discarded value.
+/// `v` as compact JSON for a message, cut to about 40 characters (safe on values of any size
+/// or depth, unlike dump()).
+std::string DescribeJson(const nlohmann::json& v);
+
+/// Largest data file ReadJsonFile accepts, bytes.
+inline constexpr std::uintmax_t kMaxJsonFileBytes = 64u << 20;
+
+/// Parses `file`; when it is missing, not a regular file, larger than kMaxJsonFileBytes,
+/// unreadable or not valid JSON, adds the reason to `errors` and returns a discarded value.
 nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/navigation/ground_polygon.h"
 #include "platform/navigation/nav_mesh_impl.h"
 
 namespace platform {
@@ -47,33 +48,10 @@ using PolyMesh = std::unique_ptr<rcPolyMesh, RecastDeleter<rcPolyMesh, rcFreePol
 using PolyMeshDetail =
     std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-std::string CheckPolygon(const GroundPolygon& p) {
-    if (p.size() < 3) return "has " + std::to_string(p.size()) + " corners (needs at least 3)";
-    for (const glm::vec2& v : p)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y))
-            return "has a corner that is not a finite number";
-    int sign = 0;
-    float area = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const float c = Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]);
-        area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
-        if (std::abs(c) < 1e-6f) continue;  // collinear corners are harmless
-        const int s = c > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return "is not convex";
-        sign = s;
-    }
-    if (std::abs(area) < 1e-4f) return "has no area";
-    return {};
-}
-
 std::string ValidateLayout(const NavMeshLayout& layout) {
     std::ostringstream out;
     const auto polygons = [&](const char* what, std::size_t i, const GroundPolygon& p) {
-        if (std::string problem = CheckPolygon(p); !problem.empty())
+        if (std::string problem = ConvexPolygonProblem(p); !problem.empty())
             out << what << " " << i << " " << problem << "; ";
     };
     if (layout.ground.empty()) out << "the layout has no ground polygon; ";

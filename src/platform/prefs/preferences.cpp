@@ -23,27 +23,69 @@ fs::path Preferences::DefaultFile() {
     return fs::path("vyr-preferences.json");
 }
 
+namespace {
+
+// Preferences are a few dozen integers; a larger file is not ours (or is damaged).
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
+// JSON text must be UTF-8: a key that is not cannot be written (dump would throw).
+bool IsStorableKey(std::string_view key) {
+    try {
+        (void)nlohmann::json(key).dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+bool IsInt32(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<std::int32_t>::min() &&
+           i <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
 void Preferences::Load() {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        Log::Warning("preferences: cannot read " + file_.string() + "; using defaults");
+    const fs::file_status status = fs::status(file_, ec);
+    if (status.type() == fs::file_type::not_found) return;  // first run
+    if (ec) {
+        Log::Warning("preferences: cannot read " + file_.string() + ": " + ec.message() +
+                     "; using defaults");
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (!fs::is_regular_file(status)) {  // a folder or a pipe: leave it where it is
+        Log::Warning("preferences: " + file_.string() + " is not a file; using defaults");
+        return;
+    }
+    const std::uintmax_t size = fs::file_size(file_, ec);
+    std::string text;
+    if (!ec && size <= kMaxFileBytes) {
+        std::ifstream in(file_, std::ios::binary);
+        std::stringstream buffer;
+        if (in) buffer << in.rdbuf();
+        if (!in || in.bad()) {
+            Log::Warning("preferences: cannot read " + file_.string() + "; using defaults");
+            return;
+        }
+        text = buffer.str();
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (ec || size > kMaxFileBytes || doc.is_discarded() || !doc.is_object()) {
         const fs::path aside = file_.string() + ".corrupt";
         fs::rename(file_, aside, ec);
-        Log::Warning("preferences: " + file_.string() + " is not a JSON object of integers; kept as " +
-                     aside.string() + ", using defaults");
+        Log::Warning(
+            "preferences: " + file_.string() + " is not a JSON object of integers; " +
+            (ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside.string()) +
+            ", using defaults");
         return;
     }
     for (const auto& [key, value] : doc.items()) {
-        if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-            value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+        if (IsInt32(value)) {
             values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
         } else {
             Log::Warning("preferences: " + file_.string() + ": key \"" + key +
@@ -54,7 +96,8 @@ void Preferences::Load() {
 
 bool Preferences::Save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) doc[key] = value;
+    for (const auto& [key, value] : values_)
+        if (IsStorableKey(key)) doc[key] = value;
     std::error_code ec;
     fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
     const fs::path tmp = file_.string() + ".tmp";
@@ -84,6 +127,10 @@ std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) co
 
 bool Preferences::SetInt(std::string_view key, std::int32_t value) {
     values_[std::string(key)] = value;
+    if (!IsStorableKey(key)) {
+        Log::Warning("preferences: a key that is not UTF-8 text is kept for this run only");
+        return false;
+    }
     return Save();
 }
 

@@ -8,9 +8,7 @@ namespace platform {
 
 SceneManager& SceneManager::Of(World& world) {
     if (SceneManager* s = world.GetService<SceneManager>()) return *s;
-    SceneManager& s = world.AddService<SceneManager>();
-    s.SetWorld(world);
-    return s;
+    return world.AddService<SceneManager>(world);
 }
 
 void SceneManager::Register(std::string name, Builder builder) {

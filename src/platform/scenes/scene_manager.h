@@ -37,6 +37,8 @@ public:
 
     /// The world's scene manager (added on first use).
     static SceneManager& Of(World& world);
+    /// Serves `world` (prefer Of, which adds it as a service of that world).
+    explicit SceneManager(World& world) : world_(&world) {}
 
     void Register(std::string name, Builder builder);
     bool IsRegistered(std::string_view name) const;
@@ -69,9 +71,8 @@ private:
         std::string name;
     };
     const Entry* FindEntry(std::string_view name) const;
-    void SetWorld(World& w) { world_ = &w; }
 
-    World* world_ = nullptr;
+    World* world_;
     std::vector<Entry> entries_;
     std::vector<Loaded> loaded_;
     std::vector<std::shared_ptr<SceneLoadOperation>> pending_;

@@ -208,7 +208,10 @@ TEST_F(JungleMap, MinionPathsFollowTheirRoadToTheEnemyBase) {
             for (const glm::vec2& target : targets) {
                 ASSERT_TRUE(agent.SetDestination(At(target)));
                 const auto path = Mesh().FindPath(o.transform().Position(), At(target));
-                ASSERT_TRUE(path);
+                // A partial path would let the walker "arrive" at the end of a blocked road.
+                ASSERT_TRUE(path && path->complete)
+                    << kTeamNames[t] << " " << kLaneNames[lane] << " cannot reach " << target.x
+                    << ", " << target.y;
                 const int budget = int((path->Length() / kMinionSpeed * 1.3f + 3.0f) / 0.02f);
                 int leg = 0;
                 for (; leg < budget; ++leg, ++steps) {
@@ -219,6 +222,10 @@ TEST_F(JungleMap, MinionPathsFollowTheirRoadToTheEnemyBase) {
                 }
                 ASSERT_LT(leg, budget) << kTeamNames[t] << " " << kLaneNames[lane]
                                        << " did not reach " << target.x << ", " << target.y;
+                const glm::vec3 p = o.transform().Position();
+                EXPECT_LE(glm::length(glm::vec2(p.x, p.z) - target), 2.5f)
+                    << kTeamNames[t] << " " << kLaneNames[lane] << " stopped short of " << target.x
+                    << ", " << target.y;
             }
             EXPECT_LE(float(offRoad) / float(steps), 0.01f)
                 << kTeamNames[t] << " " << kLaneNames[lane] << ": " << offRoad << " of " << steps

@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
+#include "content/map/map_loader.h"
+#include "platform/render/png_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,6 +46,45 @@ TEST(MapCommand, DrawsTheJungleIntoAPng) {
     EXPECT_EQ(magic, (std::array<unsigned char, 8>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
 }
 
+TEST(MapCommand, DefaultPictureFitsTheMapAndDrawsItsAreasApart) {
+    TempDir dir;
+    const std::string png = (dir.Path() / "map.png").string();
+    const CommandRun run = Vyr("--png " + png);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    platform::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(platform::ReadPng(png, image, error)) << error;
+    // Without --cell the map (with its 2-unit margin) is 880 pixels on its longer side; the
+    // legend stands to its right.
+    const auto map = VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+    ASSERT_TRUE(map) << map.error;
+    const glm::vec2 low = map.layout->BoundsMin() - 2.0f, high = map.layout->BoundsMax() + 2.0f;
+    const float cell = std::max(high.x - low.x, high.y - low.y) / 880.0f;
+    EXPECT_EQ(image.height, 880);
+    EXPECT_GT(image.width, int((high.x - low.x) / cell) + 200);
+
+    // The commonest colour around a ground point (+z up), so thin lines drawn over it do not
+    // count.
+    const auto colourAt = [&](glm::vec2 p) {
+        const int cx = int((p.x - low.x) / cell), cy = int((high.y - p.y) / cell);
+        std::map<std::tuple<int, int, int>, int> counts;
+        for (int y = cy - 3; y <= cy + 3; ++y)
+            for (int x = cx - 3; x <= cx + 3; ++x) {
+                const std::uint8_t* px = &image.pixels[(std::size_t(y) * image.width + x) * 4];
+                ++counts[{px[0], px[1], px[2]}];
+            }
+        return std::max_element(counts.begin(), counts.end(),
+                                [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    const auto river = colourAt({15, -15}), river2 = colourAt({-5, 5});
+    const auto jungle = colourAt({-33, -12}), wall = colourAt(map.layout->walls[0].center);
+    EXPECT_EQ(river, river2);
+    EXPECT_NE(river, jungle);
+    EXPECT_NE(wall, jungle);
+    EXPECT_NE(wall, river);
+}
+
 TEST(MapCommand, BadOptionsAndBadMapsAreErrors) {
     TempDir dir;
     const std::string png = (dir.Path() / "x.png").string();
@@ -58,7 +101,7 @@ TEST(MapCommand, BadOptionsAndBadMapsAreErrors) {
         {"--png " + png + " --zoom 2", 2, "unknown option '--zoom'"},
         {"--png " + png + " --map " + VYR_TEST_DATA_DIR + "/maps/bad_cell_size.json", 1,
          "bad_cell_size.json: /navigation/cellSize: expected a number from 0.05 to 2, got 5"},
-        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "cannot write"},
+        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "cannot open for writing"},
     };
     for (const Case& c : cases) {
         const CommandRun run = Vyr(c.args);

@@ -4,6 +4,7 @@
 
 #include "content/map/map_builder.h"
 #include "platform/assets/asset_store.h"
+#include "platform/navigation/navigation.h"
 
 using namespace VYR::Content;
 
@@ -63,8 +64,22 @@ TEST(MapLoader, BadMapsNameTheFileAndTheField) {
         {"bad_missing_tower.json", "/lanes/2/towers: HEAVEN T3 is missing"},
         {"bad_hero_spawns.json", "/teams/HEAVEN/heroSpawns: expected at least 5 entries, got 4"},
         {"bad_lane_name.json", "/lanes/2/name: lane Mid appears twice"},
-        {"bad_not_json.json", "not valid JSON"},
+        {"bad_not_json.json", "not valid JSON"},  // truncated
         {"no_such_map.json", "cannot open the file"},
+        {"bad_huge_number.json",
+         "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"bad_wrong_types.json", "/walls: expected an array, got {\"center\":[-8,8]"},
+        {"bad_wrong_types.json",
+         "/lanes/0/roadWidth: expected a number from 1 to 50, got \"wide\""},
+        {"bad_wrong_types.json", "/teams/HEAVEN/nexus: expected an array, got {\"x\":24,\"z\":24}"},
+        {"bad_empty_arrays.json", "/ground: expected at least 1 entries, got 0"},
+        {"bad_empty_arrays.json", "/lanes/1/waypoints: expected at least 2 entries, got 0"},
+        {"bad_empty_arrays.json", "/teams/HELL/heroSpawns: expected at least 5 entries, got 0"},
+        {"bad_self_intersecting.json",
+         "/areas/1/polygon: expected a convex polygon; it crosses itself"},
+        {"bad_degenerate_polygon.json",
+         "/areas/1/polygon: expected a convex polygon; it has no area"},
+        {"bad_marker_off_ground.json", "/riverMonster/position: is outside the ground"},
     };
     for (const Case& c : cases) {
         const MapLoadResult r = LoadMapLayout(Fixture(c.file));
@@ -86,6 +101,20 @@ TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
               std::string::npos)
         << built.error;
     EXPECT_TRUE(world.Objects().empty());  // nothing half-built
+}
+
+TEST(MapBuilder, NavmeshThatCannotBeBuiltStopsTheBuild) {
+    const MapLoadResult r = LoadMapLayout(Fixture("bad_navmesh_too_large.json"));
+    ASSERT_TRUE(r) << r.error;  // sound as data; too many voxels at its cell size
+    platform::World world;
+    const MapBuildResult built = BuildMap(world, r.layout);
+    EXPECT_FALSE(built);
+    EXPECT_NE(built.error.find(Fixture("bad_navmesh_too_large.json") +
+                               ": the ground is too large for cell size"),
+              std::string::npos)
+        << built.error;
+    EXPECT_TRUE(world.Objects().empty());
+    EXPECT_EQ(world.GetService<platform::Navigation>(), nullptr);
 }
 
 TEST(MapLoader, PointListsNameTheBadEntry) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "nav_test_scene.h"
 #include "platform/log/log.h"
 #include "platform/scene/state_hasher.h"
@@ -268,4 +270,67 @@ TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithOneWarning) {
     world.RunPhysicsStep();
     EXPECT_TRUE(agents[2]->IsOnNavMesh());
     EXPECT_FALSE(agents[3]->IsOnNavMesh());
+}
+
+// Two identical scenes alive side by side (so no object shares an address with its twin) and
+// stepped in turn: every agent's position must match bit for bit at every step, through agents
+// leaving, rejoining (crowd slots are reused), being destroyed, added, warped, retargeted and
+// pushed by gameplay code.
+TEST(NavAgent, TwinCrowdsMatchBitForBitAtEveryStep) {
+    struct Twin {
+        Scene s;
+        std::vector<Ref<NavAgent>> agents;
+        void Add(const glm::vec3& at, int i) {
+            NavAgent& a = s.AddAgent(at, 3.0f + 0.15f * float(i % 7));
+            a.SetStoppingDistance(float(i % 3) * 0.5f);
+            a.SetDestination({14.0f - float(i % 4), 0, -12.0f + float(i) * 1.1f});
+            agents.emplace_back(&a);
+        }
+        void Script(int step) {
+            if (step == 0)
+                for (int i = 0; i < 24; ++i)
+                    Add({-16.0f + float(i % 6) * 1.3f, 0, -14.0f + float(i / 6) * 1.3f}, i);
+            if (step == 50) agents[3]->SetEnabled(false), agents[7]->SetEnabled(false);
+            if (step == 80) agents[7]->SetEnabled(true);
+            if (step == 100) s.world.Destroy(agents[5]->gameObject());
+            if (step == 120) Add({-18, 0, 18}, 24);
+            if (step == 150) agents[0]->Warp({10, 0, 15});
+            if (step % 10 == 0) agents[1]->SetDestination({-10.0f + 0.1f * float(step), 0, 16});
+            if (step < 200) agents[2]->transform().Translate({0.05f, 0, 0.02f}, Space::World);
+            s.world.RunPhysicsStep();
+        }
+    };
+    Twin a, b;
+    for (int step = 0; step < 400; ++step) {
+        a.Script(step);
+        b.Script(step);
+        ASSERT_EQ(a.agents.size(), b.agents.size());
+        for (std::size_t i = 0; i < a.agents.size(); ++i) {
+            ASSERT_EQ(bool(a.agents[i]), bool(b.agents[i])) << "agent " << i;
+            if (!a.agents[i]) continue;
+            const glm::vec3 pa = a.agents[i]->transform().Position();
+            const glm::vec3 pb = b.agents[i]->transform().Position();
+            ASSERT_EQ(std::memcmp(&pa, &pb, sizeof pa), 0)
+                << "agent " << i << " at step " << step << ": " << pa.x << ", " << pa.z << " vs "
+                << pb.x << ", " << pb.z;
+        }
+    }
+    EXPECT_EQ(a.s.nav.AgentCount(), 23);  // 25 added, one disabled, one destroyed
+    EXPECT_GT(Ground(a.agents[10]->transform().Position(), {-10.8f, 0, -12.7f}), 10.0f);  // walked
+    EXPECT_EQ(a.s.world.StateHash(), b.s.world.StateHash());
+}
+
+TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({4, 0, 0});
+    const auto edge = agent.FindClosestEdge(5.0f);
+    ASSERT_TRUE(edge);
+    // The walkable edge lies one agent radius (0.5) off the wall face at x = 2.
+    EXPECT_NEAR(edge->distance, 4.0f - (kWallHalfX + 0.5f), 0.3f);
+    EXPECT_NEAR(edge->normal.x, 1.0f, 0.05f);
+    agent.transform().SetPosition({10, 0, 0});
+    s.Steps(1);
+    EXPECT_NEAR(agent.FindClosestEdge(20.0f)->distance, 10.0f - (kWallHalfX + 0.5f), 0.3f);
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.FindClosestEdge(5.0f));  // off the mesh while disabled
 }

@@ -137,6 +137,27 @@ TEST(NavMesh, BadLayoutsAreRejectedWithAReason) {
         {"cost", [](NavMeshLayout& l) { l.areaCosts[2] = 0.5f; }, "cost of area 2"},
         {"walled in", [](NavMeshLayout& l) { l.walls.push_back(Rect(-30, -30, 30, 30)); },
          "no walkable surface"},
+        {"star wall",  // every corner bends the same way, but the outline winds round twice
+         [](NavMeshLayout& l) {
+             l.walls.push_back(
+                 {{0, 4}, {2.4f, -3.2f}, {-3.8f, 1.2f}, {3.8f, 1.2f}, {-2.4f, -3.2f}});
+         },
+         "wall 1 crosses itself"},
+        {"far corner",  // finite, but no voxel index could hold it
+         [](NavMeshLayout& l) {
+             l.ground[0][2] = {1e30f, 20};
+         },
+         "ground polygon 0 has a corner that is not a finite number within"},
+        {"NaN corner", [](NavMeshLayout& l) { l.areas[1].polygon[0].x = NAN; },
+         "area volume 1 has a corner that is not a finite number"},
+        {"collinear area",
+         [](NavMeshLayout& l) {
+             l.areas.push_back({{{0, 0}, {1, 1}, {2, 2}}, 2});
+         },
+         "area volume 2 has no area"},
+        {"floor too large for the cell size",
+         [](NavMeshLayout& l) { l.ground.push_back(Rect(900000, 900000, 900010, 900010)); },
+         "the ground is too large for cell size"},
     };
     for (const Case& c : cases) {
         NavMeshLayout layout = Layout();

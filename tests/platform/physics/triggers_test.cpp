@@ -287,3 +287,63 @@ TEST_F(TriggerTest, SameRunsGiveTheSameNotifications) {
     EXPECT_GT(first.size(), 500u);
     EXPECT_EQ(first, run());
 }
+
+// Two identical worlds alive side by side (no collider shares an address with its twin), stepped
+// in turn: notifications and query results must match at every step, through colliders being
+// disabled, re-enabled and destroyed.
+TEST_F(TriggerTest, TwinWorldsAgreeAtEveryStep) {
+    struct Twin {
+        std::vector<std::string> events;
+        World w;
+        std::vector<Ref<Collider>> movers;
+        Twin() {
+            PhysicsWorld::Of(w);
+            for (int i = 0; i < 6; ++i) {
+                GameObject& o = w.CreateObject("V" + std::to_string(i));
+                o.transform().SetPosition({i * 8.0f, 0, 0});
+                o.SetLayer(kVolumes);
+                auto& s = o.AddComponent<SphereCollider>();
+                s.SetRadius(4);
+                s.SetIsTrigger(true);
+                s.SetTriggerMask(LayerBit(kUnits));
+                o.AddComponent<Recorder>(events, o.Name());
+            }
+            for (int i = 0; i < 30; ++i) {
+                GameObject& o = w.CreateObject("U" + std::to_string(i));
+                o.SetLayer(kUnits);
+                o.AddComponent<Recorder>(events, o.Name());
+                movers.emplace_back(i % 2 ? static_cast<Collider*>(&o.AddComponent<BoxCollider>())
+                                          : &o.AddComponent<CapsuleCollider>());
+            }
+        }
+        Names Step(int step) {
+            for (const Ref<Collider>& m : movers)
+                if (m)
+                    m->transform().SetPosition(
+                        {w.Rng().Range(-5.0f, 45.0f), 0, w.Rng().Range(-5.0f, 5.0f)});
+            if (step % 17 == 3 && movers[step % 30]) movers[step % 30]->SetEnabled(false);
+            if (step % 17 == 9 && movers[(step - 6) % 30])
+                movers[(step - 6) % 30]->SetEnabled(true);
+            if (step == 120) w.Destroy(movers[11]->gameObject());
+            w.RunPhysicsStep();
+            Names out;
+            out.swap(events);
+            std::vector<Collider*> found;
+            PhysicsWorld::Of(w).OverlapSphere({20, 0, 0}, 9, LayerBit(kUnits), found);
+            for (Collider* c : found) out.push_back("overlap " + c->gameObject().Name());
+            std::vector<RaycastHit> hits;
+            PhysicsWorld::Of(w).SphereCastAll({-10, 0, 0}, 1, {1, 0, 0}, 60, kAllLayers, hits);
+            for (const RaycastHit& h : hits)
+                out.push_back("cast " + h.collider->gameObject().Name());
+            return out;
+        }
+    };
+    Twin a, b;
+    std::size_t total = 0;
+    for (int step = 0; step < 200; ++step) {
+        const Names got = a.Step(step);
+        ASSERT_EQ(got, b.Step(step)) << "step " << step;
+        total += got.size();
+    }
+    EXPECT_GT(total, 2000u);
+}
