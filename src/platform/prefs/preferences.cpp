@@ -1,6 +1,9 @@
 #include "platform/prefs/preferences.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -94,6 +97,24 @@ void Preferences::Load() {
     }
 }
 
+namespace {
+// Writes the whole text and flushes it to the disk, so the rename that follows never publishes a
+// file whose contents a power loss could still take away.
+bool WriteAndSync(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+}  // namespace
+
 bool Preferences::Save() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_)
@@ -101,15 +122,10 @@ bool Preferences::Save() const {
     std::error_code ec;
     fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
     const fs::path tmp = file_.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            Log::Warning("preferences: cannot write " + tmp.string());
-            fs::remove(tmp, ec);
-            return false;
-        }
+    if (!WriteAndSync(tmp, doc.dump(2) + "\n")) {
+        Log::Warning("preferences: cannot write " + tmp.string());
+        fs::remove(tmp, ec);
+        return false;
     }
     fs::rename(tmp, file_, ec);
     if (ec) {
