@@ -8,9 +8,15 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/world.h"
 
-void* operator new(std::size_t n) { return CountedAlloc(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+    return CountedAlloc(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -47,7 +53,8 @@ void BM_TenThousandResumesPerTick(benchmark::State& state) {
     const std::size_t before = g_allocations;
     for (auto _ : state) s.Tick(platform::Segment::Frame, t += 0.016);
     state.SetItemsProcessed(state.iterations() * 10000);
-    state.counters["allocs/tick"] = benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
+    state.counters["allocs/tick"] =
+        benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
 }
 BENCHMARK(BM_TenThousandResumesPerTick)->Unit(benchmark::kMicrosecond);
 
@@ -74,11 +81,13 @@ void BM_EventRaise(benchmark::State& state) {
     platform::Event<int> e;
     std::vector<platform::Subscription> subs;
     long sum = 0;
-    for (int i = 0; i < state.range(0); ++i) subs.push_back(e.Subscribe([&sum](int v) { sum += v; }));
+    for (int i = 0; i < state.range(0); ++i)
+        subs.push_back(e.Subscribe([&sum](int v) { sum += v; }));
     const std::size_t before = g_allocations;
     for (auto _ : state) e.Raise(1);
     benchmark::DoNotOptimize(sum);
-    state.counters["allocs/raise"] = benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
+    state.counters["allocs/raise"] =
+        benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
 }
 BENCHMARK(BM_EventRaise)->Arg(1)->Arg(20);
 

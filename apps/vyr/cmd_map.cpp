@@ -23,8 +23,8 @@ using vyr_app::Rgb;
 
 constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should reach the next
 constexpr int kLegendWidth = 230;
-constexpr float kMargin = 2.0f;    // world units around the ground
-constexpr int kMaxPixels = 16384;  // per side
+constexpr float kMargin = 2.0f;       // world units around the ground
+constexpr int kMaxPixels = 16384;     // per side
 constexpr float kFitPixels = 880.0f;  // without --cell, the longer side of the map is this long
 constexpr float kUnbounded = 1e9f;
 

@@ -2,11 +2,12 @@
 //
 // Deterministic results go to stdout (two runs with the same options print the same text);
 // progress and the wall-clock timing report go to stderr.
+#include <unistd.h>
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
@@ -20,14 +21,18 @@
 namespace {
 
 int RunSimulate(const std::vector<std::string>& args) {
-    vyr_app::Options opts("simulate",
-                          "[--seconds N] [--seed S] [--hero Adae|Jelina] [--team HEAVEN|HELL] [--fps F] "
-                          "[--report text|json]");
+    vyr_app::Options opts(
+        "simulate",
+        "[--seconds N] [--seed S] [--hero Adae|Jelina] [--team HEAVEN|HELL] [--fps F] "
+        "[--report text|json]");
     opts.Value("--seconds", "simulated seconds to run", "60")
         .Value("--seed", "seed of the world's random source", "1")
         .Value("--hero", "the local player's hero: Adae or Jelina", "Adae")
         .Value("--team", "the local player's team: HEAVEN or HELL", "HEAVEN")
-        .Value("--bot", "who plays the local hero: lane (walks a lane and back, through the gamepad stick) or none", "lane")
+        .Value("--bot",
+               "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
+               "or none",
+               "lane")
         .Value("--lane", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
         .Value("--fps", "fixed frames per second of the headless loop", "60")
@@ -62,7 +67,8 @@ int RunSimulate(const std::vector<std::string>& args) {
     if (*bot == "lane") {
         const std::size_t laneIndex = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map, match.team, laneIndex);
+        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map, match.team,
+                                          laneIndex);
         walker = &b;
     }
     const float frameDelta = 1.0f / static_cast<float>(*fps);
@@ -82,7 +88,8 @@ int RunSimulate(const std::vector<std::string>& args) {
         }
     }
     if (progress && tty) std::fprintf(stderr, "\n");
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     const platform::Clock& clock = world.Time();
     const std::uint64_t hash = world.StateHash();
@@ -90,31 +97,44 @@ int RunSimulate(const std::vector<std::string>& args) {
     const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
     if (*report == "json") {
         std::printf("{\"seed\": %" PRId64 ", \"simulatedSeconds\": %.3f, \"frames\": %" PRIu64
-                    ", \"physicsSteps\": %" PRIu64 ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
-                    *seed, clock.time, clock.frameCount, clock.physicsStepCount, world.Objects().size(), hash);
+                    ", \"physicsSteps\": %" PRIu64
+                    ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
+                    *seed, clock.time, clock.frameCount, clock.physicsStepCount,
+                    world.Objects().size(), hash);
         if (h)
-            std::printf(", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
-                        "\"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
-                        "\"position\": [%.2f, %.2f]}",
-                        h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
-                        h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+            std::printf(
+                ", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": "
+                "%d, "
+                "\"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
+                "\"position\": [%.2f, %.2f]}",
+                h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(),
+                h->CurrentLevel(), h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(),
+                h->HeroKills(), h->Deaths(), pos.x, pos.z);
         if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
         std::printf("}\n");
     } else {
         std::printf("seed %" PRId64 ": simulated %.3f s in %" PRIu64 " frames and %" PRIu64
                     " physics steps, %zu objects\n",
-                    *seed, clock.time, clock.frameCount, clock.physicsStepCount, world.Objects().size());
+                    *seed, clock.time, clock.frameCount, clock.physicsStepCount,
+                    world.Objects().size());
         if (h)
-            std::printf("local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at (%.2f, %.2f)\n",
-                        h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), h->CurrentLevel(),
-                        h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
-        if (walker) std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(), lane->c_str());
+            std::printf(
+                "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
+                "(%.2f, %.2f)\n",
+                h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(),
+                h->CurrentLevel(), h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(),
+                h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        if (walker)
+            std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
+                        lane->c_str());
         std::printf("state hash %016" PRIx64 "\n", hash);
     }
-    std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall, wall > 0 ? clock.time / wall : 0.0);
+    std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall,
+                 wall > 0 ? clock.time / wall : 0.0);
     return 0;
 }
 
-const vyr_app::RegisterCommand kSimulate({"simulate", "run a match headless and print a report", RunSimulate});
+const vyr_app::RegisterCommand kSimulate({"simulate", "run a match headless and print a report",
+                                          RunSimulate});
 
 }  // namespace

@@ -14,8 +14,10 @@ std::vector<Command>& Commands() {
 
 namespace {
 void PrintHelp() {
-    std::cout << "vyr: a touch-controlled team arena game\n\nusage: vyr COMMAND [OPTIONS]\n\ncommands:\n";
-    for (const auto& c : vyr_app::Commands()) std::cout << "  " << c.name << "\n      " << c.summary << "\n";
+    std::cout
+        << "vyr: a touch-controlled team arena game\n\nusage: vyr COMMAND [OPTIONS]\n\ncommands:\n";
+    for (const auto& c : vyr_app::Commands())
+        std::cout << "  " << c.name << "\n      " << c.summary << "\n";
     std::cout << "\n'vyr COMMAND --help' describes a command's options.\n";
 }
 }  // namespace

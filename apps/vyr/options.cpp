@@ -10,7 +10,8 @@ namespace vyr_app {
 Options::Options(std::string command, std::string usage)
     : command_(std::move(command)), usage_(std::move(usage)) {}
 
-Options& Options::Value(const std::string& name, const std::string& help, const std::string& fallback) {
+Options& Options::Value(const std::string& name, const std::string& help,
+                        const std::string& fallback) {
     order_.push_back(name);
     specs_[name] = Spec{help, fallback, false};
     return *this;
@@ -39,8 +40,8 @@ bool Options::Parse(const std::vector<std::string>& args) {
         }
         auto it = specs_.find(arg);
         if (it == specs_.end()) {
-            std::cerr << "vyr " << command_ << ": unknown option '" << args[i]
-                      << "' (see 'vyr " << command_ << " --help')\n";
+            std::cerr << "vyr " << command_ << ": unknown option '" << args[i] << "' (see 'vyr "
+                      << command_ << " --help')\n";
             return false;
         }
         if (it->second.flag) {
@@ -69,25 +70,29 @@ std::string Options::Get(const std::string& name) const {
     return "";
 }
 
-bool Options::Has(const std::string& name) const { return values_.count(name) > 0; }
+bool Options::Has(const std::string& name) const {
+    return values_.count(name) > 0;
+}
 
 std::optional<double> Options::Number(const std::string& name, double min, double max) const {
     const std::string text = Get(name);
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !(v >= min && v <= max)) {
-        std::cerr << "vyr " << command_ << ": " << name << " expects a number from " << min << " to "
-                  << max << ", got '" << text << "'\n";
+        std::cerr << "vyr " << command_ << ": " << name << " expects a number from " << min
+                  << " to " << max << ", got '" << text << "'\n";
         return std::nullopt;
     }
     return v;
 }
 
-std::optional<std::int64_t> Options::Integer(const std::string& name, std::int64_t min, std::int64_t max) const {
+std::optional<std::int64_t> Options::Integer(const std::string& name, std::int64_t min,
+                                             std::int64_t max) const {
     const std::string text = Get(name);
     std::int64_t v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || v < min || v > max) {
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || v < min ||
+        v > max) {
         std::cerr << "vyr " << command_ << ": " << name << " expects a whole number from " << min
                   << " to " << max << ", got '" << text << "'\n";
         return std::nullopt;

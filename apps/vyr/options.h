@@ -10,10 +10,11 @@
 namespace vyr_app {
 
 class Options {
-public:
+  public:
     /// `usage` is printed by --help. Each option is "--name"; flags take no value.
     Options(std::string command, std::string usage);
-    Options& Value(const std::string& name, const std::string& help, const std::string& fallback = "");
+    Options& Value(const std::string& name, const std::string& help,
+                   const std::string& fallback = "");
     Options& Flag(const std::string& name, const std::string& help);
 
     /// Parses; on --help prints usage and sets HelpShown. Returns false (after printing a
@@ -25,12 +26,14 @@ public:
     bool Has(const std::string& name) const;
     /// Reads a number option; on a bad value prints an error naming the option and returns nullopt.
     std::optional<double> Number(const std::string& name, double min, double max) const;
-    std::optional<std::int64_t> Integer(const std::string& name, std::int64_t min, std::int64_t max) const;
+    std::optional<std::int64_t> Integer(const std::string& name, std::int64_t min,
+                                        std::int64_t max) const;
     /// Reads an option that must be one of `choices`.
-    std::optional<std::string> Choice(const std::string& name, const std::vector<std::string>& choices) const;
+    std::optional<std::string> Choice(const std::string& name,
+                                      const std::vector<std::string>& choices) const;
     void PrintUsage() const;
 
-private:
+  private:
     struct Spec {
         std::string help;
         std::string fallback;

@@ -2,8 +2,6 @@
 // one hits the other to death through the authored damage assets.
 #include <gtest/gtest.h>
 
-#include "factories/hero/hero_stand_ins.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/events/VYR_DeathEventListener.h"
+#include "factories/hero/hero_stand_ins.h"
 #include "platform/scene/world.h"
 
 namespace {

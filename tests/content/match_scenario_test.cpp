@@ -38,7 +38,8 @@ class MatchScenario : public ::testing::Test {
     }
     /// The i-th authored point of a side.
     glm::vec3 AuthoredPoint(Team team, int i) const {
-        for (const HeroSpawnPointPlacement& p : HeroSpawnPointPlacements(*SharedAssets::Of(world)->map))
+        for (const HeroSpawnPointPlacement& p :
+             HeroSpawnPointPlacements(*SharedAssets::Of(world)->map))
             if (p.team == team && i-- == 0) return p.position;
         ADD_FAILURE() << "no such point";
         return {};
@@ -125,7 +126,8 @@ TEST_F(MatchScenario, AIHeroesTakeTheNextPointsAndThePlayersPointFreesWhenItWalk
     ASSERT_NE(allyModel, nullptr);
     EXPECT_TRUE(allyModel->AI());
     EXPECT_NE(ally.GetComponent<ILaneNPC>(), nullptr);
-    EXPECT_NEAR(glm::distance(ally.transform().Position(), AuthoredPoint(Team::HELL, 1)), 0.0f, 0.2f);
+    EXPECT_NEAR(glm::distance(ally.transform().Position(), AuthoredPoint(Team::HELL, 1)), 0.0f,
+                0.2f);
     EXPECT_EQ(assets->targettableMap->Count(), 2u);
 
     player->transform().SetPosition(AuthoredPoint(Team::HELL, 0) + glm::vec3(0, 0, 3));

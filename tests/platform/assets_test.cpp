@@ -29,19 +29,23 @@ Sample ParseSample(const JsonReader& r) {
     return s;
 }
 
-void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+void Write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 }  // namespace
 
 TEST(AssetStore, LoadsOnceAndSharesTheSameAsset) {
     TempDir dir;
-    Write(dir.Path() / "a.json", R"({"stats":{"hp":10,"speed":2.5},"name":"x","side":"Right","levels":[1,2]})");
+    Write(dir.Path() / "a.json",
+          R"({"stats":{"hp":10,"speed":2.5},"name":"x","side":"Right","levels":[1,2]})");
     AssetStore store(dir.Path());
     auto first = store.Load<Sample>("a.json", ParseSample);
     ASSERT_TRUE(first) << first.error;
     EXPECT_EQ(first->hp, 10);
     EXPECT_EQ(first->side, Side::Right);
     EXPECT_EQ(first->levels, (std::vector<int>{1, 2}));
-    Write(dir.Path() / "a.json", R"({"stats":{"hp":99,"speed":2.5},"name":"x","side":"Right","levels":[1]})");
+    Write(dir.Path() / "a.json",
+          R"({"stats":{"hp":99,"speed":2.5},"name":"x","side":"Right","levels":[1]})");
     auto second = store.Load<Sample>("a.json", ParseSample);
     EXPECT_EQ(first.asset, second.asset);
 }
@@ -57,7 +61,8 @@ TEST(AssetStore, ErrorsNameFileJsonPathAndExpectation) {
          "/stats/hp: expected an integer from 1 to 1000, got -5"},
         {R"({"stats":{"hp":5,"speed":"fast"},"name":"x","side":"Left","levels":[1]})",
          "/stats/speed: expected a number from 0 to 20, got \"fast\""},
-        {R"({"stats":{"hp":5,"speed":1},"name":"","side":"Left","levels":[1]})", "/name: expected a non-empty string"},
+        {R"({"stats":{"hp":5,"speed":1},"name":"","side":"Left","levels":[1]})",
+         "/name: expected a non-empty string"},
         {R"({"stats":{"hp":5,"speed":1},"name":"x","side":"Up","levels":[1]})",
          "/side: expected one of Left, Right, got \"Up\""},
         {R"({"stats":{"hp":5,"speed":1},"name":"x","side":"Left","levels":[]})",

@@ -12,8 +12,10 @@ using platform::Subscription;
 TEST(Event, ListenersRunInSubscriptionOrderWithArguments) {
     Event<int, const std::string&> e;
     std::vector<std::string> calls;
-    auto a = e.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-    auto b = e.Subscribe([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+    auto a = e.Subscribe(
+        [&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
+    auto b = e.Subscribe(
+        [&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
     e.Raise(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a7x", "b7x"}));
 }
@@ -28,7 +30,9 @@ TEST(Event, SubscriptionResetAndDestructionUnsubscribe) {
     Event<> e;
     int n = 0;
     auto a = e.Subscribe([&] { ++n; });
-    { auto b = e.Subscribe([&] { n += 10; }); }
+    {
+        auto b = e.Subscribe([&] { n += 10; });
+    }
     e.Raise();
     EXPECT_EQ(n, 1);
     a.Reset();

@@ -81,8 +81,12 @@ TEST(Preferences, DefaultFileFollowsXdgConfigHome) {
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(Preferences::DefaultFile(), std::filesystem::path("/tmp/xdg-test/vyr/preferences.json"));
-    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Preferences::DefaultFile(),
+              std::filesystem::path("/tmp/xdg-test/vyr/preferences.json"));
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Preferences, GarbageAndOversizedFilesAreKeptAsideAndDefaultsUsed) {

@@ -15,7 +15,7 @@ struct Trace {
 };
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(Trace& t, std::string name = "r") : trace_(t), name_(std::move(name)) {}
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -26,7 +26,7 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
 
-private:
+  private:
     void Log(const char* what) { trace_.calls.push_back(name_ + "." + what); }
     Trace& trace_;
     std::string name_;
@@ -38,7 +38,7 @@ struct IGreeter {
 };
 
 class Greeter : public Component, public IGreeter {
-public:
+  public:
     std::string Greet() const override { return "hello"; }
 };
 
@@ -50,7 +50,7 @@ Routine Forever(int& n) {
 }
 
 class Ticker : public Component {
-public:
+  public:
     int ticks = 0;
     RoutineHandle handle;
     void Begin() { handle = StartRoutine(Segment::Frame, Forever(ticks)); }
@@ -66,12 +66,14 @@ TEST(Scene, LifecycleOrderThroughOneFrame) {
     EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     t.calls.clear();
     world.Step(0.02f);  // exactly one physics step, then the frame
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(t.calls,
+              (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
     t.calls.clear();
     world.Destroy(o);
     EXPECT_TRUE(t.calls.empty()) << "destroy is deferred to the end of the step";
     world.Step(0.01f);
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(t.calls,
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST(Scene, InstantiateRunsBuilderBeforeAwakeAndPlacesUnderParent) {
@@ -79,13 +81,15 @@ TEST(Scene, InstantiateRunsBuilderBeforeAwakeAndPlacesUnderParent) {
     World world;
     GameObject& parent = world.CreateObject("parent");
     parent.transform().SetPosition({10, 0, 0});
-    ObjectTemplate tmpl{"minion", [&](GameObject& o) {
-                            t.calls.push_back("build");
-                            o.AddComponent<Recorder>(t);
-                            world.CreateObject("child", &o.transform()).AddComponent<Recorder>(t, "c");
-                        }};
+    ObjectTemplate tmpl{
+        "minion", [&](GameObject& o) {
+            t.calls.push_back("build");
+            o.AddComponent<Recorder>(t);
+            world.CreateObject("child", &o.transform()).AddComponent<Recorder>(t, "c");
+        }};
     GameObject& o = world.Instantiate(tmpl, {1, 2, 3}, YawRotation(90), &parent.transform());
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"build", "r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"build", "r.Awake", "r.OnEnable", "c.Awake",
+                                                 "c.OnEnable"}));
     EXPECT_EQ(o.Name(), "minion");
     EXPECT_EQ(o.transform().Parent(), &parent.transform());
     EXPECT_TRUE(glm::all(glm::epsilonEqual(o.transform().Position(), glm::vec3(1, 2, 3), 1e-5f)));
@@ -231,7 +235,8 @@ TEST(Scene, TransformHierarchyKeepsWorldPoseOnReparent) {
     c.transform().SetPosition({6, 0, 0});
     c.transform().SetParent(&p.transform());
     EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().Position(), glm::vec3(6, 0, 0), 1e-5f)));
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().LocalPosition(), glm::vec3(-1, 0, 0), 1e-5f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(c.transform().LocalPosition(), glm::vec3(-1, 0, 0), 1e-5f)));
     p.transform().SetPosition({0, 0, 0});
     EXPECT_TRUE(glm::all(glm::epsilonEqual(c.transform().Position(), glm::vec3(1, 0, 0), 1e-5f)));
 }

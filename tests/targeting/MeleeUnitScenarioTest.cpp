@@ -7,11 +7,11 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/heroes/hero_templates.h"
-#include "platform/navigation/navigation.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/TestFighter.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scenes/scene_manager.h"

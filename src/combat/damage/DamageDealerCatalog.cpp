@@ -122,7 +122,8 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
     const platform::JsonReader units = reader.Object("units");
     for (const auto& [kind, value] : units.Node().items()) {
         if (!value.is_string()) {
-            units.Fail(kind, "expected the name of an auto-attack asset, got " + platform::DescribeJson(value));
+            units.Fail(kind, "expected the name of an auto-attack asset, got " +
+                                 platform::DescribeJson(value));
             continue;
         }
         const std::string name = value.get<std::string>();

@@ -11,7 +11,9 @@
 
 namespace VYR::Content {
 
-void LaneWalkerBot::Start() { _hero = GetComponent<Actor::Hero::VYR_Hero_Actor>(); }
+void LaneWalkerBot::Start() {
+    _hero = GetComponent<Actor::Hero::VYR_Hero_Actor>();
+}
 
 void LaneWalkerBot::FixedUpdate() {
     Actor::Hero::VYR_Hero_Actor* hero = _hero.Get();
@@ -24,7 +26,8 @@ void LaneWalkerBot::FixedUpdate() {
             if (_direction < 0) ++_roundTrips;
             _direction = -_direction;
         }
-        if (route.size() > 1) _next = static_cast<std::size_t>(static_cast<long>(_next) + _direction);
+        if (route.size() > 1)
+            _next = static_cast<std::size_t>(static_cast<long>(_next) + _direction);
     }
     const glm::vec2 toward = route[_next] - at;
     const float length = glm::length(toward);
@@ -33,7 +36,9 @@ void LaneWalkerBot::FixedUpdate() {
     Push(hero->Team() == ::Team::HEAVEN ? -direction : direction);
 }
 
-void LaneWalkerBot::OnDisable() { Push(glm::vec2(0.0f)); }
+void LaneWalkerBot::OnDisable() {
+    Push(glm::vec2(0.0f));
+}
 
 void LaneWalkerBot::Push(glm::vec2 stick) {
     if (stick == _lastStick) return;

@@ -5,9 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "platform/refs/ref.h"

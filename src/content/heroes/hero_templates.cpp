@@ -44,8 +44,8 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         assets.targettableMap,     content.data,      content.factory, assets.levelSystem,
         assets.heroSpawnPositions, assets.loadingData};
     platform::ObjectTemplate t;
-    const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions, assets.levelSystem,
-                                          content.data};
+    const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
+                                          assets.levelSystem, content.data};
     t.name = HeroTemplateName(hero, control);
     t.build = [hero, control, object = content.object, settings, combat,
                targetMap = assets.targettableMap](platform::GameObject& o) {

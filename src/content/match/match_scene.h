@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "content/map/map_layout.h"
-
 #include "core/types/Enums.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"

@@ -1,8 +1,7 @@
 #include "content/match/shared_assets.h"
 
-#include "content/map/map_loader.h"
-
 #include "content/heroes/hero_templates.h"
+#include "content/map/map_loader.h"
 
 namespace VYR::Content {
 

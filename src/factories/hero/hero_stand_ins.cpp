@@ -7,8 +7,8 @@ namespace VYR::Actor::Hero::StandIns {
 
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position) {
     using Controllers::Movement::VYR_HeroNavigation_Controller;
-    auto* navigation =
-        dynamic_cast<VYR_HeroNavigation_Controller*>(hero.ComponentsMap().HeroNavigationController.Get());
+    auto* navigation = dynamic_cast<VYR_HeroNavigation_Controller*>(
+        hero.ComponentsMap().HeroNavigationController.Get());
     if (!navigation) navigation = hero.GetComponent<VYR_HeroNavigation_Controller>();
     if (navigation) {
         navigation->TeleportCharacter(position);

@@ -27,12 +27,13 @@ struct AssetResult {
 };
 
 class AssetStore {
-public:
+  public:
     explicit AssetStore(std::filesystem::path root) : root_(std::move(root)) {}
     const std::filesystem::path& Root() const { return root_; }
 
     template <class T>
-    AssetResult<T> Load(const std::string& relativePath, const std::function<T(const JsonReader&)>& parse) {
+    AssetResult<T> Load(const std::string& relativePath,
+                        const std::function<T(const JsonReader&)>& parse) {
         const Key key{relativePath, std::type_index(typeid(T))};
         if (auto it = cache_.find(key); it != cache_.end())
             return {std::static_pointer_cast<const T>(it->second), {}};
@@ -52,7 +53,7 @@ public:
         return false;
     }
 
-private:
+  private:
     using Key = std::pair<std::string, std::type_index>;
     std::filesystem::path root_;
     std::map<Key, std::shared_ptr<const void>> cache_;

@@ -42,7 +42,9 @@ std::string Range(const char* kind, double min, double max) {
     return s.str();
 }
 
-bool IsNumber(const nlohmann::json& v) { return v.is_number() && !v.is_boolean(); }
+bool IsNumber(const nlohmann::json& v) {
+    return v.is_number() && !v.is_boolean();
+}
 
 // An integer within [min, max]. Unsigned values beyond the int64 range are out of range (read
 // as int64 they would wrap to negative numbers and could pass).
@@ -74,7 +76,9 @@ std::string JsonErrors::Text() const {
     return out;
 }
 
-std::string JsonReader::MemberPath(std::string_view key) const { return path_ + "/" + std::string(key); }
+std::string JsonReader::MemberPath(std::string_view key) const {
+    return path_ + "/" + std::string(key);
+}
 
 void JsonReader::Fail(std::string_view key, const std::string& problem) const {
     errors_->Add(MemberPath(key), problem);
@@ -111,7 +115,8 @@ std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minS
         return out;
     }
     if (m->size() < minSize) {
-        Fail(key, "expected at least " + std::to_string(minSize) + " entries, got " + std::to_string(m->size()));
+        Fail(key, "expected at least " + std::to_string(minSize) + " entries, got " +
+                      std::to_string(m->size()));
     }
     for (std::size_t i = 0; i < m->size(); ++i)
         out.emplace_back((*m)[i], MemberPath(key) + "/" + std::to_string(i), *errors_);
@@ -127,7 +132,8 @@ std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_
     return Int(key, min, max, static_cast<std::int32_t>(min));
 }
 
-std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max, std::int32_t fallback) const {
+std::int32_t JsonReader::Int(std::string_view key, std::int64_t min, std::int64_t max,
+                             std::int32_t fallback) const {
     const nlohmann::json* m = Member(key);
     if (!m) return fallback;
     if (!IsIntegerIn(*m, min, max)) {
@@ -223,7 +229,8 @@ glm::vec2 JsonReader::AsVec2() const {
         return glm::vec2(0.0f);
     }
     const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f ||
+        std::abs(p.y) > 1e6f) {
         errors_->Add(path_, "expected coordinates from -1e+06 to 1e+06, got " + DescribeJson(v));
         return glm::vec2(0.0f);
     }
@@ -236,8 +243,8 @@ std::vector<glm::vec2> JsonReader::Vec2Array(std::string_view key, std::size_t m
     return out;
 }
 
-std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_t min, std::int64_t max,
-                                               std::size_t minSize) const {
+std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_t min,
+                                               std::int64_t max, std::size_t minSize) const {
     std::vector<std::int32_t> out;
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();
@@ -251,7 +258,8 @@ std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_
     return out;
 }
 
-std::vector<float> JsonReader::FloatArray(std::string_view key, double min, double max, std::size_t minSize) const {
+std::vector<float> JsonReader::FloatArray(std::string_view key, double min, double max,
+                                          std::size_t minSize) const {
     std::vector<float> out;
     for (const JsonReader& e : Array(key, minSize)) {
         const nlohmann::json& v = e.Node();

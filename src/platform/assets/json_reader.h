@@ -16,7 +16,7 @@
 namespace platform {
 
 class JsonErrors {
-public:
+  public:
     explicit JsonErrors(std::string file) : file_(std::move(file)) {}
     void Add(const std::string& path, const std::string& problem);
     bool Ok() const { return messages_.empty(); }
@@ -25,13 +25,13 @@ public:
     std::string Text() const;
     const std::string& File() const { return file_; }
 
-private:
+  private:
     std::string file_;
     std::vector<std::string> messages_;
 };
 
 class JsonReader {
-public:
+  public:
     JsonReader(const nlohmann::json& node, std::string path, JsonErrors& errors)
         : node_(&node), path_(std::move(path)), errors_(&errors) {}
 
@@ -47,7 +47,8 @@ public:
     std::vector<JsonReader> Array(std::string_view key, std::size_t minSize = 0) const;
 
     std::int32_t Int(std::string_view key, std::int64_t min, std::int64_t max) const;
-    std::int32_t Int(std::string_view key, std::int64_t min, std::int64_t max, std::int32_t fallback) const;
+    std::int32_t Int(std::string_view key, std::int64_t min, std::int64_t max,
+                     std::int32_t fallback) const;
     float Float(std::string_view key, double min, double max) const;
     float Float(std::string_view key, double min, double max, float fallback) const;
     bool Bool(std::string_view key) const;
@@ -62,17 +63,20 @@ public:
     std::vector<glm::vec2> Vec2Array(std::string_view key, std::size_t minSize = 0) const;
     std::vector<std::int32_t> IntArray(std::string_view key, std::int64_t min, std::int64_t max,
                                        std::size_t minSize = 0) const;
-    std::vector<float> FloatArray(std::string_view key, double min, double max, std::size_t minSize = 0) const;
+    std::vector<float> FloatArray(std::string_view key, double min, double max,
+                                  std::size_t minSize = 0) const;
 
     /// A string member that must be one of the names; returns the matching value.
     template <class E>
-    E Enum(std::string_view key, std::initializer_list<std::pair<std::string_view, E>> names) const {
+    E Enum(std::string_view key,
+           std::initializer_list<std::pair<std::string_view, E>> names) const {
         const std::string text = String(key);
         for (const auto& [name, value] : names)
             if (name == text) return value;
         if (!text.empty()) {
             std::string list;
-            for (const auto& [name, value] : names) list += (list.empty() ? "" : ", ") + std::string(name);
+            for (const auto& [name, value] : names)
+                list += (list.empty() ? "" : ", ") + std::string(name);
             Fail(key, "expected one of " + list + ", got \"" + text + "\"");
         }
         return names.begin()->second;
@@ -82,7 +86,7 @@ public:
     void Fail(std::string_view key, const std::string& problem) const;
     std::string MemberPath(std::string_view key) const;
 
-private:
+  private:
     const nlohmann::json* Member(std::string_view key) const;
     const nlohmann::json* node_;
     std::string path_;

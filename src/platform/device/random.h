@@ -7,7 +7,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     /// Uniform float in [0, 1].
     float Value();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

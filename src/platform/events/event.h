@@ -23,7 +23,7 @@ struct EventCoreBase {
 /// Scoped subscription: unsubscribes when reset, reassigned or destroyed.
 /// Safe to outlive the event it came from.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
         : core_(std::move(core)), id_(id) {}
@@ -50,25 +50,25 @@ public:
     /// True while subscribed to an event that still exists.
     bool Active() const { return id_ != 0 && !core_.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::EventCoreBase> core_;
     std::uint64_t id_ = 0;
 };
 
 /// A set of subscriptions released together (a component's, on disable).
 class SubscriptionBag {
-public:
+  public:
     void Add(Subscription s) { subs_.push_back(std::move(s)); }
     void Clear() { subs_.clear(); }
     std::size_t Size() const { return subs_.size(); }
 
-private:
+  private:
     std::vector<Subscription> subs_;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Event() : core_(std::make_shared<Core>()) {}
@@ -103,7 +103,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot {
         std::uint64_t id;
         Listener fn;
@@ -120,7 +120,10 @@ private:
                 for (auto& s : *list) {
                     if (s.id != id) continue;
                     s.id = 0;
-                    if (raising == 0) Settle(); else dirty = true;
+                    if (raising == 0)
+                        Settle();
+                    else
+                        dirty = true;
                     return;
                 }
             }

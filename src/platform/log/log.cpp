@@ -35,22 +35,37 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : s.captures) c->lines_.push_back(LogLine{level, std::string(text)});
     if (level < s.consoleLevel || level == LogLevel::Off) return;
     switch (level) {
-        case LogLevel::Information: Console().info("{}", text); break;
-        case LogLevel::Warning: Console().warn("{}", text); break;
-        case LogLevel::Error: Console().error("{}", text); break;
-        case LogLevel::Off: break;
+        case LogLevel::Information:
+            Console().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            Console().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            Console().error("{}", text);
+            break;
+        case LogLevel::Off:
+            break;
     }
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-LogLevel Log::ConsoleLevel() { return State().consoleLevel; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
-LogCapture::~LogCapture() { std::erase(State().captures, this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(State().captures, this);
+}
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
 }
 
 int LogCapture::CountContaining(std::string_view fragment) const {

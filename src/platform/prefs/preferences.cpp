@@ -1,9 +1,10 @@
 #include "platform/prefs/preferences.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,9 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(fs::path file) : file_(std::move(file)) {
+    Load();
+}
 
 fs::path Preferences::DefaultFile() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -150,7 +153,9 @@ bool Preferences::SetInt(std::string_view key, std::int32_t value) {
     return Save();
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool Preferences::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

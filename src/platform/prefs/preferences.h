@@ -18,7 +18,7 @@
 namespace platform {
 
 class Preferences {
-public:
+  public:
     /// Preferences stored in `file` (its folder is created on the first write).
     explicit Preferences(std::filesystem::path file);
     /// The user's preferences file: $XDG_CONFIG_HOME/vyr/preferences.json or ~/.config/vyr/...
@@ -32,7 +32,7 @@ public:
     bool DeleteKey(std::string_view key);
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     void Load();
     bool Save() const;
 

@@ -11,7 +11,7 @@
 namespace platform {
 
 class Referenceable {
-public:
+  public:
     Referenceable() : token_(std::make_shared<char>(0)) {}
     Referenceable(const Referenceable&) : token_(std::make_shared<char>(0)) {}
     Referenceable& operator=(const Referenceable&) { return *this; }
@@ -21,17 +21,17 @@ public:
     /// False once the target has been destroyed (refs to it read as null).
     bool IsAliveObject() const { return token_ != nullptr; }
 
-protected:
+  protected:
     /// Called once when the target is destroyed: every Ref to it reads null from now on.
     void ExpireRefs() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Bind(target); }
@@ -78,7 +78,7 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     void Bind(T* target) {
         if (!target) return;
         const Referenceable* r = nullptr;

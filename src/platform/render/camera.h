@@ -89,8 +89,7 @@ class Camera : public Component, public ui::UiCamera {
         return ScreenPointToRay(glm::vec3(screen, 0));
     }
     /// The UI's form of ScreenPointToRay (false for an empty viewport rect).
-    bool ScreenPointToRay(glm::vec2 screen, glm::vec3& origin,
-                          glm::vec3& direction) const override;
+    bool ScreenPointToRay(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction) const override;
 
     /// True when a sphere (world centre and radius) touches the view volume.
     bool InViewFrustum(const glm::vec3& center, float radius) const;

@@ -21,7 +21,7 @@ class Scheduler;
 enum class Segment : std::uint8_t { Frame = 0, Physics = 1, Late = 2 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
@@ -55,7 +55,7 @@ public:
     /// Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -29,13 +29,17 @@ void NextTick::await_suspend(Routine::Handle h) const noexcept {
     h.promise().scheduler->SuspendTick(h.promise().slot);
 }
 
-bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return scheduler_ && scheduler_->IsRunning(*this);
+}
 
 void RoutineHandle::Stop() const {
     if (scheduler_) scheduler_->Stop(*this);
 }
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 RoutineHandle Scheduler::Start(Segment segment, Routine routine, const RoutineOptions& options) {
     Routine::Handle h = routine.Release();

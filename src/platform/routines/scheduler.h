@@ -18,14 +18,14 @@ class Scheduler;
 
 /// Refers to one started routine; stays valid (reads as not running) after it ends.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool IsRunning() const;
     /// Stops the routine if it is still running.
     void Stop() const;
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     friend class Scheduler;
     RoutineHandle(Scheduler* s, std::uint32_t slot, std::uint32_t gen)
         : scheduler_(s), slot_(slot), generation_(gen) {}
@@ -35,13 +35,13 @@ private:
 };
 
 struct RoutineOptions {
-    std::string_view tag;       ///< empty: untagged
-    std::int64_t layer = -1;    ///< -1: no layer
+    std::string_view tag;         ///< empty: untagged
+    std::int64_t layer = -1;      ///< -1: no layer
     const void* owner = nullptr;  ///< stopped together by StopOwnedBy(owner)
 };
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -74,7 +74,7 @@ public:
     void SuspendFor(std::uint32_t slot, float seconds);
     void SuspendTick(std::uint32_t slot);
 
-private:
+  private:
     struct Slot {
         Routine::Handle handle;
         std::string tag;
@@ -84,8 +84,8 @@ private:
         std::uint64_t wakeTick = 0;  // resume at a tick number >= this (NextTick)
         std::uint32_t generation = 1;
         Segment segment = Segment::Frame;
-        bool live = false;      // started and not ended or stopped
-        bool executing = false; // its step is on the call stack
+        bool live = false;       // started and not ended or stopped
+        bool executing = false;  // its step is on the call stack
         bool stopRequested = false;
     };
     static constexpr std::size_t Index(Segment s) { return static_cast<std::size_t>(s); }

@@ -21,9 +21,13 @@ Component::Component() : instanceId_(NextInstanceId()) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -57,8 +61,7 @@ void Component::RunStart() {
 
 RoutineHandle Component::StartRoutine(Segment segment, Routine routine, std::string_view tag,
                                       std::int64_t layer) {
-    return world().Routines().Start(segment, std::move(routine),
-                                    RoutineOptions{tag, layer, this});
+    return world().Routines().Start(segment, std::move(routine), RoutineOptions{tag, layer, this});
 }
 
 RoutineHandle Component::Invoke(std::function<void()> fn, float delaySeconds) {

@@ -21,7 +21,7 @@ class World;
 class StateHasher;
 
 class Component : public Referenceable {
-public:
+  public:
     Component();
     ~Component() override;
     Component(const Component&) = delete;
@@ -57,7 +57,7 @@ public:
     /// Adds this component's simulation state to the world's state hash.
     virtual void HashState(StateHasher&) const {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -67,7 +67,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void Activate();    // object active + component enabled

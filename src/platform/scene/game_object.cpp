@@ -30,8 +30,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.Parent();
-    const bool should = activeSelf_ && !pendingDestroy_ &&
-                        (!parent || parent->gameObject().activeInHierarchy_);
+    const bool should =
+        activeSelf_ && !pendingDestroy_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (should != activeInHierarchy_) ApplyActiveInHierarchy(should);
 }
 

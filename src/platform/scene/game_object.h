@@ -17,7 +17,7 @@ class Component;
 class World;
 
 class GameObject : public Referenceable {
-public:
+  public:
     GameObject(World& world, std::string name, std::uint64_t id);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -75,7 +75,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);

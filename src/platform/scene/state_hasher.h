@@ -10,7 +10,7 @@
 namespace platform {
 
 class StateHasher {
-public:
+  public:
     void AddBytes(const void* data, std::size_t n) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < n; ++i) {
@@ -34,7 +34,7 @@ public:
     }
     std::uint64_t Value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 

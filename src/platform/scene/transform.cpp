@@ -38,15 +38,17 @@ void Transform::SetForward(const glm::vec3& direction) {
     SetRotation(LookRotation(direction));
 }
 
-void Transform::LookAt(const glm::vec3& worldPoint) { SetForward(worldPoint - Position()); }
+void Transform::LookAt(const glm::vec3& worldPoint) {
+    SetForward(worldPoint - Position());
+}
 
 void Transform::Translate(const glm::vec3& delta, Space space) {
     SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
@@ -97,6 +99,8 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(basis));
 }
 
-glm::quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat YawRotation(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class GameObject;
 enum class Space { World, Self };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -58,7 +58,7 @@ public:
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform& other) const;
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -191,7 +191,8 @@ void World::FlushDestroyed() {
         batch.swap(destroyQueue_);
         for (const Ref<GameObject>& r : batch)
             if (GameObject* o = r.Get(); o && !o->pendingDestroy_) DestroyNow(*o);
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAliveObject(); });
+        std::erase_if(objects_,
+                      [](const std::unique_ptr<GameObject>& o) { return !o->IsAliveObject(); });
     }
     destroying_ = false;
 }
@@ -212,8 +213,9 @@ void World::ForEachService(Fn&& fn) {
 }
 
 void World::SortServices() {
-    std::stable_sort(services_.begin(), services_.end(),
-                     [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+    std::stable_sort(services_.begin(), services_.end(), [](const auto& a, const auto& b) {
+        return a.second->Order() < b.second->Order();
+    });
     servicesUnsorted_ = false;
 }
 

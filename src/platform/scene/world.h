@@ -28,7 +28,7 @@ class World;
 
 /// A system the world drives (physics, navigation, rendering ...). Lower order runs first.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
     virtual int Order() const { return 0; }
     virtual void PhysicsStep(World&, float /*dt*/) {}
@@ -43,7 +43,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(const WorldOptions& options = {});
     ~World();
     World(const World&) = delete;
@@ -120,7 +120,7 @@ public:
     /// Components whose Start is still due.
     void QueueStart(Component& c) { startQueue_.push_back(Ref<Component>(&c)); }
 
-private:
+  private:
     void AddServiceImpl(std::type_index type, std::unique_ptr<WorldService> service);
     void RunStarts();
     void FlushDestroyed();

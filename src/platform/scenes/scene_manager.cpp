@@ -20,7 +20,9 @@ void SceneManager::Register(std::string name, Builder builder) {
     entries_.push_back(Entry{std::move(name), std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
     for (const Entry& e : entries_)
@@ -81,7 +83,8 @@ void SceneManager::Frame(World&, float) {
 }
 
 void SceneManager::Unload(int sceneId) {
-    auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.id == sceneId; });
+    auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                           [&](const Loaded& l) { return l.id == sceneId; });
     if (it == loaded_.end()) return;
     loaded_.erase(it);
     world_->DestroyScene(sceneId);

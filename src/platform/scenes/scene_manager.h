@@ -32,7 +32,7 @@ struct SceneLoadOperation {
 };
 
 class SceneManager : public WorldService {
-public:
+  public:
     using Builder = std::function<void(World&)>;
 
     /// The world's scene manager (added on first use).
@@ -47,7 +47,8 @@ public:
     int Load(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Starts a load that completes over the next frames; the scene is built once
     /// `allowSceneActivation` is true.
-    std::shared_ptr<SceneLoadOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<SceneLoadOperation> LoadAsync(std::string_view name,
+                                                  LoadMode mode = LoadMode::Single);
     void Unload(int sceneId);
 
     /// Moves a root object out of its scene so single loads keep it.
@@ -61,7 +62,7 @@ public:
 
     void Frame(World& world, float dt) override;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

@@ -1,9 +1,10 @@
+#include "content/bots/lane_walker_bot.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "content/bots/lane_walker_bot.h"
 #include "content/match/match_session.h"
 #include "content/match/shared_assets.h"
 
@@ -24,7 +25,8 @@ TEST_P(LaneWalkerBotTest, WalksTheLaneToTheEnemyBaseAndBackThroughTheStick) {
     bool moved = false;
     for (int i = 0; i < 60 * 160 && bot.RoundTrips() == 0; ++i) {
         world.Step(1.0f / 60);
-        closestToEnemyEnd = std::min(closestToEnemyEnd, glm::distance(hero->Position(), bot.route.back()));
+        closestToEnemyEnd =
+            std::min(closestToEnemyEnd, glm::distance(hero->Position(), bot.route.back()));
         moved = moved || hero->IsMoving();
     }
     EXPECT_TRUE(moved);
@@ -33,4 +35,5 @@ TEST_P(LaneWalkerBotTest, WalksTheLaneToTheEnemyBaseAndBackThroughTheStick) {
     EXPECT_LE(glm::distance(hero->Position(), bot.route.front()), bot.reachRadius + 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTeams, LaneWalkerBotTest, ::testing::Values(::Team::HEAVEN, ::Team::HELL));
+INSTANTIATE_TEST_SUITE_P(BothTeams, LaneWalkerBotTest,
+                         ::testing::Values(::Team::HEAVEN, ::Team::HELL));

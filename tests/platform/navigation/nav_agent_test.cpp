@@ -131,7 +131,8 @@ TEST(NavAgent, WarpMovesAtOnceAndDropsThePath) {
     s.Steps(10);
     ASSERT_TRUE(agent.Warp({-15, 0, 15}));
     EXPECT_LT(Ground(agent.transform().Position(), {-15, 0, 15}), 1e-3f);
-    EXPECT_NEAR(agent.transform().Position().y, 0.0f, 0.01f) << "stands on the ground, not a cell above";
+    EXPECT_NEAR(agent.transform().Position().y, 0.0f, 0.01f)
+        << "stands on the ground, not a cell above";
     EXPECT_FALSE(agent.HasPath());
     s.Steps(20);
     EXPECT_LT(Ground(agent.transform().Position(), {-15, 0, 15}), 1e-3f);  // no leftover motion
