@@ -4,7 +4,7 @@
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "movement/stealth/VYR_HeroStealth_Controller.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -19,7 +19,7 @@ void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource inp
         return;
     }
     if (input == HeroInputSource::LocalPlayer)
-        platform::player_actions::AddStandardActions(
+        VYR::Input::AddStandardActions(
             object.AddComponent<platform::PlayerInput>().Actions());
     auto& agent = object.AddComponent<platform::NavAgent>();
     auto& navigation = object.AddComponent<VYR_HeroNavigation_Controller>();

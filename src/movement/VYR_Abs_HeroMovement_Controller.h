@@ -28,7 +28,7 @@
 #include "core/types/Enums.h"
 #include "movement/HeroRotation.h"
 #include "platform/input/input_action.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -133,7 +133,7 @@ class VYR_Abs_HeroMovement_Controller : public platform::Component {
   private:
     platform::InputAction* MovementAction() const {
         platform::PlayerInput* input = _playerInput.Get();
-        return input ? input->FindAction(platform::player_actions::kMovement) : nullptr;
+        return input ? input->FindAction(VYR::Input::kMovement) : nullptr;
     }
 
     bool SubscribeToInput() {

@@ -5,7 +5,7 @@
 #include "content/input/movement_joystick.h"
 #include "input/joystick/VYR_DynamicRegionJoystick.h"
 #include "platform/input/input_system.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -32,14 +32,14 @@ struct RegionJoystick : ::testing::Test {
 
     RegionJoystick() {
         events.SetScreenSize({1280.0f, 720.0f});
-        platform::player_actions::AddStandardActions(player.Actions());
+        VYR::Input::AddStandardActions(player.Actions());
         player.Actions().Enable(input);
         a = Movement().started.Subscribe([this](auto&) { ++started; });
         b = Movement().canceled.Subscribe([this](auto&) { ++canceled; });
         world.RunFrame(1.0f / 60.0f);  // the joystick takes its rest position
     }
     platform::InputAction& Movement() {
-        return *player.FindAction(platform::player_actions::kMovement);
+        return *player.FindAction(VYR::Input::kMovement);
     }
     glm::vec2 Value() { return Movement().ReadValue<glm::vec2>(); }
     glm::vec2 Stick() { return input.ReadControl("<VirtualStick>/movement"); }

@@ -21,7 +21,7 @@
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "platform/input/input_system.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"

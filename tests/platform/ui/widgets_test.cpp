@@ -1,5 +1,5 @@
 #include "platform/input/input_system.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -160,7 +160,7 @@ TEST_F(WidgetsTest, DropdownNearTheBottomOpensUpwardsAndClosesWhenHidden) {
 TEST_F(WidgetsTest, OnScreenButtonDrivesAButtonActionForItsOwnPointerOnly) {
     InputSystem& input = world.AddService<InputSystem>();
     PlayerInput& player = world.CreateObject("Hero").AddComponent<PlayerInput>();
-    InputAction& slot = player_actions::AddButtonAction(player.Actions(), "ability1");
+    InputAction& slot = VYR::Input::AddButtonAction(player.Actions(), "ability1");
     OnScreenButton& button =
         Element("Ability1", {0, 0}, {100, 100}).gameObject().AddComponent<OnScreenButton>();
     button.SetControlPath("<VirtualButton>/ability1");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_system.h"
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/window/sdl_input.h"
@@ -37,13 +37,13 @@ SDL_Event FingerEvent(Uint32 type, SDL_TouchID device, SDL_FingerID finger, glm:
 class InputBridgeTest : public UiFixture {
   protected:
     InputBridgeTest() {
-        player_actions::AddStandardActions(player.Actions());
+        VYR::Input::AddStandardActions(player.Actions());
         sdl.SetSink(&bridge);
     }
     void Feed(const SDL_Event& e) { sdl.Handle(e, glm::ivec2(1000, 500), 1.0f, false, false); }
     void Key(SDL_Keycode key, bool down) { Feed(KeyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, key)); }
     glm::vec2 Movement() const {
-        return player.FindAction(player_actions::kMovement)->ReadValue<glm::vec2>();
+        return player.FindAction(VYR::Input::kMovement)->ReadValue<glm::vec2>();
     }
 
     InputSystem& input = world.AddService<InputSystem>();

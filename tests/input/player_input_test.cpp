@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "input/player_actions.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/input/on_screen_control.h"
-#include "platform/input/player_actions.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 
@@ -25,8 +25,8 @@ struct PlayerInputTest : ::testing::Test {
     GameObject& hero = world.CreateObject("Hero");
     PlayerInput& player = hero.AddComponent<PlayerInput>();
 
-    PlayerInputTest() { player_actions::AddStandardActions(player.Actions()); }
-    InputAction& Movement() { return *player.FindAction(player_actions::kMovement); }
+    PlayerInputTest() { VYR::Input::AddStandardActions(player.Actions()); }
+    InputAction& Movement() { return *player.FindAction(VYR::Input::kMovement); }
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST_F(PlayerInputTest, StandardActionsAreBoundToVirtualSticksGamepadAndKeys) {
               glm::vec2(1.0f, 0.0f));
     EXPECT_EQ(Movement().ReadValue<glm::vec2>(), glm::vec2(0.0f));
 
-    InputAction& slot = player_actions::AddButtonAction(player.Actions(), "ability1");
+    InputAction& slot = VYR::Input::AddButtonAction(player.Actions(), "ability1");
     input.WriteButton(control_paths::VirtualButton("ability1"), true);
     EXPECT_TRUE(slot.IsPressed());
 }
@@ -94,7 +94,7 @@ TEST(PlayerInputWithoutSystem, WarnsAndStaysDisabled) {
     World world;
     GameObject& hero = world.CreateObject("Hero");
     PlayerInput& player = hero.AddComponent<PlayerInput>();
-    player_actions::AddStandardActions(player.Actions());
+    VYR::Input::AddStandardActions(player.Actions());
     EXPECT_FALSE(player.Actions().Enabled());
     EXPECT_TRUE(log.Contains("the world has no InputSystem"));
 }

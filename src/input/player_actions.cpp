@@ -1,8 +1,13 @@
-#include "platform/input/player_actions.h"
+#include "input/player_actions.h"
 
 #include "platform/input/control_path.h"
 
-namespace platform::player_actions {
+namespace VYR::Input {
+
+using platform::InputAction;
+using platform::InputActionMap;
+using platform::InputActionType;
+namespace control_paths = platform::control_paths;
 
 namespace {
 InputAction* AddIfAbsent(InputActionMap& map, std::string_view name, InputActionType type) {
@@ -12,7 +17,7 @@ InputAction* AddIfAbsent(InputActionMap& map, std::string_view name, InputAction
 }  // namespace
 
 void AddStandardActions(InputActionMap& map) {
-    using namespace control_paths;
+    using namespace platform::control_paths;
     if (InputAction* a = AddIfAbsent(map, kMovement, InputActionType::Value2D)) {
         a->AddBinding(VirtualStick(kMovement))
             .AddBinding(kGamepadLeftStick)
@@ -32,4 +37,4 @@ InputAction& AddButtonAction(InputActionMap& map, std::string_view name) {
         .AddBinding(control_paths::VirtualButton(name));
 }
 
-}  // namespace platform::player_actions
+}  // namespace VYR::Input

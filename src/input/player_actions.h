@@ -1,4 +1,4 @@
-// The standard player action set: the three 2D actions every player map carries, with their
+// The game's player action set: the three 2D actions every player map carries, with their
 // default bindings. Button actions (one per ability slot) are added by name by the game.
 //
 //   "movement"          <VirtualStick>/movement, <Gamepad>/leftStick, WASD, arrow keys
@@ -10,7 +10,7 @@
 
 #include "platform/input/input_action_map.h"
 
-namespace platform::player_actions {
+namespace VYR::Input {
 
 inline constexpr std::string_view kMovement = "movement";
 inline constexpr std::string_view kAbilityTargetting = "abilityTargetting";
@@ -18,9 +18,9 @@ inline constexpr std::string_view kCameraMovement = "cameraMovement";
 
 /// Adds the three actions above with their default bindings; actions already in the map are
 /// left as they are.
-void AddStandardActions(InputActionMap& map);
+void AddStandardActions(platform::InputActionMap& map);
 
 /// Adds a button action bound to "<VirtualButton>/<name>" (the on-screen button of that slot).
-InputAction& AddButtonAction(InputActionMap& map, std::string_view name);
+platform::InputAction& AddButtonAction(platform::InputActionMap& map, std::string_view name);
 
-}  // namespace platform::player_actions
+}  // namespace VYR::Input
