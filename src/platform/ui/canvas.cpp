@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -42,8 +43,7 @@ float Canvas::ScaleFactor() const {
 }
 
 glm::vec2 Canvas::ScreenSize() const {
-    const EventSystem* events = world().GetService<EventSystem>();
-    return events ? events->ScreenSize() : kDefaultScreenSize;
+    return glm::vec2(ScreenSizeOf(world()));
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -32,7 +32,6 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas : public Component {
   public:
     /// Screen used by canvases of a world without an EventSystem, pixels.
-    static constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
 
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/execute_events.h"
@@ -42,9 +43,13 @@ void EventSystem::Frame(World&, float) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
 }
 
+glm::vec2 EventSystem::ScreenSize() const {
+    return glm::vec2(ScreenSizeOf(*world_));
+}
+
 void EventSystem::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x > 0.0f && pixels.y > 0.0f && std::isfinite(pixels.x) && std::isfinite(pixels.y))
-        screenSize_ = pixels;
+        ScreenOf(*world_).SetSize(glm::ivec2(glm::round(glm::min(pixels, glm::vec2(1e6f)))));
 }
 
 void EventSystem::SetDragThreshold(float pixels) {

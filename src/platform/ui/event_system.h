@@ -59,7 +59,6 @@ class EventSystem : public WorldService {
     static constexpr int kMousePointerId = -1;
     /// Pixels a pointer must move from its press position before a drag begins.
     static constexpr float kDefaultDragThreshold = 10.0f;
-    static constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
 
     explicit EventSystem(World& world);
     ~EventSystem() override;
@@ -71,8 +70,9 @@ class EventSystem : public WorldService {
     void Frame(World& world, float dt) override;
 
     // --- settings
-    glm::vec2 ScreenSize() const { return screenSize_; }
-    /// Pixels; ignored unless both are > 0.
+    /// The world's screen size (its Screen service), pixels.
+    glm::vec2 ScreenSize() const;
+    /// Sets the world's screen size, pixels; ignored unless both are finite and > 0.
     void SetScreenSize(glm::vec2 pixels);
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels);
@@ -128,7 +128,6 @@ class EventSystem : public WorldService {
     void RunPending();
 
     World* world_;
-    glm::vec2 screenSize_ = kDefaultScreenSize;
     float dragThreshold_ = kDefaultDragThreshold;
     SpriteAlphaLookup spriteAlpha_;
     TouchTracker touches_;

@@ -11,7 +11,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/screen.h"
+#include "platform/device/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/window/gl_shader.h"
 

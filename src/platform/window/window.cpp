@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/device/screen.h"
 #include "platform/log/log.h"
 #include "platform/render/png_file.h"
-#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/window/gl_api.h"
@@ -253,10 +253,7 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
     const auto t0 = WallClock::now();
     PollEvents();
     const glm::ivec2 screen = Drawable();
-    world.GetService<Screen>()->SetSize(screen);
-    // The UI keeps its own copy of the screen size.
-    if (auto* events = world.GetService<ui::EventSystem>())
-        events->SetScreenSize(glm::vec2(screen));
+    ScreenOf(world).SetSize(screen);
 
     // --- simulate
     StepProbe& probe = *world.GetService<StepProbe>();

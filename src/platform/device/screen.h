@@ -13,7 +13,8 @@ namespace platform {
 /// Screen size used when a world has no Screen service (headless runs and tests).
 inline constexpr glm::ivec2 kDefaultScreenSize{1280, 720};
 
-/// The window keeps this service up to date; headless worlds may add one to pick a size.
+/// The one record of the screen size: the window keeps it up to date, cameras and the UI read
+/// it; headless worlds may set one to pick a size.
 class Screen : public WorldService {
   public:
     explicit Screen(glm::ivec2 size = kDefaultScreenSize) : size_(size) {}
@@ -24,6 +25,12 @@ class Screen : public WorldService {
   private:
     glm::ivec2 size_;
 };
+
+/// The world's Screen service, added on first use.
+inline Screen& ScreenOf(World& world) {
+    if (Screen* s = world.GetService<Screen>()) return *s;
+    return world.AddService<Screen>();
+}
 
 /// The world's screen size, or kDefaultScreenSize without a Screen service.
 inline glm::ivec2 ScreenSizeOf(const World& world) {
