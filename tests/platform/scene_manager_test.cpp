@@ -57,3 +57,30 @@ TEST(SceneManager, AsyncLoadWaitsForActivation) {
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(built, 1);
 }
+
+TEST(SceneManager, ALoadAskedForWhileBuildingRunsOnceTheSceneIsComplete) {
+    World world;
+    SceneManager& scenes = SceneManager::Of(world);
+    std::vector<std::string> trace;
+    int menuId = 0;
+    scenes.Register("Splash", [&](World& w) {
+        w.CreateObject("splash");
+        menuId = scenes.Load("Menu");  // a splash that moves straight on
+        trace.push_back("splash built");
+    });
+    scenes.Register("Menu", [&](World& w) {
+        w.CreateObject("menu");
+        trace.push_back("menu built");
+    });
+    auto sub = scenes.OnSceneLoaded.Subscribe(
+        [&](const std::string& n) { trace.push_back("loaded " + n); });
+    const int splashId = scenes.Load("Splash");
+    EXPECT_EQ(trace, (std::vector<std::string>{"splash built", "loaded Splash", "menu built",
+                                               "loaded Menu"}));
+    EXPECT_GT(menuId, splashId);
+    EXPECT_EQ(scenes.ActiveSceneName(), "Menu");
+    EXPECT_EQ(scenes.LoadedSceneNames(), (std::vector<std::string>{"Menu"}));
+    EXPECT_EQ(world.Find("splash"), nullptr);
+    ASSERT_NE(world.Find("menu"), nullptr);
+    EXPECT_EQ(world.Find("menu")->SceneId(), menuId);
+}

@@ -31,26 +31,39 @@ const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const 
 }
 
 int SceneManager::Load(std::string_view name, LoadMode mode) {
-    const Entry* entry = FindEntry(name);
-    if (!entry) {
+    if (!FindEntry(name)) {
         Log::Error("scene \"" + std::string(name) + "\" is not registered");
         return -1;
     }
+    const int id = nextSceneId_++;
+    deferred_.push_back(Deferred{std::string(name), mode, id});
+    if (building_ > 0) return id;  // runs once the scene being built is complete
+    while (!deferred_.empty()) {
+        const Deferred next = deferred_.front();
+        deferred_.erase(deferred_.begin());
+        Build(next);
+    }
+    return id;
+}
+
+void SceneManager::Build(const Deferred& load) {
+    const Entry* entry = FindEntry(load.name);
+    if (!entry) return;
     const Builder builder = entry->builder;  // a builder may register scenes
-    if (mode == LoadMode::Single) {
+    ++building_;
+    if (load.mode == LoadMode::Single) {
         const std::vector<Loaded> old = loaded_;
         loaded_.clear();
         for (const Loaded& l : old) world_->DestroyScene(l.id);
     }
-    const int id = nextSceneId_++;
-    loaded_.push_back(Loaded{id, std::string(name)});
+    loaded_.push_back(Loaded{load.id, load.name});
     const int previous = world_->ActiveSceneId();
-    world_->SetActiveSceneId(id);
+    world_->SetActiveSceneId(load.id);
     builder(*world_);
-    if (mode == LoadMode::Additive && previous != 0) world_->SetActiveSceneId(previous);
-    if (mode == LoadMode::Single || activeName_.empty()) activeName_ = std::string(name);
-    OnSceneLoaded.Raise(std::string(name));
-    return id;
+    if (load.mode == LoadMode::Additive && previous != 0) world_->SetActiveSceneId(previous);
+    if (load.mode == LoadMode::Single || activeName_.empty()) activeName_ = load.name;
+    OnSceneLoaded.Raise(load.name);
+    --building_;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadAsync(std::string_view name, LoadMode mode) {

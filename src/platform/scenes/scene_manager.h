@@ -44,6 +44,8 @@ class SceneManager : public WorldService {
     bool IsRegistered(std::string_view name) const;
 
     /// Builds a scene now; returns its id, or -1 (with an error logged) for an unknown name.
+    /// A load asked for while a scene is being built (by its builder or an OnSceneLoaded
+    /// listener) is built right after that scene is complete, under the id returned here.
     int Load(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Starts a load that completes over the next frames; the scene is built once
     /// `allowSceneActivation` is true.
@@ -67,6 +69,13 @@ class SceneManager : public WorldService {
         std::string name;
         Builder builder;
     };
+    struct Deferred {
+        std::string name;
+        LoadMode mode;
+        int id;
+    };
+    void Build(const Deferred& load);
+
     struct Loaded {
         int id;
         std::string name;
@@ -79,6 +88,8 @@ class SceneManager : public WorldService {
     std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
     std::string activeName_;
     int nextSceneId_ = 1;
+    int building_ = 0;
+    std::vector<Deferred> deferred_;
 };
 
 }  // namespace platform
