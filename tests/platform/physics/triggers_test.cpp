@@ -253,22 +253,30 @@ TEST_F(TriggerTest, ListenerDestroyingTheVolumeObject) {
     EXPECT_EQ(physics.ColliderCount(), 2u);
 }
 
+namespace {
+// Six sensing volumes in a row along +x, 8 units apart, each recording into `events`.
+void AddVolumeRow(World& w, std::vector<std::string>& events) {
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = w.CreateObject("V" + std::to_string(i));
+        o.transform().SetPosition({i * 8.0f, 0, 0});
+        o.SetLayer(kVolumes);
+        auto& s = o.AddComponent<SphereCollider>();
+        s.SetRadius(4);
+        s.SetIsTrigger(true);
+        s.SetTriggerMask(LayerBit(kUnits));
+        o.AddComponent<Recorder>(events, o.Name());
+    }
+}
+
+}  // namespace
+
 TEST_F(TriggerTest, SameRunsGiveTheSameNotifications) {
     auto run = [] {
         std::vector<std::string> events;
         World w;
         PhysicsWorld::Of(w);
         std::vector<Collider*> movers;
-        for (int i = 0; i < 6; ++i) {
-            GameObject& o = w.CreateObject("V" + std::to_string(i));
-            o.transform().SetPosition({i * 8.0f, 0, 0});
-            o.SetLayer(kVolumes);
-            auto& s = o.AddComponent<SphereCollider>();
-            s.SetRadius(4);
-            s.SetIsTrigger(true);
-            s.SetTriggerMask(LayerBit(kUnits));
-            o.AddComponent<Recorder>(events, o.Name());
-        }
+        AddVolumeRow(w, events);
         for (int i = 0; i < 30; ++i) {
             GameObject& o = w.CreateObject("U" + std::to_string(i));
             o.SetLayer(kUnits);
@@ -298,16 +306,7 @@ TEST_F(TriggerTest, TwinWorldsAgreeAtEveryStep) {
         std::vector<Ref<Collider>> movers;
         Twin() {
             PhysicsWorld::Of(w);
-            for (int i = 0; i < 6; ++i) {
-                GameObject& o = w.CreateObject("V" + std::to_string(i));
-                o.transform().SetPosition({i * 8.0f, 0, 0});
-                o.SetLayer(kVolumes);
-                auto& s = o.AddComponent<SphereCollider>();
-                s.SetRadius(4);
-                s.SetIsTrigger(true);
-                s.SetTriggerMask(LayerBit(kUnits));
-                o.AddComponent<Recorder>(events, o.Name());
-            }
+            AddVolumeRow(w, events);
             for (int i = 0; i < 30; ++i) {
                 GameObject& o = w.CreateObject("U" + std::to_string(i));
                 o.SetLayer(kUnits);
