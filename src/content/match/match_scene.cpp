@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/heroes/hero_templates.h"
+#include "content/lanes/lane_scene.h"
 #include "content/map/map_builder.h"
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
@@ -57,7 +58,8 @@ void BuildMatchLogic(platform::World& world) {
                              ": shared assets are not installed, scene left empty");
         return;
     }
-    if (MapBuildResult built = BuildMap(world, assets->map); !built) {
+    MapBuildResult built = BuildMap(world, assets->map);
+    if (!built) {
         platform::Log::Error(std::string(kMatchLogicScene) + ": " + built.error);
         return;
     }
@@ -70,6 +72,7 @@ void BuildMatchLogic(platform::World& world) {
                           glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
+    BuildLanes(world, *built.scene, *assets);
 }
 
 void RegisterMatchScene(platform::SceneManager& scenes) {

@@ -56,6 +56,7 @@ std::string SharedAssets::LoadAll() {
 
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
+    errors += LoadMinionContent(store, damageDealers.get(), targettableMap, minions);
     return errors;
 }
 

@@ -17,6 +17,7 @@
 #include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/minions/minion_content.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
@@ -70,6 +71,10 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const MapLayout> map;
     HeroContent adae;
     HeroContent jelina;
+    /// Minion templates, waves, the minion factory and both teams' lane registries.
+    MinionContent minions;
+    /// Units get renderers when they are created (set by the windowed play scene).
+    bool presentUnits = false;
 
     const HeroContent& Hero(::Heroes hero) const {
         return hero == ::Heroes::Jelina ? jelina : adae;
