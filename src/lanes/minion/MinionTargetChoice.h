@@ -24,10 +24,12 @@ namespace VYR::Lanes {
 
 using MinionTargetList = std::vector<platform::Ref<Actor::ITargettable>>;
 
-/// The lane target of `minion`: the enemy's active tower of its lane, or null without a registry.
+/// The lane target of `minion`: the enemy's active tower of its lane; null without a registry or
+/// once the lane is gone (the scene being torn down).
 template <class T>
 Actor::ITargettable* LaneTarget(const T& minion, const Maps::VYR_SO_Lane_Map* enemyLaneMap) {
-    return enemyLaneMap ? enemyLaneMap->GetActiveTower(minion.Lane()) : nullptr;
+    if (!enemyLaneMap || !enemyLaneMap->IsTarget(minion.Lane())) return nullptr;
+    return enemyLaneMap->GetActiveTower(minion.Lane());
 }
 
 template <class T>

@@ -16,7 +16,7 @@ void VYR_SO_Lane_Map::Clear() {
 }
 
 bool VYR_SO_Lane_Map::IsTarget(TowerLane key) const {
-    return _map.contains(key);
+    return LaneOf(key) != nullptr;
 }
 
 VYR_SO_Lane_Map::Lane* VYR_SO_Lane_Map::LaneOf(TowerLane key) const {

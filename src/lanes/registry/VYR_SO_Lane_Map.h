@@ -25,7 +25,7 @@ class VYR_SO_Lane_Map {
     void AddNexus(Actor::ITargettable* nexus) { _nexus = nexus; }
     /// Removes every lane entry (when there is one); the nexus reference remains.
     void Clear();
-    /// Whether `key` has an entry.
+    /// Whether `key` has an entry whose lane still exists.
     bool IsTarget(Tower::TowerLane key) const;
 
     /// The nexus is open as soon as one lane has lost all its towers (Bot, then Mid, then Top
