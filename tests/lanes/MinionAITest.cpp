@@ -46,9 +46,9 @@ TEST_F(MinionAI_, ANearerEnemyInSightBecomesTheTargetAnUnlistedKindNever) {
         MakeUnit("Monster", Team::NEUTRAL, {1, 0, 3}, VYR_ETargetDescription::Monster);
     Run(0.5);
     EXPECT_EQ(minion->TargetInRange(), tower);
-    TestFighter& enemy = MakeUnit("HellMinion", Team::HELL, minion->transform().Position() +
-                                                               glm::vec3(2, 0, 3),
-                                  VYR_ETargetDescription::Minion);
+    TestFighter& enemy =
+        MakeUnit("HellMinion", Team::HELL, minion->transform().Position() + glm::vec3(2, 0, 3),
+                 VYR_ETargetDescription::Minion);
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == &enemy; }, 0.2));
     ASSERT_TRUE(RunUntil([&] { return enemy.HitPoint() < enemy.MaxHitPoint(); }, 5.0))
         << "the minion turned on it and hit it";
@@ -57,8 +57,8 @@ TEST_F(MinionAI_, ANearerEnemyInSightBecomesTheTargetAnUnlistedKindNever) {
 
 TEST_F(MinionAI_, TargetDyingMidSwingSkipsTheHitFinishesTheSwingAndDecidesAgain) {
     SetUpLane();
-    TestFighter& enemy = MakeUnit("HellMinion", Team::HELL, {0, 0, 1.5f},
-                                  VYR_ETargetDescription::Minion, 500);
+    TestFighter& enemy =
+        MakeUnit("HellMinion", Team::HELL, {0, 0, 1.5f}, VYR_ETargetDescription::Minion, 500);
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == &enemy; }, 0.2));
     double diedAt = -1.0;
     auto sub = minion->OnAttack().Subscribe([&](bool) {
@@ -78,10 +78,10 @@ TEST_F(MinionAI_, TargetDyingMidSwingSkipsTheHitFinishesTheSwingAndDecidesAgain)
 TEST_F(MinionAI_, ALeavingTargetGivesWayToTheNextNearestThenToTheLaneTarget) {
     SetUpLane();
     const glm::vec3 at = minion->transform().Position();
-    TestFighter& near = MakeUnit("Near", Team::HELL, at + glm::vec3(2, 0, 0),
-                                 VYR_ETargetDescription::Minion);
-    TestFighter& far = MakeUnit("Far", Team::HELL, at + glm::vec3(-4, 0, 0),
-                                VYR_ETargetDescription::Hero);
+    TestFighter& near =
+        MakeUnit("Near", Team::HELL, at + glm::vec3(2, 0, 0), VYR_ETargetDescription::Minion);
+    TestFighter& far =
+        MakeUnit("Far", Team::HELL, at + glm::vec3(-4, 0, 0), VYR_ETargetDescription::Hero);
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == &near; }, 0.2));
     near.transform().SetPosition(at + glm::vec3(40, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == &far; }, 0.2));
@@ -93,8 +93,8 @@ TEST_F(MinionAI_, ALeavingTargetGivesWayToTheNextNearestThenToTheLaneTarget) {
 TEST_F(MinionAI_, AHeroOnceFoundDeadIsACandidateAgainAfterItComesBack) {
     SetUpLane();
     const glm::vec3 at = minion->transform().Position();
-    TestFighter& hero = MakeUnit("Hero", Team::HELL, at + glm::vec3(3, 0, 0),
-                                 VYR_ETargetDescription::Hero, 100000);
+    TestFighter& hero =
+        MakeUnit("Hero", Team::HELL, at + glm::vec3(3, 0, 0), VYR_ETargetDescription::Hero, 100000);
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == &hero; }, 0.2));
     hero.SetHitPoint(0);
     ASSERT_TRUE(RunUntil([&] { return minion->TargetInRange() == tower; }, 1.0));

@@ -44,9 +44,9 @@ TEST_F(MinionFactory, KindsWithoutTemplatesMakeNothingButStillCount) {
     for (EMinionType type : {EMinionType::CANON, EMinionType::SUPER}) {
         const int before = factory.count;
         platform::LogCapture log;
-        EXPECT_EQ(factory.InstantiateMinion(world, {}, nullptr, TowerLane::Top, 0.0f, type,
-                                            Team::HEAVEN),
-                  nullptr);
+        EXPECT_EQ(
+            factory.InstantiateMinion(world, {}, nullptr, TowerLane::Top, 0.0f, type, Team::HEAVEN),
+            nullptr);
         EXPECT_EQ(factory.count, before + 1);
         EXPECT_TRUE(log.Contains("no template for minion type"));
     }

@@ -20,7 +20,8 @@ class MinionSpawner : public MinionWorldTest {
         o.SetActive(false);
         o.transform().SetPosition({-20, 0, -20});
         auto& actor = o.AddComponent<VYR_MinionSpawner_Actor>();
-        actor.MinionWavesSettings = std::make_shared<VYR_SO_MinionWaveSettings>(std::move(settings));
+        actor.MinionWavesSettings =
+            std::make_shared<VYR_SO_MinionWaveSettings>(std::move(settings));
         actor.EnemyLaneMap = assets->minions.EnemyLaneMap(Team::HEAVEN);
         actor.Lane = TowerLane::Mid;
         actor.MinionTeam = Team::HEAVEN;
@@ -74,12 +75,11 @@ TEST_F(MinionSpawner, SixMinionWavesAppearOnTheScheduleInListOrder) {
 }
 
 TEST_F(MinionSpawner, FirstTargetIsTheEnemyLanesFirstStandingTowerElseItsNexus) {
-    TestFighter& t1 = MakeUnit("T1", Team::HELL, {10, 0, 10}, VYR_ETargetDescription::Tower,
-                               1000, true);
-    MakeUnit("T2", Team::HELL, {20, 0, 20}, VYR_ETargetDescription::Tower,
-                               1000, true);
-    TestFighter& t3 = MakeUnit("T3", Team::HELL, {30, 0, 30}, VYR_ETargetDescription::Tower,
-                               1000, true);
+    TestFighter& t1 =
+        MakeUnit("T1", Team::HELL, {10, 0, 10}, VYR_ETargetDescription::Tower, 1000, true);
+    MakeUnit("T2", Team::HELL, {20, 0, 20}, VYR_ETargetDescription::Tower, 1000, true);
+    TestFighter& t3 =
+        MakeUnit("T3", Team::HELL, {30, 0, 30}, VYR_ETargetDescription::Tower, 1000, true);
     TestFighter& nexus = MakeUnit("Nexus", Team::HELL, {40, 0, 40});
     assets->minions.LaneMap(Team::HELL)->AddNexus(&nexus);
     VYR_SO_MinionWaveSettings s;

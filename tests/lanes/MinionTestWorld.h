@@ -43,7 +43,8 @@ class MinionWorldTest : public ::testing::Test {
         assets = VYR::Content::SharedAssets::Of(world);
         world.AddService<platform::Navigation>().SetNavMesh(FlatMesh());
         for (Team team : {Team::HEAVEN, Team::HELL}) {
-            platform::GameObject& o = world.CreateObject(std::string("Lane_") + (team == Team::HEAVEN ? "HEAVEN" : "HELL"));
+            platform::GameObject& o = world.CreateObject(
+                std::string("Lane_") + (team == Team::HEAVEN ? "HEAVEN" : "HELL"));
             auto& lane = o.AddComponent<VYR::Actors::Tower::VYR_Lane_Actor>();
             lane.Lane = TowerLane::Mid;
             lane.Team = team;

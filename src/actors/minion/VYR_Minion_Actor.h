@@ -162,7 +162,9 @@ class VYR_Minion_Actor : public platform::Component,
         Props::EverySet(_lastEnemyKillAssist, victim, _onEnemyKillAssist);
     }
     float AutoAttackInterval() const override { return _autoAttackInterval; }
-    void SetAutoAttackInterval(float seconds) override { Props::Silent(_autoAttackInterval, seconds); }
+    void SetAutoAttackInterval(float seconds) override {
+        Props::Silent(_autoAttackInterval, seconds);
+    }
     std::int32_t PhysicalDamage() const override { return _physicalDamage; }
     void SetPhysicalDamage(std::int32_t value) override { Props::Silent(_physicalDamage, value); }
     std::int32_t MagicalDamage() const override { return _magicalDamage; }

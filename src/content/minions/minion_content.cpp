@@ -12,7 +12,8 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
     s.BodyRadius = r.Float("BodyRadius", 0.1, 2.0);
     const std::vector<platform::JsonReader> kinds = r.Array("DefaultTargetingPriority", 1);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const std::string text = kinds[i].Node().is_string() ? kinds[i].Node().get<std::string>() : "";
+        const std::string text =
+            kinds[i].Node().is_string() ? kinds[i].Node().get<std::string>() : "";
         if (auto kind = ParseEnum<VYR_ETargetDescription>(text))
             s.DefaultTargetingPriority.push_back(*kind);
         else
@@ -23,17 +24,17 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
     return s;
 }
 
-std::string LoadMinionContent(platform::AssetStore& store,
-                              const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
-                              std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap,
-                              MinionContent& out) {
+std::string LoadMinionContent(
+    platform::AssetStore& store,
+    const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap, MinionContent& out) {
     using Factory::Minion::ParseMinionDataTemplate;
     using Factory::Minion::VYR_SO_MinionDataTemplate;
     std::string errors;
-    auto melee = store.Load<VYR_SO_MinionDataTemplate>(MinionContent::kMeleeFile,
-                                                       ParseMinionDataTemplate);
-    auto caster = store.Load<VYR_SO_MinionDataTemplate>(MinionContent::kCasterFile,
-                                                        ParseMinionDataTemplate);
+    auto melee =
+        store.Load<VYR_SO_MinionDataTemplate>(MinionContent::kMeleeFile, ParseMinionDataTemplate);
+    auto caster =
+        store.Load<VYR_SO_MinionDataTemplate>(MinionContent::kCasterFile, ParseMinionDataTemplate);
     auto waves = store.Load<Lanes::VYR_SO_MinionWaveSettings>(MinionContent::kWavesFile,
                                                               Lanes::ParseMinionWaveSettings);
     auto objects =
@@ -53,8 +54,8 @@ std::string LoadMinionContent(platform::AssetStore& store,
     settings._meleeMinionTemplate = out.melee;
     settings._casterMinionTemplate = out.caster;
     settings._minionSpawnIslandCoordinates = out.objects->SpawnIslandCoordinates;
-    out.factory = std::make_shared<Factory::Minion::VYR_SO_Minion_Factory>(std::move(settings),
-                                                                          std::move(targettableMap));
+    out.factory = std::make_shared<Factory::Minion::VYR_SO_Minion_Factory>(
+        std::move(settings), std::move(targettableMap));
     return {};
 }
 

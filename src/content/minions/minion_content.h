@@ -62,9 +62,9 @@ struct MinionContent {
 
 /// Loads the four files and builds the factory; returns the problems (one line each, naming the
 /// file and field), empty on success.
-std::string LoadMinionContent(platform::AssetStore& store,
-                              const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
-                              std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap,
-                              MinionContent& out);
+std::string LoadMinionContent(
+    platform::AssetStore& store,
+    const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap, MinionContent& out);
 
 }  // namespace VYR::Content

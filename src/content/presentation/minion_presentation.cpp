@@ -24,7 +24,8 @@ void MinionPresentation::Start() {
     look.team = minion->Team();
     look.height = caster ? 1.5f : 1.3f;
     look.radius = caster ? 0.3f : 0.42f;
-    look.accent = caster ? glm::vec4(0.85f, 0.55f, 1.0f, 1.0f) : glm::vec4(0.7f, 0.72f, 0.76f, 1.0f);
+    look.accent =
+        caster ? glm::vec4(0.85f, 0.55f, 1.0f, 1.0f) : glm::vec4(0.7f, 0.72f, 0.76f, 1.0f);
     look.iconSize = 1.6f;
     platform::GameObject& unit = gameObject();
     AddUnitPresentation(unit, look);
@@ -39,12 +40,18 @@ void MinionPresentation::Start() {
         platform::PrimitiveShape::Box, glm::vec4(1.0f), glm::vec3(kBarWidth, kBarHeight, 0.1f));
     fill.lit = false;
     _fill = &fill;
+    _bar = &bar;
     if (auto* view = GetComponent<Views::Minion::VYR_MinionHealthBar_View>()) view->bar = &fill;
     Listen(minion->OnHealthChanged(), [this, minion](std::int32_t) {
         ShowHealth(minion->MaxHitPoint() > 0 ? static_cast<float>(minion->HitPoint()) /
                                                    static_cast<float>(minion->MaxHitPoint())
                                              : 0.0f);
     });
+}
+
+void MinionPresentation::LateUpdate() {
+    if (platform::GameObject* bar = _bar.Get())
+        bar->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void MinionPresentation::ShowHealth(float fraction) {

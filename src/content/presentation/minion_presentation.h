@@ -8,8 +8,8 @@
 #pragma once
 
 #include "actors/minion/EMinionType.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/refs/ref.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/component.h"
 
 namespace VYR::Content {
@@ -20,12 +20,15 @@ class MinionPresentation : public platform::Component {
 
   protected:
     void Start() override;
+    /// Keeps the bar level and square to the world, whichever way the minion faces.
+    void LateUpdate() override;
 
   private:
     void ShowHealth(float fraction);
 
     Actor::Minion::EMinionType _type;
     platform::Ref<platform::MeshRenderer> _fill;
+    platform::Ref<platform::GameObject> _bar;
 };
 
 }  // namespace VYR::Content

@@ -49,7 +49,8 @@ class VYR_SO_Minion_Factory : public VYR_SOAbs_Target_Factory<Actor::Minion::VYR
     Minion* InstantiateWithTemplate(platform::World& world, const SDamageableTemplate& t) override;
 
     /// Copies the attack numbers (AutoAttackRange converted to float; TrueDamage untouched).
-    static void InitiateDamageDealer(Minion& minionActor, const SDamageDealerTemplate& damageDealer);
+    static void InitiateDamageDealer(Minion& minionActor,
+                                     const SDamageDealerTemplate& damageDealer);
 
     /// Minions made through this asset so far.
     std::int32_t count = 0;

@@ -8,9 +8,9 @@
 
 #include <map>
 
-#include "lanes/registry/VYR_Lane_Actor.h"
 #include "core/interfaces/ITargettable.h"
 #include "core/types/TowerLane.h"
+#include "lanes/registry/VYR_Lane_Actor.h"
 #include "platform/refs/ref.h"
 
 namespace VYR::Maps {

@@ -54,8 +54,8 @@ void VYR_MinionSpawner_Controller::SpawnOne(const VYR_MinionSpawner_Actor& setti
         world(), container->Position(), container, settings.Lane,
         static_cast<float>(world().Time().time), type, settings.MinionTeam);
     if (!minion) return;
-    minion->SetTargetInRange(settings.EnemyLaneMap ? settings.EnemyLaneMap->GetActiveTower(settings.Lane)
-                                                   : nullptr);
+    minion->SetTargetInRange(
+        settings.EnemyLaneMap ? settings.EnemyLaneMap->GetActiveTower(settings.Lane) : nullptr);
 }
 
 }  // namespace VYR::Lanes

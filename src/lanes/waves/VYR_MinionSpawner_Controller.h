@@ -38,8 +38,7 @@ class VYR_MinionSpawner_Controller : public platform::Component {
 
   private:
     platform::Routine Spawner();
-    void SpawnOne(const VYR_MinionSpawner_Actor& settings,
-                  Actor::Minion::EMinionType type);
+    void SpawnOne(const VYR_MinionSpawner_Actor& settings, Actor::Minion::EMinionType type);
 
     std::int32_t _waveInstanciatedMinionCount = 0;
     std::int32_t _wavesCount = 0;

@@ -10,9 +10,9 @@ namespace VYR::Lanes {
 namespace {
 using EMinionType = Actor::Minion::EMinionType;
 
-constexpr double kMaxDelay = 3'600.0;       // seconds
-constexpr std::size_t kMaxWaveSize = 32;    // minions per wave
-constexpr double kMinWaveCycle = 1.0;       // seconds: a wave cycle shorter floods the lanes
+constexpr double kMaxDelay = 3'600.0;     // seconds
+constexpr std::size_t kMaxWaveSize = 32;  // minions per wave
+constexpr double kMinWaveCycle = 1.0;     // seconds: a wave cycle shorter floods the lanes
 
 std::vector<EMinionType> ReadWave(const platform::JsonReader& r, std::string_view key,
                                   bool spawnable) {
@@ -50,13 +50,13 @@ VYR_SO_MinionWaveSettings ParseMinionWaveSettings(const platform::JsonReader& r)
     s.DelayBeforeFirstWave = r.Float("DelayBeforeFirstWave", 0.0, kMaxDelay);
     s.DelayBetweenWaves = r.Float("DelayBetweenWaves", 0.0, kMaxDelay);
     s.DelayBetweenEachMinionSpawn = r.Float("DelayBetweenEachMinionSpawn", 0.0, kMaxDelay);
-    const double cycle =
-        double(s.DelayBetweenWaves) +
-        double(s.DelayBetweenEachMinionSpawn) * double(s.SimpleWaveDefinition.size());
+    const double cycle = double(s.DelayBetweenWaves) + double(s.DelayBetweenEachMinionSpawn) *
+                                                           double(s.SimpleWaveDefinition.size());
     if (cycle < kMinWaveCycle)
-        r.Fail("DelayBetweenWaves", "a wave cycle (DelayBetweenWaves + DelayBetweenEachMinionSpawn "
-                                    "x wave size) must last at least 1 s, got " +
-                                        std::to_string(cycle) + " s");
+        r.Fail("DelayBetweenWaves",
+               "a wave cycle (DelayBetweenWaves + DelayBetweenEachMinionSpawn "
+               "x wave size) must last at least 1 s, got " +
+                   std::to_string(cycle) + " s");
     return s;
 }
 
