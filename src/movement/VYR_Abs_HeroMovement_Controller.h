@@ -131,15 +131,18 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
     }
 
   private:
+    // The action found when the input was subscribed; a map never drops its actions, so it
+    // lives as long as the PlayerInput.
     platform::InputAction* MovementAction() const {
-        platform::PlayerInput* input = _playerInput.Get();
-        return input ? input->FindAction(VYR::Input::kMovement) : nullptr;
+        return _playerInput ? _movementAction : nullptr;
     }
 
     bool SubscribeToInput() {
         T* actor = this->Actor();
         if (!actor || actor->AI()) return false;
-        platform::InputAction* movement = MovementAction();
+        platform::PlayerInput* input = _playerInput.Get();
+        _movementAction = input ? input->FindAction(VYR::Input::kMovement) : nullptr;
+        platform::InputAction* movement = _movementAction;
         if (!movement) {
             platform::Log::Warning("Hero movement on \"" + this->gameObject().Name() +
                                    "\": no \"movement\" input action among the hero's parents");
@@ -224,6 +227,7 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
     float _defaultRotationSpeed = kDefaultRotationSpeed;
     float _rotationSpeed = kDefaultRotationSpeed;
     platform::Ref<platform::PlayerInput> _playerInput;
+    platform::InputAction* _movementAction = nullptr;
     platform::RoutineHandle _steeringHandle;
     bool _setUpDone = false;
 };
