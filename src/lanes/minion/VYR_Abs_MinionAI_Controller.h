@@ -23,8 +23,8 @@
 // a registered enemy leaving loses its first entry; both then run DecideTarget()
 // (lanes/minion/MinionTargetChoice.h). Trigger volumes of other units are not bodies: ignored.
 //
-// `T` is the minion's model (VYR_Minion_Actor): an IFighter and ILaneNPC with a ComponentMap()
-// holding its NavAgent and MinionAnimator.
+// `T` is the minion's model (VYR_Minion_Actor, the sibling Actor()): an IFighter and ILaneNPC with
+// a ComponentMap() holding its NavAgent and MinionAnimator.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IFighter.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
@@ -54,7 +55,8 @@ inline constexpr std::string_view kRunBool = "RUN";
 inline constexpr std::string_view kRunTrigger = "run";
 
 template <class T>
-class VYR_Abs_MinionAI_Controller : public platform::Component, public platform::ITriggerListener {
+class VYR_Abs_MinionAI_Controller : public VYR_Abs_Actor_Controller<T>,
+                                    public platform::ITriggerListener {
   public:
     using DamageDealer = Attack::Implementation::VYR_SOAbs_DamageDealer_Controller;
     static constexpr std::size_t kInitialTargetCapacity = 10;
@@ -70,8 +72,6 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
     std::shared_ptr<const DamageDealer> _damageDealerController;
     /// The enemy team's lane registry.
     std::shared_ptr<const Maps::VYR_SO_Lane_Map> _laneMap;
-    /// The minion it drives. When left unset, the T on this object.
-    platform::Ref<T> _actor;
     /// Seconds from the start of a swing to its damage.
     float _damageApplicationDelay = 0.1f;
     /// Seconds of one attack routine.
@@ -92,7 +92,7 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
 
     virtual void Chassing() {
         if (IsAttacking()) return;  // a swing is finished before the minion moves
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         if (!minion) return;
         Actor::ITargettable* target = minion->TargetInRange();
         if (!target) return;
@@ -120,7 +120,7 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
     }
 
     virtual void Attacking() {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         if (!minion) return;
         Actor::ITargettable* target = minion->TargetInRange();
         if (!target) return;
@@ -130,7 +130,7 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
                 return;
             }
             if (!IsAttacking() && CanAttack())
-                _attackHandle = StartRoutine(platform::Segment::Frame, KeepAttacking());
+                _attackHandle = this->StartRoutine(platform::Segment::Frame, KeepAttacking());
             return;
         }
         if (IsAttacking()) return;
@@ -143,7 +143,7 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
 
     /// Prunes dead candidates and picks the nearest, else the lane target.
     virtual void DecideTarget() {
-        if (T* minion = _actor.Get())
+        if (T* minion = this->Actor())
             Lanes::DecideMinionTarget(_targets, _deadTargets, *minion, _laneMap.get());
     }
 
@@ -167,47 +167,44 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
     }
 
   protected:
-    void Awake() override {
-        if (!_actor) _actor = GetComponent<T>();
-    }
     void OnEnable() override {
-        if (T* minion = _actor.Get()) minion->SetIsTargettable(true);
+        if (T* minion = this->Actor()) minion->SetIsTargettable(true);
     }
     void Start() override {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         if (!minion) return;
         FaceTarget(*minion);
         _AIState = EAIState::SPAWNING;
-        StartRoutine(platform::Segment::Frame, _MinionAICoroutine());
+        this->StartRoutine(platform::Segment::Frame, _MinionAICoroutine());
     }
 
     /// One melee swing (see the file comment). The ranged kind replaces it with a shot.
     virtual platform::Routine KeepAttacking() {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         if (!minion) co_return;
         minion->SetHasAttacked(true);
         FaceTarget(*minion);
         // The swing is aimed at the target it started on.
         platform::Ref<Actor::ITargettable> target(minion->TargetInRange());
         co_await platform::WaitSeconds{_damageApplicationDelay};
-        minion = _actor.Get();
+        minion = this->Actor();
         if (!minion) co_return;
         if (Actor::ITargettable* t = target.Get(); t && t->IsAlive() && _damageDealerController)
             _damageDealerController->ApplyDamage(minion, t);
-        _canAttackHandle = StartRoutine(platform::Segment::Frame, _WaitForNextAttack());
+        _canAttackHandle = this->StartRoutine(platform::Segment::Frame, _WaitForNextAttack());
         co_await platform::WaitSeconds{_animationDuration - _damageApplicationDelay};
     }
 
     /// The cooldown: the minion's AutoAttackInterval, read when it starts.
     virtual platform::Routine _WaitForNextAttack() {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         if (!minion) co_return;
         co_await platform::WaitSeconds{minion->AutoAttackInterval()};
     }
 
     platform::Routine _MinionAICoroutine() {
         for (;;) {
-            T* minion = _actor.Get();
+            T* minion = this->Actor();
             if (!minion) co_return;
             if (!minion->IsAlive()) {
                 minion->SetIsMoving(false);
@@ -246,11 +243,11 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
     }
 
     platform::NavAgent* Agent() const {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         return minion ? minion->ComponentMap().NavAgent.Get() : nullptr;
     }
     platform::Animator* AnimatorOf() const {
-        T* minion = _actor.Get();
+        T* minion = this->Actor();
         return minion ? minion->ComponentMap().MinionAnimator.Get() : nullptr;
     }
 
@@ -260,7 +257,7 @@ class VYR_Abs_MinionAI_Controller : public platform::Component, public platform:
     }
     /// The registered unit of the collider's object if it is not of the minion's team.
     Actor::ITargettable* EnemyUnit(const platform::Collider& collider) const {
-        const T* minion = _actor.Get();
+        const T* minion = this->Actor();
         if (!minion || !_targetmap) return nullptr;
         return _targetmap->GetEnemyTargettable(collider.gameObject(), minion->Team());
     }

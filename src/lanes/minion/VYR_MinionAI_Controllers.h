@@ -30,7 +30,7 @@ class VYR_RangedMinionAI_Controller
 
   protected:
     platform::Routine KeepAttacking() override {
-        Actor::Minion::VYR_Minion_Actor* minion = _actor.Get();
+        Actor::Minion::VYR_Minion_Actor* minion = Actor();
         if (!minion) co_return;
         minion->SetHasAttacked(true);
         FaceTarget(*minion);

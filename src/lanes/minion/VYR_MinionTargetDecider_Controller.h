@@ -42,7 +42,7 @@ class VYR_MinionRangedAttack_Controller
   public:
     void Attack(Actor::ITargettable* target) override {
         VYR_Abs_RangedAutoAttack_Controller::Attack(target);
-        VYR_Minion_Actor* minion = _actor.Get();
+        VYR_Minion_Actor* minion = Actor();
         if (minion && target && target->IsAlive() &&
             Actor::DistanceFromTarget(minion->Transform(), target) <= minion->AutoAttackRange())
             minion->SetHasAttacked(true);
@@ -60,7 +60,7 @@ class VYR_MinionMeleeAttack_Controller
 
     platform::Routine KeepAttacking() override {
         for (;;) {
-            VYR_Minion_Actor* minion = _actor.Get();
+            VYR_Minion_Actor* minion = Actor();
             if (!minion || !minion->IsAlive()) co_return;
             Actor::ITargettable* target = minion->TargetInRange();
             if (!target || !target->IsAlive() ||
@@ -68,10 +68,10 @@ class VYR_MinionMeleeAttack_Controller
                 co_return;
             minion->SetHasAttacked(true);
             co_await platform::WaitSeconds{_damageApplicationDelay};
-            minion = _actor.Get();
+            minion = Actor();
             if (!minion) co_return;
             Attack(minion->TargetInRange());
-            minion = _actor.Get();
+            minion = Actor();
             if (!minion) co_return;
             co_await platform::WaitSeconds{minion->AutoAttackInterval()};
         }
