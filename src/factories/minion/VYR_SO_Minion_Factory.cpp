@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/types/EnumNames.h"
+#include "factories/templates/ApplyDamageDealerTemplate.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace VYR::Factory::Minion {
@@ -66,14 +67,7 @@ VYR_SO_Minion_Factory::Minion* VYR_SO_Minion_Factory::InstantiateWithTemplate(
     }
     unit->SetTeam(t.Team);
     unit->SetTargetDescription(t.TargetDescription);
-    unit->SetMentalDefense(t.MentalDefense);
-    unit->SetCrowdControlResistance(t.CrowdControlResistance);
-    unit->SetCourage(t.Courage);
-    unit->SetPhysicalDefense(t.PhysicalDefense);
-    unit->SetMagicalDefense(t.MagicalDefense);
-    unit->SetHitPointRegeneration(t.HitPointRegeneration);
-    unit->SetHitPointRegenerationInterval(t.HitPointRegenerationDelay);
-    unit->SetIsInvulnerable(t.IsInvulnerable);
+    ApplyDefences(*unit, t);
     unit->SetMaxHitPoint(t.MaxHitPoint);
     unit->SetHitPoint(t.MaxHitPoint);
     Register(*unit);
@@ -81,13 +75,7 @@ VYR_SO_Minion_Factory::Minion* VYR_SO_Minion_Factory::InstantiateWithTemplate(
 }
 
 void VYR_SO_Minion_Factory::InitiateDamageDealer(Minion& m, const SDamageDealerTemplate& d) {
-    m.SetPhysicalDamage(d.PhysicalDamage);
-    m.SetMagicalDamage(d.MagicalDamage);
-    m.SetAutoAttackInterval(d.AutoAttackInterval);
-    m.SetAutoAttackRange(static_cast<float>(d.AutoAttackRange));
-    m.SetCriticalDamageChance(d.CriticalDamageChance);
-    m.SetPhysicalArmorPenetration(d.PhysicalArmorPenetration);
-    m.SetMagicalPenetration(d.MagicalArmorPenetration);
+    ApplyDamageDealerNumbers(m, d);
 }
 
 }  // namespace VYR::Factory::Minion
