@@ -63,8 +63,10 @@ TEST(LaneScenario, WavesMeetMidLaneFightDieAndAreReclaimed) {
                 deaths.push_back({m->Team(), static_cast<int>(m->Lane()), m->Position()});
         }
         peakLive = std::max(peakLive, live);
-        if (world.Time().time >= 60.0 && objectsAtMinute == 0) objectsAtMinute = world.Objects().size();
-        if (world.Time().time > 60.0) maxObjectsLater = std::max(maxObjectsLater, world.Objects().size());
+        if (world.Time().time >= 60.0 && objectsAtMinute == 0)
+            objectsAtMinute = world.Objects().size();
+        if (world.Time().time > 60.0)
+            maxObjectsLater = std::max(maxObjectsLater, world.Objects().size());
     }
 
     const int made = assets.minions.factory->count - madeBefore;
