@@ -4,8 +4,8 @@
 
 #include "content/input/movement_joystick.h"
 #include "input/joystick/VYR_DynamicRegionJoystick.h"
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -38,9 +38,7 @@ struct RegionJoystick : ::testing::Test {
         b = Movement().canceled.Subscribe([this](auto&) { ++canceled; });
         world.RunFrame(1.0f / 60.0f);  // the joystick takes its rest position
     }
-    platform::InputAction& Movement() {
-        return *player.FindAction(VYR::Input::kMovement);
-    }
+    platform::InputAction& Movement() { return *player.FindAction(VYR::Input::kMovement); }
     glm::vec2 Value() { return Movement().ReadValue<glm::vec2>(); }
     glm::vec2 Stick() { return input.ReadControl("<VirtualStick>/movement"); }
     VYR_DynamicRegionJoystick& Joystick() { return *ui.joystick; }

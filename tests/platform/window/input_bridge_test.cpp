@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/window/sdl_input.h"
