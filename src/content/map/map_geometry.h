@@ -14,7 +14,6 @@ class MapGeometry : public platform::Component {
   public:
     explicit MapGeometry(std::shared_ptr<const MapLayout> layout) : _layout(std::move(layout)) {}
     const MapLayout& Layout() const { return *_layout; }
-    const std::shared_ptr<const MapLayout>& SharedLayout() const { return _layout; }
 
   private:
     std::shared_ptr<const MapLayout> _layout;
