@@ -84,20 +84,27 @@ void VYR_Hero_TargetChaser_Controller::RefreshStoppingDistance() {
         agent->SetStoppingDistance(std::max(0.0f, hero->AutoAttackRange() - StopInsideAttackRange));
 }
 
+// The chase ticks every frame: the agent and the movement controller are looked up once and
+// kept as references.
 platform::NavAgent* VYR_Hero_TargetChaser_Controller::Agent() const {
+    if (platform::NavAgent* agent = _agent.Get()) return agent;
     VYR_Hero_Actor* hero = _actorModel.Get();
     if (!hero) return nullptr;
-    if (auto* agent = dynamic_cast<platform::NavAgent*>(hero->ComponentsMap().Agent.Get()))
-        return agent;
-    return hero->GetComponent<platform::NavAgent>();
+    auto* agent = dynamic_cast<platform::NavAgent*>(hero->ComponentsMap().Agent.Get());
+    if (!agent) agent = hero->GetComponent<platform::NavAgent>();
+    _agent = platform::Ref<platform::NavAgent>(agent);
+    return agent;
 }
 
 void VYR_Hero_TargetChaser_Controller::TurnTowards(const glm::vec3& position) const {
-    VYR_Hero_Actor* hero = _actorModel.Get();
-    if (!hero) return;
-    auto* movement =
-        dynamic_cast<HeroMovement*>(hero->ComponentsMap().HeroMovementController.Get());
-    if (!movement) movement = hero->GetComponent<HeroMovement>();
+    auto* movement = dynamic_cast<HeroMovement*>(_movement.Get());
+    if (!movement) {
+        VYR_Hero_Actor* hero = _actorModel.Get();
+        if (!hero) return;
+        movement = dynamic_cast<HeroMovement*>(hero->ComponentsMap().HeroMovementController.Get());
+        if (!movement) movement = hero->GetComponent<HeroMovement>();
+        _movement = platform::Ref<platform::Component>(movement);
+    }
     if (movement) movement->RotateHeroToTarget(position);
 }
 

@@ -58,6 +58,8 @@ class VYR_Hero_TargetChaser_Controller : public platform::Component {
     void TurnTowards(const glm::vec3& position) const;
 
     platform::Ref<Actor::Hero::VYR_Hero_Actor> _actorModel;
+    mutable platform::Ref<platform::NavAgent> _agent;      // found on first use
+    mutable platform::Ref<platform::Component> _movement;  // the hero movement controller
     platform::RoutineHandle _chaseHandle;
 };
 
