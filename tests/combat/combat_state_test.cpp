@@ -10,6 +10,7 @@
 #include "combat/hero/VYR_HeroCombatControllers.h"
 #include "combat/state/VYR_Abs_TargetCombatState_Controller.h"
 #include "core/events/VYR_DeathEventListener.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -150,6 +151,15 @@ class RecapProbe final : public VYR_DeathEventListener {
     }
     std::vector<std::size_t> seen;
 };
+
+using CombatStateDeathTest = CombatState;
+
+TEST_F(CombatStateDeathTest, TheKitOnAnObjectWithoutAHeroModelIsACallerMistake) {
+    platform::GameObject& crate = world.CreateObject("crate");
+    EXPECT_ASSERTS(VYR::Combat::AddHeroCombatComponents(crate, {}),
+                   "need a VYR_Hero_Actor on \"crate\"");
+    EXPECT_TRUE(crate.Components().empty());
+}
 
 /// How the hero's death and combat-state controllers end up ordered among the listeners.
 enum class Arrangement {

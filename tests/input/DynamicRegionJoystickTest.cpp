@@ -4,12 +4,13 @@
 
 #include "content/input/movement_joystick.h"
 #include "input/joystick/VYR_DynamicRegionJoystick.h"
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -38,13 +39,17 @@ struct RegionJoystick : ::testing::Test {
         b = Movement().canceled.Subscribe([this](auto&) { ++canceled; });
         world.RunFrame(1.0f / 60.0f);  // the joystick takes its rest position
     }
-    platform::InputAction& Movement() {
-        return *player.FindAction(VYR::Input::kMovement);
-    }
+    platform::InputAction& Movement() { return *player.FindAction(VYR::Input::kMovement); }
     glm::vec2 Value() { return Movement().ReadValue<glm::vec2>(); }
     glm::vec2 Stick() { return input.ReadControl("<VirtualStick>/movement"); }
     VYR_DynamicRegionJoystick& Joystick() { return *ui.joystick; }
 };
+
+TEST(RegionJoystickDeathTest, AnObjectWithoutARectTransformIsACallerMistake) {
+    platform::World world;
+    EXPECT_ASSERTS(world.CreateObject("Bare").AddComponent<VYR_DynamicRegionJoystick>(),
+                   "\"Bare\": needs a RectTransform on its object");
+}
 
 TEST_F(RegionJoystick, PressWithoutDragWritesNothingAndShowsTheGraphicUnderTheFinger) {
     EXPECT_FALSE(ui.visual->gameObject().ActiveSelf());
