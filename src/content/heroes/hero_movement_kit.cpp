@@ -1,4 +1,4 @@
-#include "movement/HeroMovementKit.h"
+#include "content/heroes/hero_movement_kit.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "input/player_actions.h"
