@@ -8,7 +8,7 @@
 // the components subscribed in.
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IHeroFighter.h"
 
