@@ -75,6 +75,24 @@ TEST_F(MinionAI_, TargetDyingMidSwingSkipsTheHitFinishesTheSwingAndDecidesAgain)
     EXPECT_GE(Now() - diedAt, 0.5 - 2 * kFrame);
 }
 
+TEST_F(MinionAI_, ATargetSteppingBeyondRangeIsChasedOnlyOnceTheSwingHasEnded) {
+    SetUpLane();
+    TestFighter& enemy =
+        MakeUnit("HellMinion", Team::HELL, {0, 0, 1.5f}, VYR_ETargetDescription::Minion);
+    double swungAt = -1.0;
+    auto sub = minion->OnAttack().Subscribe([&](bool) {
+        if (swungAt >= 0) return;
+        swungAt = Now();
+        enemy.transform().SetPosition(minion->transform().Position() +
+                                      glm::vec3(0, 0, minion->AutoAttackRange() + 1.0f));
+    });
+    ASSERT_TRUE(RunUntil([&] { return swungAt >= 0; }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return AIOf(*minion).AIState() == EAIState::CHASSING; }, 0.1));
+    ASSERT_TRUE(RunUntil([&] { return minion->IsMoving(); }, 1.0));
+    EXPECT_GE(Now() - swungAt, 0.5 - 2 * kFrame) << "the swing was finished first";
+    EXPECT_LE(Now() - swungAt, 0.5 + 3 * kFrame);
+}
+
 TEST_F(MinionAI_, ALeavingTargetGivesWayToTheNextNearestThenToTheLaneTarget) {
     SetUpLane();
     const glm::vec3 at = minion->transform().Position();
