@@ -33,6 +33,10 @@ std::string SharedAssets::LoadAll() {
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
     errors += dealers.error;
     damageDealers = dealers.asset;
+    auto projectileCatalog =
+        store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
+    errors += projectileCatalog.error;
+    projectiles = projectileCatalog.asset;
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
         auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);

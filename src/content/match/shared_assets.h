@@ -17,6 +17,7 @@
 #include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
@@ -44,6 +45,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -68,6 +70,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
+    std::shared_ptr<const ProjectileCatalog> projectiles;
     HeroContent adae;
     HeroContent jelina;
 

@@ -1,8 +1,7 @@
 // What a ranged auto-attack needs of the homing projectile it launches: the initialization call.
 //
-// The homing projectile model (VYR_Projectile_Actor) implements this; until it exists a
-// projectile template builds nothing that answers, and the ranged strike reports it instead of
-// launching.
+// The homing projectile model (VYR_Projectile_Actor, actors/projectiles) implements this; a
+// projectile template without it is reported by the ranged strike instead of launching.
 #pragma once
 
 #include "core/interfaces/IFighter.h"
