@@ -1,5 +1,6 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 
+#include "actors/abilities/AbilityInterfaces.h"
 #include "core/constants/VYR_GameplayConstants.h"
 #include "core/props/Props.h"
 #include "core/rules/DamageableRules.h"
@@ -199,6 +200,10 @@ void VYR_Hero_Actor::HashState(platform::StateHasher& h) const {
     h.Add(_heroKills);
     h.Add(_deaths);
     h.Add(_heroAssists);
+}
+
+void VYR_Hero_Actor::SetLastUsedAbility(IHeroAbility* ability) {
+    _lastUsedAbility = ability;
 }
 
 }  // namespace VYR::Actor::Hero
