@@ -37,6 +37,11 @@ std::string SharedAssets::LoadAll() {
         store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
     errors += projectileCatalog.error;
     projectiles = projectileCatalog.asset;
+    if (damageDealers) {
+        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        errors += generic.error;
+        genericAbilities = generic.asset;
+    }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
         auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "combat/damage/DamageDealerCatalog.h"
+#include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
 #include "content/projectiles/projectile_data.h"
@@ -46,6 +47,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
+    static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -72,6 +74,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const MapLayout> map;
     /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
     std::shared_ptr<const ProjectileCatalog> projectiles;
+    /// The generic abilities' authored models (data/abilities/generic.json).
+    std::shared_ptr<const AbilityCatalog> genericAbilities;
     HeroContent adae;
     HeroContent jelina;
 

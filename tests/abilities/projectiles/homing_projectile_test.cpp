@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProjectileTestSupport.h"
+#include "projectile_test_support.h"
 #include "abilities/projectiles/HomingProjectileControllers.h"
 #include "actors/projectiles/VYR_Projectile_Actor.h"
 #include "targeting/attack/VYR_Abs_RangedAutoAttack_Controller.h"
