@@ -26,6 +26,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "abilities/CooldownCountdown.h"
 #include "abilities/IAbilitiesInputsWrapper.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
@@ -63,23 +64,7 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
 
   protected:
     virtual platform::Routine _CooldownCoroutine() {
-        T* actor = _abilityActor.Get();
-        if (!actor) co_return;
-        actor->SetAbilityCurrentState(EAbilityState::USED);
-        actor->SetCooldownCountdown(actor->Cooldown());
-        for (;;) {
-            actor = _abilityActor.Get();
-            if (!actor) co_return;
-            if (actor->CooldownCountdown() <= 0.0f) {
-                // Resets through StartCooldown(false), which stops this routine: the rest of
-                // this step still runs.
-                actor->SetIsOnCooldown(false);
-                actor->SetAbilityCurrentState(EAbilityState::USABLE);
-                co_return;
-            }
-            actor->SetCooldownCountdown(actor->CooldownCountdown() - world().Time().DeltaTime());
-            co_await platform::NextTick{};
-        }
+        return CountDownCooldown(_abilityActor, world().Time());
     }
     virtual void OpenAbility() = 0;
     virtual void CloseAbility() = 0;

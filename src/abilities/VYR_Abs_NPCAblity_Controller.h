@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "abilities/CooldownCountdown.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_NPCAbility_Actor.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
@@ -68,21 +69,7 @@ class VYR_Abs_NPCAblity_Controller : public platform::Component {
     }
 
     platform::Routine _CooldownCoroutine() {
-        T* actor = _abilityActor.Get();
-        if (!actor) co_return;
-        actor->SetAbilityCurrentState(EAbilityState::USED);
-        actor->SetCooldownCountdown(actor->Cooldown());
-        for (;;) {
-            actor = _abilityActor.Get();
-            if (!actor) co_return;
-            if (actor->CooldownCountdown() <= 0.0f) {
-                actor->SetIsOnCooldown(false);
-                actor->SetAbilityCurrentState(EAbilityState::USABLE);
-                co_return;
-            }
-            actor->SetCooldownCountdown(actor->CooldownCountdown() - world().Time().DeltaTime());
-            co_await platform::NextTick{};
-        }
+        return CountDownCooldown(_abilityActor, world().Time());
     }
     void ResetCooldown() {
         _cooldownCoroutineHandle.Stop();
