@@ -3,6 +3,7 @@
 //   BM_ProjectilesStep   200 homing projectiles and 50 skill shots in flight among 100 units;
 //                        shots that land or run out are replaced, so the counters report the
 //                        objects created per step beside the allocations per step
+//   BM_ProjectileFlightOnly  the same flights with nothing landing or created: the steady cost
 //   BM_AbilityCastCycle  100 heroes each launching an ability whenever it is usable: launch,
 //                        cast (one physics step), cooldown (0.1 s), again
 #include <benchmark/benchmark.h>
@@ -116,6 +117,45 @@ void BM_ProjectilesStep(benchmark::State& state) {
     state.counters["created/step"] = benchmark::Counter(double(created) / steps);
 }
 BENCHMARK(BM_ProjectilesStep)->Unit(benchmark::kMicrosecond);
+
+// The steady part alone: 200 homing projectiles and 50 skill shots flying apart from each other
+// and from any unit, so nothing lands, runs out or is created while it is measured.
+void BM_ProjectileFlightOnly(benchmark::State& state) {
+    platform::World world;
+    auto map = std::make_shared<VYR::Maps::VYR_SO_Targettable_Map>();
+    std::vector<VYR_Hero_Actor*> units;
+    for (int i = 0; i < 100; ++i) units.push_back(&MakeUnit(world, *map, i));
+    for (VYR_Hero_Actor* u : units)  // far out, beyond any shot's reach while measured
+        u->Transform().SetPosition(u->Transform().Position() + glm::vec3(0, 0, 5000));
+    ProjectileSettings homing{"Bolt",         ProjectileController::Hero, 0.5f, 0.25f, false,
+                              {0, 0.1f, 0.1f}};
+    ProjectileSettings skill{"Shot",         ProjectileController::StraightLine, 0.5f, 0.5f, false,
+                             {0, 0.1f, 0.1f}};
+    const auto dealer =
+        std::make_shared<Impl::VYR_SO_TrueDamageDealer_Controller>(EDamageType::TRUE);
+    const platform::ObjectTemplate homingTemplate = ProjectileTemplate(homing, {dealer, map});
+    const platform::ObjectTemplate skillTemplate = ProjectileTemplate(skill, {dealer, map});
+    for (int i = 0; i < 200; ++i) {
+        auto& o = world.Instantiate(homingTemplate,
+                                    glm::vec3(float(i % 20) * 3.0f, 1.0f, float(i / 20) * 3.0f));
+        o.GetComponent<VYR::Actor::Projectile::VYR_Projectile_Actor>()->Initiate(
+            units[i % 100], units[(i + 1) % 100]);
+    }
+    for (int i = 0; i < 50; ++i) {
+        auto& o = world.Instantiate(skillTemplate, glm::vec3(float(i) * 3.0f, 1.0f, -40.0f));
+        auto& shot = *o.GetComponent<VYR::Actor::Projectile::VYR_StraightLineProjectile_Actor>();
+        shot.SetToken(units[0]);
+        shot.SetDistance(1e6f);
+        shot.SetDirection({0, 0, -1});
+        shot.SetIsReady(true);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    const std::size_t before = g_allocations;
+    for (auto _ : state) world.Step(kFrame);
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
+}
+BENCHMARK(BM_ProjectileFlightOnly)->Unit(benchmark::kMicrosecond);
 
 class CastAbility final : public VYR::Actors::Abilities::VYR_Abs_HeroAbility_Actor {};
 class CastController final

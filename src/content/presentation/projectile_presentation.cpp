@@ -58,12 +58,14 @@ platform::ObjectTemplate ImpactEffectTemplate(const std::string& projectileName,
                 p.duration = 0.0f;
                 p.rateOverTime = 0.0f;
                 p.lifetime = impact.lifetime;
-                p.startSpeedMin = 1.5f;
-                p.startSpeedMax = 4.0f;
+                // Slow, fat sparks: a burst that stays around the hit point reads as a hit;
+                // fast thin ones vanish before the eye finds them.
+                p.startSpeedMin = 0.8f;
+                p.startSpeedMax = 2.2f;
                 p.startSize = impact.size;
-                p.endSize = impact.size * 0.2f;
-                p.startColor = glm::vec4(1.0f, 0.85f, 0.35f, 1.0f);
-                p.endColor = glm::vec4(1.0f, 0.35f, 0.1f, 0.0f);
+                p.endSize = impact.size * 0.5f;
+                p.startColor = glm::vec4(1.0f, 0.95f, 0.6f, 1.0f);
+                p.endColor = glm::vec4(1.0f, 0.45f, 0.1f, 0.0f);
                 p.spreadDegrees = 80.0f;
                 p.maxParticles = impact.particles;
                 o.AddComponent<platform::ParticleEmitter>(p);
