@@ -7,30 +7,16 @@
 // very routine: the rest of that step still runs.
 #pragma once
 
-#include "actors/abilities/AbilityEnums.h"
+#include "actors/abilities/AbilityInterfaces.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/time/clock.h"
 
 namespace VYR::Controllers::Abilities {
 
-template <class Model>
-platform::Routine CountDownCooldown(platform::Ref<Model> model, const platform::Clock& clock) {
-    Model* m = model.Get();
-    if (!m) co_return;
-    m->SetAbilityCurrentState(EAbilityState::USED);
-    m->SetCooldownCountdown(m->Cooldown());
-    for (;;) {
-        m = model.Get();
-        if (!m) co_return;
-        if (m->CooldownCountdown() <= 0.0f) {
-            m->SetIsOnCooldown(false);
-            m->SetAbilityCurrentState(EAbilityState::USABLE);
-            co_return;
-        }
-        m->SetCooldownCountdown(m->CooldownCountdown() - clock.DeltaTime());
-        co_await platform::NextTick{};
-    }
-}
+platform::Routine CountDownCooldown(platform::Ref<IHeroAbility> ability,
+                                    const platform::Clock& clock);
+platform::Routine CountDownCooldown(platform::Ref<INPCAbility> ability,
+                                    const platform::Clock& clock);
 
 }  // namespace VYR::Controllers::Abilities

@@ -64,7 +64,7 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
 
   protected:
     virtual platform::Routine _CooldownCoroutine() {
-        return CountDownCooldown(_abilityActor, world().Time());
+        return CountDownCooldown(platform::Ref<IHeroAbility>(_abilityActor.Get()), world().Time());
     }
     virtual void OpenAbility() = 0;
     virtual void CloseAbility() = 0;

@@ -69,7 +69,7 @@ class VYR_Abs_NPCAblity_Controller : public platform::Component {
     }
 
     platform::Routine _CooldownCoroutine() {
-        return CountDownCooldown(_abilityActor, world().Time());
+        return CountDownCooldown(platform::Ref<INPCAbility>(_abilityActor.Get()), world().Time());
     }
     void ResetCooldown() {
         _cooldownCoroutineHandle.Stop();
