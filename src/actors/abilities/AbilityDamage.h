@@ -1,13 +1,19 @@
 // One damage component of an ability: a formula asset and its base value per level. An ability
 // may carry several (a physical and a magical part); a hit applies every entry in list order.
+//
+// The models only hold these records; landing a hit is the damage formulas' business, so
+// ApplyDamage is defined with them (combat/damage/AbilityDamage.cpp).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "combat/damage/VYR_SO_Abs_AbilityDamageDealer_Controller.h"
 #include "core/interfaces/IFighter.h"
+
+namespace VYR::Controllers::Attack::Implementation {
+class VYR_SO_Abs_AbilityDamageDealer_Controller;
+}
 
 namespace VYR::Actors::Abilities {
 

@@ -8,9 +8,12 @@
 #include "core/TestFighter.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 using namespace VYR::Actors::Abilities;
 
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     a.SetAbilityDamages({AbilityDamage{nullptr, {1, 2, 3, 4, 5}}});
                 },
                 "The number of DamagePerLevel can not exceed MaxLevel wich is 3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<FitCase>);
 
 TEST_F(HeroAbilityModel, ResizeKeepsEntriesAndAddsZeros) {
     TestAbility& a = Make(3);

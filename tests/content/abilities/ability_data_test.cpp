@@ -4,8 +4,11 @@
 
 #include "content/match/shared_assets.h"
 #include "platform/log/log.h"
+#include "support/case_names.h"
 
 namespace {
+
+using vyr_test::PrintTo;
 
 using VYR::Content::AbilityCatalog;
 using VYR::Content::LoadAbilityCatalog;
@@ -50,7 +53,7 @@ TEST_F(AbilityData, TheGamesGenericAbilitiesLoadWithTheSharedAssets) {
 }
 
 struct FitCase {
-    const char* file;
+    const char* name;
     const char* warning;
 };
 
@@ -59,12 +62,12 @@ class AbilityTablesFittedAtLoad : public AbilityData,
 
 TEST_P(AbilityTablesFittedAtLoad, WarnNamingFileAndPath) {
     platform::LogCapture log;
-    auto catalog = Load(GetParam().file);
+    auto catalog = Load(GetParam().name);
     ASSERT_TRUE(catalog) << catalog.error;
     const auto& d = catalog->Find("Bolt")->data;
     EXPECT_EQ(d.CooldownPerLevel.size(), 3u);
     EXPECT_EQ(d.AbilityDamages[0].DamagePerLevel.size(), 3u);
-    EXPECT_EQ(log.CountContaining(std::string(GetParam().file) +
+    EXPECT_EQ(log.CountContaining(std::string(GetParam().name) +
                                   ".json: /abilities/0: " + GetParam().warning),
               1);
 }
@@ -74,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FitCase{"long_cooldown_table", "CooldownPerLevel can not exceed MaxLevel"},
                       FitCase{"short_damage_table",
                               "The number of DamagePerLevel can not exceed MaxLevel wich is 3"}),
-    [](const auto& info) { return std::string(info.param.file); });
+    vyr_test::CaseName<FitCase>);
 
 struct BadFile {
-    const char* file;
+    const char* name;
     const char* path;
     const char* problem;
 };
@@ -86,9 +89,9 @@ class BadAbilityFile : public AbilityData, public ::testing::WithParamInterface<
 
 TEST_P(BadAbilityFile, IsRejectedNamingFileAndPath) {
     const BadFile& c = GetParam();
-    auto catalog = Load(c.file);
+    auto catalog = Load(c.name);
     ASSERT_FALSE(catalog);
-    EXPECT_NE(catalog.error.find(std::string(c.file) + ".json"), std::string::npos)
+    EXPECT_NE(catalog.error.find(std::string(c.name) + ".json"), std::string::npos)
         << catalog.error;
     EXPECT_NE(catalog.error.find(c.path), std::string::npos) << catalog.error;
     EXPECT_NE(catalog.error.find(c.problem), std::string::npos) << catalog.error;
@@ -106,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown_priority", "/abilities/0/DefaultTargetingPriority/1", "Dragon"},
         BadFile{"unknown_type", "/abilities/0/Type", "CHANNEL"},
         BadFile{"duplicate_name", "/abilities/1/name", "already the name"}),
-    [](const auto& info) { return std::string(info.param.file); });
+    vyr_test::CaseName<BadFile>);
 
 }  // namespace

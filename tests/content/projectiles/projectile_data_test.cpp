@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/asset_store.h"
+#include "support/case_names.h"
 
 namespace {
+
+using vyr_test::PrintTo;
 
 using VYR::Content::ParseProjectileCatalog;
 using VYR::Content::ProjectileCatalog;
@@ -22,7 +25,7 @@ TEST(ProjectileData, TheGamesFileNamesEveryKind) {
 }
 
 struct BadFile {
-    const char* file;
+    const char* name;
     const char* path;
     const char* problem;
 };
@@ -33,9 +36,9 @@ TEST_P(BadProjectileFile, IsRejectedNamingFileAndPath) {
     const BadFile& c = GetParam();
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/projectiles");
     auto catalog =
-        store.Load<ProjectileCatalog>(std::string(c.file) + ".json", ParseProjectileCatalog);
+        store.Load<ProjectileCatalog>(std::string(c.name) + ".json", ParseProjectileCatalog);
     ASSERT_FALSE(catalog);
-    EXPECT_NE(catalog.error.find(std::string(c.file) + ".json"), std::string::npos)
+    EXPECT_NE(catalog.error.find(std::string(c.name) + ".json"), std::string::npos)
         << catalog.error;
     EXPECT_NE(catalog.error.find(c.path), std::string::npos) << catalog.error;
     EXPECT_NE(catalog.error.find(c.problem), std::string::npos) << catalog.error;
@@ -51,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"skillshot_without_destroy", "/projectiles/0/DestroyOnHit", ""},
                       BadFile{"duplicate_name", "/projectiles/1/name", "already the name"},
                       BadFile{"missing_impact", "/projectiles/0/Impact", ""}),
-    [](const auto& info) { return std::string(info.param.file); });
+    vyr_test::CaseName<BadFile>);
 
 }  // namespace

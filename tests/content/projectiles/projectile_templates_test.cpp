@@ -13,9 +13,12 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 using namespace VYR::Content;
 namespace Ctl = VYR::Controllers::Attack::Projectile;
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"StraightLine", ProjectileController::StraightLine,
                  Has<Ctl::VYR_StraightLineProjectile_Controller>,
                  Has<HitViews::VYR_HeroStraightLineProjectileHit_View>}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<KindCase>);
 
 TEST(ProjectileLook, TakesTheShootersTeamColour) {
     platform::World world;

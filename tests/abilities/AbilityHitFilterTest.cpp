@@ -7,9 +7,12 @@
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
 #include "core/TestFighter.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 using namespace VYR::Controllers::Abilities;
 
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"DeadWithTheCheck", Team::HELL, VYR_ETargetDescription::Minion,
                                  true, false, HitAliveCheck::RequireAlive, kHeroesAndMinions,
                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<FilterCase>);
 
 TEST(AbilityHit, LandsEveryDamageEntryAtTheAbilitysLevel) {
     platform::World world;

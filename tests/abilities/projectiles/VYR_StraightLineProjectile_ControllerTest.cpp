@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "projectile_test_support.h"
+#include "ProjectileTestSupport.h"
 #include "abilities/projectiles/VYR_StraightLineProjectile_Controller.h"
 #include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 

@@ -1,7 +1,9 @@
+// The landing of an ability's damage entries (declared with the record in actors/abilities).
 #include "actors/abilities/AbilityDamage.h"
 
 #include <algorithm>
 
+#include "combat/damage/VYR_SO_Abs_AbilityDamageDealer_Controller.h"
 #include "platform/log/log.h"
 
 namespace VYR::Actors::Abilities {

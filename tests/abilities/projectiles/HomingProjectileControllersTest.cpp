@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "projectile_test_support.h"
+#include "ProjectileTestSupport.h"
 #include "abilities/projectiles/HomingProjectileControllers.h"
 #include "actors/projectiles/VYR_Projectile_Actor.h"
+#include "support/case_names.h"
 #include "targeting/attack/VYR_Abs_RangedAutoAttack_Controller.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 using VYR::Actor::Projectile::VYR_Projectile_Actor;
 using VYR::Content::ProjectileController;
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TargetDiesInFlight,
                          ::testing::Values(DeathCase{"Hero", ProjectileController::Hero, true},
                                            DeathCase{"Minion", ProjectileController::Minion, true},
                                            DeathCase{"Tower", ProjectileController::Tower, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vyr_test::CaseName<DeathCase>);
 
 class RangedUnit
     : public VYR::Controllers::Attack::VYR_Abs_RangedAutoAttack_Controller<TestFighter> {};
