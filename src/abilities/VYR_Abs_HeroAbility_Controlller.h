@@ -32,6 +32,7 @@
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "platform/log/assert.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
@@ -92,6 +93,8 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
 
     void Awake() override {
         if (!_abilityActor) _abilityActor = GetComponent<T>();
+        VYR_ASSERT(_abilityActor, "an ability controller needs its ability model on \"" +
+                                      gameObject().Name() + "\"");
     }
     void OnEnable() override {
         T* actor = _abilityActor.Get();

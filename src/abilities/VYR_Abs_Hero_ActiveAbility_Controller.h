@@ -12,6 +12,7 @@
 
 #include "abilities/CastRules.h"
 #include "abilities/VYR_Abs_HeroAbility_Controlller.h"
+#include "platform/log/assert.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -22,7 +23,8 @@ class VYR_Abs_Hero_ActiveAbility_Controller : public VYR_Abs_HeroAbility_Control
         T* actor = this->_abilityActor.Get();
         if (!actor || actor->AbilityCurrentState() != EAbilityState::USABLE) return;
         Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor();
-        if (!hero || !CastRules::CheckAndPay(*actor, *hero)) return;
+        if (!VYR_ASSERT(hero, "a hero ability model needs its HeroActor to be cast")) return;
+        if (!CastRules::CheckAndPay(*actor, *hero)) return;
         actor = this->_abilityActor.Get();  // the cancel of step 5 ran other code
         if (!actor || actor->IsRunning()) return;
         this->StartMainRoutine(_AbilityMainCoroutine());

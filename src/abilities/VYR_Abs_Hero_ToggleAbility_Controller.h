@@ -8,6 +8,7 @@
 
 #include "abilities/CastRules.h"
 #include "abilities/VYR_Abs_HeroAbility_Controlller.h"
+#include "platform/log/assert.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -26,7 +27,8 @@ class VYR_Abs_Hero_ToggleAbility_Controller : public VYR_Abs_HeroAbility_Control
             return;
         }
         Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor();
-        if (!hero || !CastRules::CheckAndPay(*actor, *hero)) return;
+        if (!VYR_ASSERT(hero, "a hero ability model needs its HeroActor to be cast")) return;
+        if (!CastRules::CheckAndPay(*actor, *hero)) return;
         this->StartMainRoutine(_AbilityMainCoroutine());
     }
 

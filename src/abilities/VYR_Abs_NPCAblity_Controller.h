@@ -15,6 +15,7 @@
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_NPCAbility_Actor.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "platform/log/assert.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
@@ -59,6 +60,8 @@ class VYR_Abs_NPCAblity_Controller : public platform::Component {
 
     void Awake() override {
         if (!_abilityActor) _abilityActor = GetComponent<T>();
+        VYR_ASSERT(_abilityActor, "an ability controller needs its ability model on \"" +
+                                      gameObject().Name() + "\"");
     }
     void OnEnable() override {
         T* actor = _abilityActor.Get();

@@ -1,5 +1,6 @@
 #include "abilities/projectiles/VYR_Abs_HomingProjectile_Controller.h"
 
+#include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
@@ -8,6 +9,8 @@ namespace VYR::Controllers::Attack::Projectile {
 
 void VYR_Abs_HomingProjectile_Controller::Awake() {
     if (!_actor) _actor = GetComponent<Actor::Projectile::VYR_Projectile_Actor>();
+    VYR_ASSERT(_actor, "a homing projectile controller needs a VYR_Projectile_Actor on \"" +
+                           gameObject().Name() + "\"");
     if (!_particleHitView) _particleHitView = GetComponent<HitView>();
 }
 

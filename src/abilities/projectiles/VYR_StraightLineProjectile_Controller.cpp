@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/log/assert.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
 
@@ -9,6 +10,8 @@ namespace VYR::Controllers::Attack::Projectile {
 
 void VYR_StraightLineProjectile_Controller::Awake() {
     if (!_actor) _actor = GetComponent<Actor::Projectile::VYR_StraightLineProjectile_Actor>();
+    VYR_ASSERT(_actor, "a skill-shot controller needs a VYR_StraightLineProjectile_Actor on \"" +
+                           gameObject().Name() + "\"");
     if (!_particleHitView) _particleHitView = GetComponent<HitView>();
 }
 
