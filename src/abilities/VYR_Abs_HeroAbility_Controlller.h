@@ -31,6 +31,7 @@
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/log/assert.h"
 #include "platform/refs/ref.h"
@@ -41,15 +42,12 @@
 namespace VYR::Controllers::Abilities {
 
 template <class T>
-class VYR_Abs_HeroAbility_Controlller : public platform::Component {
+class VYR_Abs_HeroAbility_Controlller : public VYR_Abs_Actor_Controller<T> {
     static_assert(std::is_base_of_v<Actors::Abilities::VYR_Abs_HeroAbility_Actor, T>,
                   "a hero ability controller drives a hero ability model");
 
   public:
-    // --- authored
-    /// The model driven (on the same hero). When left unset, the T on this object.
-    T* AbilityActor() const { return _abilityActor.Get(); }
-    void SetAbilityActor(T* actor) { _abilityActor = actor; }
+    // --- authored: the model driven (Actor(), SetActor(); the T on this object when unset), and
     std::shared_ptr<const VYR_SO_AbilityEffects> AbilityEffects;
     std::shared_ptr<const Maps::VYR_SO_Targettable_Map> TargetMap;
 
@@ -65,12 +63,12 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
 
   protected:
     virtual platform::Routine _CooldownCoroutine() {
-        return CountDownCooldown(platform::Ref<IHeroAbility>(_abilityActor.Get()), world().Time());
+        return CountDownCooldown(platform::Ref<IHeroAbility>(this->Actor()), this->world().Time());
     }
     virtual void OpenAbility() = 0;
     virtual void CloseAbility() = 0;
     virtual void StartCooldown(bool isOnCooldown) {
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
         if (!isOnCooldown) {
             ResetCooldown();
@@ -80,7 +78,7 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
         actor->SetIsRunning(false);
         Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor();
         if (hero && !hero->AI())
-            if (IAbilitiesInputsWrapper* input = AbilitiesInputsLocator::Find(world());
+            if (IAbilitiesInputsWrapper* input = AbilitiesInputsLocator::Find(this->world());
                 input && input->CurrentAbility() == static_cast<IHeroAbility*>(actor))
                 input->SetCurrentAbility(nullptr);
         if (!(actor->Cooldown() > 0.0f)) {
@@ -88,29 +86,30 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
             return;
         }
         if (!_cooldownCoroutineHandle.IsRunning())
-            _cooldownCoroutineHandle = StartRoutine(platform::Segment::Frame, _CooldownCoroutine());
+            _cooldownCoroutineHandle =
+                this->StartRoutine(platform::Segment::Frame, _CooldownCoroutine());
     }
 
     void Awake() override {
-        if (!_abilityActor) _abilityActor = GetComponent<T>();
-        VYR_ASSERT(_abilityActor, "an ability controller needs its ability model on \"" +
-                                      gameObject().Name() + "\"");
+        VYR_Abs_Actor_Controller<T>::Awake();
+        VYR_ASSERT(this->Actor(), "an ability controller needs its ability model on \"" +
+                                      this->gameObject().Name() + "\"");
     }
     void OnEnable() override {
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
-        Listen(actor->OnInitialize(), [this] { Initialize(); });
-        Listen(actor->OnAbilityLaunched(), [this] { TriggerAbility(); });
-        Listen(actor->OnCooldown(), [this](bool value) { StartCooldown(value); });
-        Listen(actor->OnCancel(), [this] { CancelAbility(); });
-        Listen(actor->OnOverlayAbilityLaunched(), [this] { TriggerOverlayAbility(); });
+        this->Listen(actor->OnInitialize(), [this] { Initialize(); });
+        this->Listen(actor->OnAbilityLaunched(), [this] { TriggerAbility(); });
+        this->Listen(actor->OnCooldown(), [this](bool value) { StartCooldown(value); });
+        this->Listen(actor->OnCancel(), [this] { CancelAbility(); });
+        this->Listen(actor->OnOverlayAbilityLaunched(), [this] { TriggerOverlayAbility(); });
     }
     // OnDisable: the subscriptions go with the component's enabled state.
 
     /// Stops a running countdown and makes the ability usable.
     void ResetCooldown() {
         _cooldownCoroutineHandle.Stop();
-        if (T* actor = _abilityActor.Get()) actor->SetAbilityCurrentState(EAbilityState::USABLE);
+        if (T* actor = this->Actor()) actor->SetAbilityCurrentState(EAbilityState::USABLE);
     }
 
     /// Starts the main routine in the physics step and, unless the use already ended inside
@@ -119,9 +118,9 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
     /// still running, after paying its mana.)
     void StartMainRoutine(platform::Routine main) {
         const int cooldownStartsBefore = _cooldownStarts;
-        _abilityCoroutineHandle = StartRoutine(platform::Segment::Physics, std::move(main));
+        _abilityCoroutineHandle = this->StartRoutine(platform::Segment::Physics, std::move(main));
         if (_cooldownStarts != cooldownStartsBefore) return;
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
         actor->SetAbilityCurrentState(EAbilityState::USED);
         actor->SetIsRunning(true);
@@ -130,7 +129,6 @@ class VYR_Abs_HeroAbility_Controlller : public platform::Component {
     /// How many uses have ended (cooldown starts) so far.
     int CooldownStarts() const { return _cooldownStarts; }
 
-    platform::Ref<T> _abilityActor;
     platform::RoutineHandle _cooldownCoroutineHandle;
     platform::RoutineHandle _abilityCoroutineHandle;
     /// Launch direction a main routine captures at its start.

@@ -20,18 +20,18 @@ template <class T>
 class VYR_Abs_Hero_ActiveAbility_Controller : public VYR_Abs_HeroAbility_Controlller<T> {
   public:
     void TriggerAbility() override {
-        T* actor = this->_abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor || actor->AbilityCurrentState() != EAbilityState::USABLE) return;
         Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor();
         if (!VYR_ASSERT(hero, "a hero ability model needs its HeroActor to be cast")) return;
         if (!CastRules::CheckAndPay(*actor, *hero)) return;
-        actor = this->_abilityActor.Get();  // the cancel of step 5 ran other code
+        actor = this->Actor();  // the cancel of step 5 ran other code
         if (!actor || actor->IsRunning()) return;
         this->StartMainRoutine(_AbilityMainCoroutine());
     }
 
     void CancelAbility() override {
-        T* actor = this->_abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
         if (actor->IsRunning()) this->_abilityCoroutineHandle.Stop();
         actor->SetIsOnCooldown(true);
@@ -39,12 +39,10 @@ class VYR_Abs_Hero_ActiveAbility_Controller : public VYR_Abs_HeroAbility_Control
 
   protected:
     void OpenAbility() override {
-        if (T* actor = this->_abilityActor.Get())
-            CastRules::OpenAbility(*actor, actor->HeroActor());
+        if (T* actor = this->Actor()) CastRules::OpenAbility(*actor, actor->HeroActor());
     }
     void CloseAbility() override {
-        if (T* actor = this->_abilityActor.Get())
-            CastRules::CloseAbility(*actor, actor->HeroActor());
+        if (T* actor = this->Actor()) CastRules::CloseAbility(*actor, actor->HeroActor());
     }
 
     /// The ability's use: typically OpenAbility, its phases, then CloseAbility.

@@ -13,7 +13,7 @@ class VYR_Abs_Hero_PassiveAbility_Controller : public VYR_Abs_HeroAbility_Contro
         const int before = this->CooldownStarts();
         this->_abilityCoroutineHandle =
             this->StartRoutine(platform::Segment::Physics, _AbilityMainCoroutine());
-        T* actor = this->_abilityActor.Get();
+        T* actor = this->Actor();
         if (actor && this->CooldownStarts() == before) actor->SetIsRunning(true);
     }
 

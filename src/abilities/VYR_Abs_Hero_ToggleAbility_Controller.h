@@ -16,7 +16,7 @@ template <class T>
 class VYR_Abs_Hero_ToggleAbility_Controller : public VYR_Abs_HeroAbility_Controlller<T> {
   public:
     void TriggerAbility() override {
-        T* actor = this->_abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
         if (actor->IsRunning()) {
             this->CancelAbility();
@@ -34,12 +34,10 @@ class VYR_Abs_Hero_ToggleAbility_Controller : public VYR_Abs_HeroAbility_Control
 
   protected:
     void OpenAbility() override {
-        if (T* actor = this->_abilityActor.Get())
-            CastRules::OpenAbility(*actor, actor->HeroActor());
+        if (T* actor = this->Actor()) CastRules::OpenAbility(*actor, actor->HeroActor());
     }
     void CloseAbility() override {
-        if (T* actor = this->_abilityActor.Get())
-            CastRules::CloseAbility(*actor, actor->HeroActor());
+        if (T* actor = this->Actor()) CastRules::CloseAbility(*actor, actor->HeroActor());
     }
     virtual platform::Routine _AbilityMainCoroutine() = 0;
 };

@@ -14,6 +14,7 @@
 #include "abilities/CooldownCountdown.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_NPCAbility_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/log/assert.h"
 #include "platform/refs/ref.h"
@@ -24,13 +25,12 @@
 namespace VYR::Controllers::Abilities {
 
 template <class T>
-class VYR_Abs_NPCAblity_Controller : public platform::Component {
+class VYR_Abs_NPCAblity_Controller : public VYR_Abs_Actor_Controller<T> {
     static_assert(std::is_base_of_v<Actors::Abilities::VYR_Abs_NPCAbility_Actor, T>,
                   "a non-hero ability controller drives a non-hero ability model");
 
   public:
-    T* AbilityActor() const { return _abilityActor.Get(); }
-    void SetAbilityActor(T* actor) { _abilityActor = actor; }
+    // --- authored: the model driven (Actor(), SetActor(); the T on this object when unset), and
     std::shared_ptr<const VYR_SO_AbilityEffects> AbilityEffects;
     std::shared_ptr<const Maps::VYR_SO_Targettable_Map> TargetMap;
 
@@ -38,51 +38,50 @@ class VYR_Abs_NPCAblity_Controller : public platform::Component {
 
     virtual void Initialize() = 0;
     virtual void TriggerAbility() {
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor || actor->IsOnCooldown()) return;
         if (actor->AbilityCurrentState() != EAbilityState::USABLE) return;
         actor->SetAbilityCurrentState(EAbilityState::USED);
-        _abilityCoroutineHandle = StartRoutine(platform::Segment::Frame, _AbilityCoroutine());
+        _abilityCoroutineHandle = this->StartRoutine(platform::Segment::Frame, _AbilityCoroutine());
     }
 
   protected:
     virtual platform::Routine _AbilityCoroutine() = 0;
     virtual void StartCooldown(bool isOnCooldown) {
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (actor && isOnCooldown && actor->Cooldown() > 0.0f) {
             if (!_cooldownCoroutineHandle.IsRunning())
                 _cooldownCoroutineHandle =
-                    StartRoutine(platform::Segment::Frame, _CooldownCoroutine());
+                    this->StartRoutine(platform::Segment::Frame, _CooldownCoroutine());
             return;
         }
         ResetCooldown();
     }
 
     void Awake() override {
-        if (!_abilityActor) _abilityActor = GetComponent<T>();
-        VYR_ASSERT(_abilityActor, "an ability controller needs its ability model on \"" +
-                                      gameObject().Name() + "\"");
+        VYR_Abs_Actor_Controller<T>::Awake();
+        VYR_ASSERT(this->Actor(), "an ability controller needs its ability model on \"" +
+                                      this->gameObject().Name() + "\"");
     }
     void OnEnable() override {
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
-        Listen(actor->OnInitialize(), [this] { Initialize(); });
-        Listen(actor->OnAbilityLaunched(), [this] { TriggerAbility(); });
-        Listen(actor->OnCooldown(), [this](bool value) { StartCooldown(value); });
+        this->Listen(actor->OnInitialize(), [this] { Initialize(); });
+        this->Listen(actor->OnAbilityLaunched(), [this] { TriggerAbility(); });
+        this->Listen(actor->OnCooldown(), [this](bool value) { StartCooldown(value); });
     }
 
     platform::Routine _CooldownCoroutine() {
-        return CountDownCooldown(platform::Ref<INPCAbility>(_abilityActor.Get()), world().Time());
+        return CountDownCooldown(platform::Ref<INPCAbility>(this->Actor()), this->world().Time());
     }
     void ResetCooldown() {
         _cooldownCoroutineHandle.Stop();
-        T* actor = _abilityActor.Get();
+        T* actor = this->Actor();
         if (!actor) return;
         actor->SetIsOnCooldown(false);
         actor->SetAbilityCurrentState(EAbilityState::USABLE);
     }
 
-    platform::Ref<T> _abilityActor;
     platform::RoutineHandle _abilityCoroutineHandle;
     platform::RoutineHandle _cooldownCoroutineHandle;
 };

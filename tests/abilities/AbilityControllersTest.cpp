@@ -319,7 +319,7 @@ class NPCController final : public VYR_Abs_NPCAblity_Controller<TestNPCAbility> 
     platform::Routine _AbilityCoroutine() override {
         ++casts;
         co_await platform::WaitSeconds{0.5f};
-        _abilityActor->SetIsOnCooldown(true);
+        Actor()->SetIsOnCooldown(true);
     }
 };
 

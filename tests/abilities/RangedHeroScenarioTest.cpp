@@ -31,7 +31,7 @@ class BoltAttackController final
   protected:
     platform::Routine _AbilityMainCoroutine() override {
         OpenAbility();
-        VYR_Hero_Actor* hero = _abilityActor->HeroActor();
+        VYR_Hero_Actor* hero = Actor()->HeroActor();
         if (VYR::Actor::ITargettable* target = hero->TargetInRange()) {
             platform::GameObject& shot = world().Instantiate(
                 projectile, hero->Transform().Position() + glm::vec3(0, 1.2f, 0));

@@ -17,7 +17,7 @@ void Face(platform::Transform& transform, const glm::vec3& point) {
 }  // namespace
 
 void VYR_Projectile_Controller::Move(Actor::ITargettable& target, float dt) {
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     if (!actor) return;
     platform::Transform& self = transform();
     const glm::vec3 centre = AimPoint(target);
@@ -28,7 +28,7 @@ void VYR_Projectile_Controller::Move(Actor::ITargettable& target, float dt) {
 }
 
 void VYR_MinionProjectile_Controller::Move(Actor::ITargettable& target, float dt) {
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     if (!actor) return;
     platform::Transform& self = transform();
     const glm::vec3 centre = AimPoint(target);
@@ -51,7 +51,7 @@ platform::Routine VYR_TowerProjectile_Controller::_Flight() {
             Remove();
             co_return;
         }
-        auto* actor = _actor.Get();
+        auto* actor = Actor();
         Actor::ITargettable* target = actor ? actor->Target() : nullptr;
         if (first && target)
             Move(*target, FrameTime());
@@ -68,7 +68,7 @@ void VYR_TowerProjectile_Controller::Move(Actor::ITargettable& target, float dt)
 }
 
 void VYR_TowerProjectile_Controller::Advance(float dt) {
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     if (!actor) return;
     platform::Transform& self = transform();
     self.SetPosition(self.Position() + self.Forward() * (actor->Speed() * dt));

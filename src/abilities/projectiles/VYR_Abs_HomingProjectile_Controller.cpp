@@ -8,14 +8,14 @@
 namespace VYR::Controllers::Attack::Projectile {
 
 void VYR_Abs_HomingProjectile_Controller::Awake() {
-    if (!_actor) _actor = GetComponent<Actor::Projectile::VYR_Projectile_Actor>();
-    VYR_ASSERT(_actor, "a homing projectile controller needs a VYR_Projectile_Actor on \"" +
-                           gameObject().Name() + "\"");
+    VYR_Abs_Actor_Controller::Awake();
+    VYR_ASSERT(Actor(), "a homing projectile controller needs a VYR_Projectile_Actor on \"" +
+                            gameObject().Name() + "\"");
     if (!_particleHitView) _particleHitView = GetComponent<HitView>();
 }
 
 void VYR_Abs_HomingProjectile_Controller::OnEnable() {
-    if (auto* actor = _actor.Get())
+    if (auto* actor = Actor())
         Listen(actor->OnTargetChange(), [this](Actor::ITargettable*) { StartFlight(); });
 }
 
@@ -34,7 +34,7 @@ platform::Routine VYR_Abs_HomingProjectile_Controller::_Flight() {
     bool first = true;
     for (;;) {
         if (!IsMoving) co_return;
-        auto* actor = _actor.Get();
+        auto* actor = Actor();
         Actor::ITargettable* target = actor ? actor->Target() : nullptr;
         if (!first && (!target || !target->IsAlive())) {
             Remove();
@@ -48,7 +48,7 @@ platform::Routine VYR_Abs_HomingProjectile_Controller::_Flight() {
 
 void VYR_Abs_HomingProjectile_Controller::OnTriggerEnter(platform::Collider& other) {
     if (_removed || other.IsTrigger()) return;
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     Actor::ITargettable* target = actor ? actor->Target() : nullptr;
     if (!target || &other.transform() != &target->Transform()) return;
     if (target->IsAlive()) {
@@ -61,7 +61,7 @@ void VYR_Abs_HomingProjectile_Controller::OnTriggerEnter(platform::Collider& oth
     }
     // The hit may have destroyed anything; read the model again.
     if (RaisesHitEvent())
-        if (auto* model = _actor.Get()) model->SetHasHit(true);
+        if (auto* model = Actor()) model->SetHasHit(true);
     Remove();
 }
 

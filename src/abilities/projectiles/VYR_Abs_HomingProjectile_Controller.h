@@ -15,6 +15,7 @@
 #include "abilities/projectiles/ProjectileHitViews.h"
 #include "actors/projectiles/VYR_Projectile_Actor.h"
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "platform/physics/trigger_listener.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
@@ -22,14 +23,14 @@
 
 namespace VYR::Controllers::Attack::Projectile {
 
-class VYR_Abs_HomingProjectile_Controller : public platform::Component,
-                                            public platform::ITriggerListener {
+class VYR_Abs_HomingProjectile_Controller
+    : public VYR_Abs_Actor_Controller<Actor::Projectile::VYR_Projectile_Actor>,
+      public platform::ITriggerListener {
   public:
     using DamageDealer = Implementation::VYR_SOAbs_DamageDealer_Controller;
     using HitView = Views::Attack::Projectile::VYR_Abs_ProjectileHit_View;
 
-    // --- authored (unset model or view: the ones on this object)
-    void SetActor(Actor::Projectile::VYR_Projectile_Actor* actor) { _actor = actor; }
+    // --- authored: the model (SetActor) and the view (unset: the ones on this object)
     void SetParticleHitView(HitView* view) { _particleHitView = view; }
     void SetDamageDealerController(std::shared_ptr<const DamageDealer> dealer) {
         _damageDealerController = std::move(dealer);
@@ -66,7 +67,6 @@ class VYR_Abs_HomingProjectile_Controller : public platform::Component,
     static glm::vec3 AimPoint(const Actor::ITargettable& target);
     float FrameTime() const;
 
-    platform::Ref<Actor::Projectile::VYR_Projectile_Actor> _actor;
     platform::Ref<HitView> _particleHitView;
     std::shared_ptr<const DamageDealer> _damageDealerController;
     platform::RoutineHandle _handle;

@@ -9,14 +9,14 @@
 namespace VYR::Controllers::Attack::Projectile {
 
 void VYR_StraightLineProjectile_Controller::Awake() {
-    if (!_actor) _actor = GetComponent<Actor::Projectile::VYR_StraightLineProjectile_Actor>();
-    VYR_ASSERT(_actor, "a skill-shot controller needs a VYR_StraightLineProjectile_Actor on \"" +
-                           gameObject().Name() + "\"");
+    VYR_Abs_Actor_Controller::Awake();
+    VYR_ASSERT(Actor(), "a skill-shot controller needs a VYR_StraightLineProjectile_Actor on \"" +
+                            gameObject().Name() + "\"");
     if (!_particleHitView) _particleHitView = GetComponent<HitView>();
 }
 
 void VYR_StraightLineProjectile_Controller::OnEnable() {
-    if (auto* actor = _actor.Get())
+    if (auto* actor = Actor())
         Listen(actor->OnInitialize(), [this] {
             if (_removed || _handle.IsRunning()) return;
             _handle = StartRoutine(platform::Segment::Frame, _LaunchProjectile());
@@ -24,7 +24,7 @@ void VYR_StraightLineProjectile_Controller::OnEnable() {
 }
 
 platform::Routine VYR_StraightLineProjectile_Controller::_LaunchProjectile() {
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     if (!actor) co_return;
     // Skill shots fly level with the ground, whatever height the aim was given at.
     glm::vec3 direction = actor->Direction();
@@ -35,7 +35,7 @@ platform::Routine VYR_StraightLineProjectile_Controller::_LaunchProjectile() {
     actor->SetDuration(actor->Speed() > 0.0f ? actor->Distance() / actor->Speed() : 0.0f);
     time = 0.0f;
     for (;;) {
-        actor = _actor.Get();
+        actor = Actor();
         if (!actor || time >= actor->Duration()) break;
         const float dt = world().Time().DeltaTime();
         time += dt;
@@ -48,7 +48,7 @@ platform::Routine VYR_StraightLineProjectile_Controller::_LaunchProjectile() {
 
 void VYR_StraightLineProjectile_Controller::OnTriggerEnter(platform::Collider& other) {
     if (_removed || other.IsTrigger() || !_targetmap) return;
-    auto* actor = _actor.Get();
+    auto* actor = Actor();
     if (!actor || !_targetmap->IsTarget(other.gameObject())) return;
     Actor::ITargettable* unit = _targetmap->GetTargettable(other.gameObject());
     const Actor::IToken* side = actor->Token();
@@ -57,7 +57,7 @@ void VYR_StraightLineProjectile_Controller::OnTriggerEnter(platform::Collider& o
     Actors::Abilities::ApplyAbilityDamages(actor->Damages(), actor->Level(), actor->Attacker(),
                                            unit);
     // The hits may have raised events that destroyed anything: read the model again.
-    actor = _actor.Get();
+    actor = Actor();
     if (!actor) return;
     actor->SetHasHit(true);
     if (HitView* view = _particleHitView.Get()) view->MakeParticleHitEffect();

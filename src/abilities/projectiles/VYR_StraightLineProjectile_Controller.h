@@ -18,6 +18,7 @@
 
 #include "abilities/projectiles/ProjectileHitViews.h"
 #include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/physics/trigger_listener.h"
 #include "platform/refs/ref.h"
@@ -26,13 +27,13 @@
 
 namespace VYR::Controllers::Attack::Projectile {
 
-class VYR_StraightLineProjectile_Controller final : public platform::Component,
-                                                    public platform::ITriggerListener {
+class VYR_StraightLineProjectile_Controller final
+    : public VYR_Abs_Actor_Controller<Actor::Projectile::VYR_StraightLineProjectile_Actor>,
+      public platform::ITriggerListener {
   public:
     using HitView = Views::Attack::Projectile::VYR_Abs_ProjectileHit_View;
 
-    // --- authored (unset model or view: the ones on this object)
-    void SetActor(Actor::Projectile::VYR_StraightLineProjectile_Actor* actor) { _actor = actor; }
+    // --- authored: the model (SetActor) and the view (unset: the ones on this object)
     void SetParticleHitView(HitView* view) { _particleHitView = view; }
     void SetTargetMap(std::shared_ptr<const Maps::VYR_SO_Targettable_Map> map) {
         _targetmap = std::move(map);
@@ -52,7 +53,6 @@ class VYR_StraightLineProjectile_Controller final : public platform::Component,
     platform::Routine _LaunchProjectile();
     void Remove();
 
-    platform::Ref<Actor::Projectile::VYR_StraightLineProjectile_Actor> _actor;
     platform::Ref<HitView> _particleHitView;
     std::shared_ptr<const Maps::VYR_SO_Targettable_Map> _targetmap;
     platform::RoutineHandle _handle;
