@@ -110,7 +110,7 @@ TEST(MapBuilder, NavmeshThatCannotBeBuiltStopsTheBuild) {
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
     EXPECT_NE(built.error.find(Fixture("bad_navmesh_too_large.json") +
-                               ": the ground is too large for cell size"),
+                               ": /navigation: the ground is too large for cell size"),
               std::string::npos)
         << built.error;
     EXPECT_TRUE(world.Objects().empty());
