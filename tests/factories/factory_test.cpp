@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/heroes/hero_file.h"
-
 #include <string>
 #include <vector>
 
 #include "combat/progression/level_system.h"
+#include "content/heroes/hero_file.h"
 #include "core/TestFighter.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
@@ -121,9 +120,8 @@ class HeroFactoryTest : public FactoryTest {
     }
     std::shared_ptr<const VYR_SO_HeroDataTemplate> Hero(platform::AssetStore& store,
                                                         const char* file, std::string name) {
-        auto hero = store.Load<VYR::Content::HeroFile>(file, [name](const auto& r) {
-            return VYR::Content::ParseHeroFile(r, name);
-        });
+        auto hero = store.Load<VYR::Content::HeroFile>(
+            file, [name](const auto& r) { return VYR::Content::ParseHeroFile(r, name); });
         EXPECT_TRUE(hero) << hero.error;
         if (!hero) return nullptr;
         return std::shared_ptr<const VYR_SO_HeroDataTemplate>(hero.asset, &hero->data);

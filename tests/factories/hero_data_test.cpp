@@ -23,8 +23,9 @@ namespace {
 platform::AssetResult<VYR_SO_HeroDataTemplate> LoadHero(platform::AssetStore& store,
                                                         const std::string& file,
                                                         std::string_view hero = "Adae") {
-    auto loaded = store.Load<VYR::Content::HeroFile>(
-        file, [hero](const platform::JsonReader& r) { return VYR::Content::ParseHeroFile(r, hero); });
+    auto loaded = store.Load<VYR::Content::HeroFile>(file, [hero](const platform::JsonReader& r) {
+        return VYR::Content::ParseHeroFile(r, hero);
+    });
     if (!loaded) return {nullptr, loaded.error};
     return {std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data), {}};
 }
@@ -75,9 +76,8 @@ TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
     EXPECT_EQ(m.ManaRegenerationDelay, 1);
     EXPECT_EQ(m.ManaScaling, 20);
 
-    auto file = store.Load<VYR::Content::HeroFile>("heroes/adae.json", [](const auto& r) {
-        return VYR::Content::ParseHeroFile(r, "Adae");
-    });
+    auto file = store.Load<VYR::Content::HeroFile>(
+        "heroes/adae.json", [](const auto& r) { return VYR::Content::ParseHeroFile(r, "Adae"); });
     ASSERT_TRUE(file) << file.error;
     EXPECT_FLOAT_EQ(file->object.Speed, 3.6f);
     EXPECT_EQ(file->object.ExperienceOnDeath, 100);

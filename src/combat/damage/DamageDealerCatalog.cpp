@@ -81,8 +81,8 @@ std::shared_ptr<const Asset> MasterEntry(const platform::JsonReader& master, std
     }
     auto asset = std::dynamic_pointer_cast<const Asset>(it->second);
     if (!asset)
-        master.Fail(field,
-                    "asset " + platform::QuoteText(name) + " must use the " + std::string(formulaName) + " formula");
+        master.Fail(field, "asset " + platform::QuoteText(name) + " must use the " +
+                               std::string(formulaName) + " formula");
     return asset;
 }
 
@@ -124,7 +124,8 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
     for (const std::string& kind : units.Keys()) {
         if (!IsUnitKind(kind)) {
             std::string names;
-            for (std::string_view k : kUnitKinds) names += (names.empty() ? "" : ", ") + std::string(k);
+            for (std::string_view k : kUnitKinds)
+                names += (names.empty() ? "" : ", ") + std::string(k);
             units.Fail(kind, "unknown unit kind (expected one of " + names + ")");
             continue;
         }

@@ -27,7 +27,8 @@ std::string AreaList() {
 std::uint32_t ReadArea(const JsonReader& r, std::string_view key) {
     const std::string name = r.String(key);
     if (const auto index = AreaIndex(name)) return *index;
-    if (!name.empty()) r.Fail(key, "expected one of " + AreaList() + ", got " + platform::QuoteText(name));
+    if (!name.empty())
+        r.Fail(key, "expected one of " + AreaList() + ", got " + platform::QuoteText(name));
     return 0;
 }
 
@@ -77,7 +78,8 @@ std::vector<MapPolygon> ReadShape(const JsonReader& r, const std::vector<MapLane
     const std::string lane = r.String("lane");
     for (const MapLane& l : *lanes)
         if (l.name == lane) return RoadPieces(l.waypoints, l.roadWidth);
-    if (!lane.empty()) r.Fail("lane", "expected one of Top, Mid, Bot, got " + platform::QuoteText(lane));
+    if (!lane.empty())
+        r.Fail("lane", "expected one of Top, Mid, Bot, got " + platform::QuoteText(lane));
     return {};
 }
 

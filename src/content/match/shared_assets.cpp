@@ -2,8 +2,8 @@
 
 #include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
-#include "core/types/EnumNames.h"
 #include "content/map/map_loader.h"
+#include "core/types/EnumNames.h"
 
 namespace VYR::Content {
 
@@ -42,8 +42,8 @@ std::string SharedAssets::LoadAll() {
         errors += loaded.error;
         if (!loaded) return;
         if (levelSystem)
-            for (const std::string& p : ValidateHeroGrowth(
-                     loaded->data, levelSystem->MaxLevel(), (store.Root() / file).string()))
+            for (const std::string& p : ValidateHeroGrowth(loaded->data, levelSystem->MaxLevel(),
+                                                           (store.Root() / file).string()))
                 errors += p + "\n";
         // Views of the one loaded file, which they keep alive.
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);

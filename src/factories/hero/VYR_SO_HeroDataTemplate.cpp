@@ -13,8 +13,9 @@ VYR_SO_HeroDataTemplate ParseHeroDataTemplate(const platform::JsonReader& r) {
     // A hero's team is chosen when the match starts (the loading data), so the file has none.
     const platform::JsonReader damageable = r.Object("DamageableTemplate");
     if (damageable.Has("Team"))
-        damageable.Fail("Team", "a hero file has no team (it is chosen when the match starts); "
-                                "remove this field");
+        damageable.Fail("Team",
+                        "a hero file has no team (it is chosen when the match starts); "
+                        "remove this field");
     t.DamageableTemplate =
         VYR::Factory::ParseDamageableTemplate(damageable, VYR::Factory::ETeamField::Absent);
     t.DamageDealerTemplate =

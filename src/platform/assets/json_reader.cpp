@@ -73,8 +73,7 @@ namespace {
 // A key as one segment of a JSON path in a message: short, and escaped when it holds anything
 // but plain printable characters.
 std::string PathSegment(std::string_view key) {
-    const bool plain = key.size() <= kShownChars &&
-                       std::all_of(key.begin(), key.end(), [](char c) {
+    const bool plain = key.size() <= kShownChars && std::all_of(key.begin(), key.end(), [](char c) {
                            return c > ' ' && c < 0x7f && c != '"' && c != '\\' && c != '/';
                        });
     return plain ? std::string(key) : QuoteText(key);
@@ -393,8 +392,7 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
     return out;
 }
 
-nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors,
-                            std::uintmax_t maxBytes) {
+nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors, std::uintmax_t maxBytes) {
     const nlohmann::json discarded(nlohmann::json::value_t::discarded);
     // Checked before opening: a directory opens and reads as empty, a pipe or device may never
     // end.
@@ -408,8 +406,7 @@ nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors,
         errors.Add("", "is not a regular file");
         return discarded;
     }
-    if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
-        !ec && size > maxBytes) {
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > maxBytes) {
         errors.Add("", "is " + std::to_string(size) + " bytes long (this file may be at most " +
                            std::to_string(maxBytes) + ")");
         return discarded;
