@@ -26,9 +26,9 @@
 #include "core/interfaces/ITargettable.h"
 #include "core/interfaces/IToken.h"
 #include "core/types/Enums.h"
+#include "input/player_actions.h"
 #include "movement/HeroRotation.h"
 #include "platform/input/input_action.h"
-#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -111,7 +111,7 @@ class VYR_Abs_HeroMovement_Controller : public platform::Component {
         }
         if (actor->AI()) return;
         _playerInput = platform::Ref<platform::PlayerInput>(
-            gameObject().GetComponentInParent<platform::PlayerInput>());
+            gameObject().template GetComponentInParent<platform::PlayerInput>());
         if (!SubscribeToInput()) return;
         actor->SetIsControllable(true);
         actor->SetIsMovable(true);

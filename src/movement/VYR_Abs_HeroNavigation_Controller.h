@@ -95,7 +95,7 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
 
   private:
     bool HasNavMesh() const {
-        const auto* nav = world().GetService<platform::Navigation>();
+        const auto* nav = world().template GetService<platform::Navigation>();
         return nav && nav->Mesh();
     }
 

@@ -162,6 +162,7 @@ TEST(LevelTable, BadTablesStopLoading) {
         {"empty.json", "/experiencePerLevel: expected at least 1 entries, got 0"},
         {"negative_entry.json", "/experiencePerLevel/1: expected an integer from 1 to"},
         {"not_an_array.json", "/experiencePerLevel: expected an array, got 100"},
+        {"too_many_levels.json", "/experiencePerLevel: expected at most 1000 entries, got 1001"},
     };
     for (const auto& [file, expected] : cases) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/levels");
@@ -207,6 +208,16 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
               std::string::npos)
         << errors;
     EXPECT_EQ(VYR::Content::SharedAssets::Of(world), nullptr);
+
+    // A level table far too long is the table's fault, not the heroes' whose growth it would
+    // carry past every limit.
+    std::ofstream(root.Path() / "levels.json")
+        << nlohmann::json{{"experiencePerLevel", std::vector<int>(2'000'000, 100)}}.dump();
+    const std::string tooLong = VYR::Content::SharedAssets::Install(world, root.Path());
+    EXPECT_NE(tooLong.find("levels.json: /experiencePerLevel: expected at most 1000 entries"),
+              std::string::npos)
+        << tooLong.substr(0, 300);
+    EXPECT_EQ(tooLong.find("adae.json"), std::string::npos) << tooLong.substr(0, 300);
 
     platform::World good;
     EXPECT_EQ(VYR::Content::SharedAssets::Install(good, VYR_DATA_DIR), "");
