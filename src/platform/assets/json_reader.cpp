@@ -18,6 +18,7 @@ const nlohmann::json& EmptyObject() {
 }
 
 constexpr std::size_t kShownChars = 40;
+constexpr std::size_t kShownMessageChars = 160;
 
 // Writes `v` as compact JSON, stopping soon after `out` passes `limit` characters. Each level
 // of nesting adds a character before it recurses, so the depth stays below `limit` however
@@ -429,7 +430,10 @@ nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors, std::ui
         errors.Add(r.path, r.problem);
         return discarded;
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
-        errors.Add("", std::string("not valid JSON: ") + e.what());
+        // The message quotes the last token read, which may be a whole long string.
+        std::string what = e.what();
+        if (what.size() > kShownMessageChars) what = what.substr(0, kShownMessageChars - 3) + "...";
+        errors.Add("", "not valid JSON: " + what);
         return discarded;
     }
 }
