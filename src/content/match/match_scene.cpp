@@ -59,7 +59,9 @@ void BuildMatchLogic(platform::World& world) {
     }
     assets->matchSceneError.clear();
     if (MapBuildResult built = BuildMap(world, assets->map); !built) {
-        platform::Log::Error(std::string(kMatchLogicScene) + ": " + built.error);
+        std::string line = built.error;
+        if (!line.empty() && line.back() == '\n') line.pop_back();  // the log adds its own
+        platform::Log::Error(std::string(kMatchLogicScene) + ": " + line);
         assets->matchSceneError = built.error;
         return;
     }
