@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "combat/damage/DamageDealerCatalog.h"
-#include "combat/progression/level_system.h"
 #include "content/heroes/hero_file.h"
 #include "content/map/map_loader.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preferences.h"

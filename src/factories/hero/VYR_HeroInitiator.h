@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "combat/progression/level_system.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
@@ -35,7 +35,6 @@ class VYR_HeroInitiator : public platform::Component {
     };
 
     void Configure(Settings settings) { _settings = std::move(settings); }
-    const Settings& Configuration() const { return _settings; }
 
     /// (team). Declared for listeners; no rule raises it.
     platform::Event<::Team>& HeroLoaded() { return _heroLoaded; }
