@@ -1,6 +1,8 @@
 // vyr map: loads a map, builds its navmesh and draws it top-down into a PNG (+z up, +x right):
 // areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
 // towers with their range, nexus, spawn points, the river monster and the navmesh polygons.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "core/types/MapArea.h"
 #include "map_canvas.h"
 #include "options.h"
+#include "output_file.h"
 
 namespace {
 
@@ -206,17 +209,21 @@ void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::N
 }
 
 int RunMap(const std::vector<std::string>& args) {
-    vyr_app::Options opts("map", "--png FILE [--cell N] [--map FILE]");
-    opts.Value("--png", "where to write the picture")
-        .Value("--cell",
+    vyr_app::Options opts("map");
+    opts.Required("--png FILE", "where to write the picture")
+        .Value("--cell N",
                "world units per pixel, from 0.05 to 2 (default: the map's longer side "
                "fits in 880 pixels)")
-        .Value("--map", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        .Value("--team TEAM", "draw the map as this team's player sees it: HEAVEN or HELL",
+               "HEAVEN")
+        .Value("--map FILE", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
     if (!opts.Parse(args)) return 2;
     if (opts.HelpShown()) return 0;
-    if (!opts.Has("--png") || opts.Get("--png").empty()) {
-        std::cerr << "vyr map: --png FILE is required (see 'vyr map --help')\n";
-        return 2;
+    const std::string png = opts.Get("--png");
+    // Before the navmesh is built: that takes a while, and the picture could not be kept.
+    if (std::string error = vyr_app::WritablePath(png); !error.empty()) {
+        std::cerr << "vyr map: " << png << ": " << error << "\n";
+        return 1;
     }
     std::optional<double> cell;
     if (opts.Has("--cell")) {
@@ -230,12 +237,21 @@ int RunMap(const std::vector<std::string>& args) {
         return 1;
     }
     platform::World world;
-    const VYR::Content::MapBuildResult built =
-        VYR::Content::BuildMap(world, loaded.layout, [](float fraction, std::string_view stage) {
-            std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
-                         int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
+    // A terminal shows one line rewritten; a pipe or a log gets one line per stage.
+    const bool tty = isatty(fileno(stderr)) != 0;
+    std::string lastStage;
+    const VYR::Content::MapBuildResult built = VYR::Content::BuildMap(
+        world, loaded.layout, [tty, &lastStage](float fraction, std::string_view stage) {
+            if (tty) {
+                std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
+                             int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
+            } else if (stage != lastStage) {
+                lastStage = stage;
+                std::fprintf(stderr, "vyr map: building the navmesh (%.*s)\n", int(stage.size()),
+                             stage.data());
+            }
         });
-    std::fprintf(stderr, "\n");
+    if (tty) std::fprintf(stderr, "\n");
     if (!built) {
         std::cerr << built.error;
         return 1;
@@ -261,11 +277,11 @@ int RunMap(const std::vector<std::string>& args) {
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
     DrawMarkers(canvas, view, map, float(mapWidth));
     DrawLegend(canvas, map, *built.scene->navMesh, mapWidth);
-    if (std::string error = canvas.WritePng(opts.Get("--png")); !error.empty()) {
+    if (std::string error = canvas.WritePng(png); !error.empty()) {
         std::cerr << "vyr map: " << error << "\n";
         return 1;
     }
-    std::cout << "vyr map: wrote " << opts.Get("--png") << " (" << canvas.Width() << " x "
+    std::cout << "vyr map: wrote " << png << " (" << canvas.Width() << " x "
               << canvas.Height() << " pixels, " << built.scene->navMesh->PolygonCount()
               << " navmesh polygons)\n";
     return 0;

@@ -1,0 +1,22 @@
+#include "content/input/joystick_knob.h"
+
+#include "platform/scene/game_object.h"
+
+namespace VYR::Content {
+
+void JoystickKnob::Follow(platform::ui::RectTransform* ring, platform::ui::RectTransform* knob) {
+    ring_ = platform::Ref<platform::ui::RectTransform>(ring);
+    knob_ = platform::Ref<platform::ui::RectTransform>(knob);
+    Apply();
+}
+
+void JoystickKnob::Apply() {
+    platform::ui::RectTransform* knob = knob_.Get();
+    const platform::ui::RectTransform* ring = ring_.Get();
+    if (!knob || !ring) return;
+    knob->SetAnchoredPosition(ring->AnchoredPosition());
+    const bool shown = ring->gameObject().ActiveSelf();
+    if (knob->gameObject().ActiveSelf() != shown) knob->gameObject().SetActive(shown);
+}
+
+}  // namespace VYR::Content
