@@ -1,7 +1,8 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
 // a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay, Escape quits. --frames and --screenshot make scripted runs;
-// at exit it prints where the local hero started and ended, and the mean frame times.
+// keys walk the hero, F1 shows the debug overlay, Escape quits. --frames and --screenshot make
+// scripted runs; at exit it prints where the local hero started and ended, and the mean frame
+// times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -49,7 +50,7 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
             const glm::vec2 p = h->Position();
             const std::uint32_t layer = h->CurrentNavigationLayer();
             std::snprintf(text, sizeof text, "local hero at (%.1f, %.1f) on %s, %s", p.x, p.y,
-                          std::string(VYR::Content::AreaName(layer)).c_str(),
+                          std::string(VYR::Content::AreaLabel(layer)).c_str(),
                           h->IsMoving() ? "moving" : "standing");
             lines.push_back(text);
         }

@@ -131,7 +131,7 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
     const std::string team = h ? std::string(VYR::ToString(h->Team())) : "";
     const auto* walker = sim.walker.Get();
     if (s.json) {
-        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.3f, \"frames\": %" PRIu64
+        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.6f, \"frames\": %" PRIu64
                     ", \"fps\": %" PRId64 ", \"physicsSteps\": %" PRIu64
                     ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
                     s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,

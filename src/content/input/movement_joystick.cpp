@@ -17,8 +17,8 @@ constexpr glm::vec4 kRingColour{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr glm::vec4 kKnobColour{1.0f, 1.0f, 1.0f, 0.7f};
 
 platform::ui::RectTransform& Graphic(platform::World& world, const char* name,
-                                     platform::GameObject& parent, glm::vec2 anchor,
-                                     glm::vec2 size, const char* sprite, glm::vec4 colour) {
+                                     platform::GameObject& parent, glm::vec2 anchor, glm::vec2 size,
+                                     const char* sprite, glm::vec4 colour) {
     using namespace platform::ui;
     RectTransform& r = CreateUiObject(world, name, parent);
     r.SetAnchors(anchor, anchor);

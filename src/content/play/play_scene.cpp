@@ -4,6 +4,7 @@
 #include "content/map/map_geometry.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
+#include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
 #include "factories/hero/SO_LoadingData.h"
@@ -32,11 +33,6 @@ void EnsureInputServices(platform::World& world) {
     auto* events = world.GetService<ui::EventSystem>();
     if (!events) events = &world.AddService<ui::EventSystem>(world);
     if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
-}
-
-// "Up" on screen: away from the player's own base.
-glm::vec3 ScreenUp(::Team side) {
-    return side == ::Team::HEAVEN ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
 }
 
 Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
@@ -125,7 +121,6 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
                                    {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
     map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
-
 }
 
 }  // namespace
@@ -150,7 +145,8 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
 
     scene.mainCamera =
         platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
-    if (!options.overview) scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
+    if (!options.overview)
+        scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
     Hud(world, options.match.hero, side, options.overview);
     return scene;
