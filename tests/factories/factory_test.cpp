@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/progression/level_system.h"
 #include "core/TestFighter.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 #include "platform/assets/asset_store.h"

@@ -3,7 +3,7 @@
 //                     death channel is raised with the hero (announcer, death recap).
 //   OnIsAlive(true):  a player-driven hero regains control; an AI hero is left as it is.
 // The hero template adds this controller before the combat-state controller so the death recap,
-// listening on the channel, still sees DamageTakenInCombat (see combat/HeroCombatKit.h).
+// listening on the channel, still sees DamageTakenInCombat (see content/heroes/hero_combat_kit.h).
 #pragma once
 
 #include <memory>

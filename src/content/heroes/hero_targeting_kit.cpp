@@ -1,4 +1,4 @@
-#include "targeting/hero/HeroTargetingKit.h"
+#include "content/heroes/hero_targeting_kit.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "platform/log/log.h"

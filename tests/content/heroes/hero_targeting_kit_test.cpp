@@ -1,3 +1,5 @@
+#include "content/heroes/hero_targeting_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "platform/log/log.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
-#include "targeting/hero/HeroTargetingKit.h"
 #include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
 #include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
