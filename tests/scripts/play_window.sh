@@ -13,9 +13,12 @@ if "$vyr" play --help 2>&1 | grep -q "no window back end"; then
     exit 0
 fi
 # --- no display: the first line is ours (no library noise before it)
+# (With an unreachable DISPLAY the X and D-Bus libraries SDL loads keep allocations that
+# LeakSanitizer cannot attribute, as in every windowed run.)
 for display in "" ":987"; do
     err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
-          ${display:+DISPLAY=$display} "$vyr" play --frames 1 2>&1 >/dev/null)
+          ${display:+DISPLAY=$display ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0} \
+          "$vyr" play --frames 1 2>&1 >/dev/null)
     rc=$?
     [[ $rc -eq 1 ]] || fail "display '$display': expected exit code 1, got $rc: $err"
     [[ "$(head -1 <<<"$err")" == "vyr play: no display: "* ]] || fail "display '$display': $err"
