@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IExperienceGainer.h"
 #include "core/interfaces/IKillable.h"

@@ -8,7 +8,7 @@
 // controller, so the recap sees the fight (see content/heroes/hero_combat_kit.h).
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IHeroFighter.h"
 

@@ -22,10 +22,10 @@ void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource inp
         VYR::Input::AddStandardActions(object.AddComponent<platform::PlayerInput>().Actions());
     auto& agent = object.AddComponent<platform::NavAgent>();
     auto& navigation = object.AddComponent<VYR_HeroNavigation_Controller>();
-    object.AddComponent<Stealth::VYR_HeroStealth_Controller>().SetActorModel(hero);
+    object.AddComponent<Stealth::VYR_HeroStealth_Controller>().SetActor(hero);
     auto& movement = object.AddComponent<VYR_HeroMovement_Controller>();
-    navigation.SetActorModel(hero);
-    movement.SetActorModel(hero);
+    navigation.SetActor(hero);
+    movement.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
     map.Agent = platform::Ref<platform::Component>(&agent);

@@ -23,10 +23,10 @@ void AddHeroTargetingComponents(platform::GameObject& object,
         body.SetCenter({0.0f, kHeroBodyHeight / 2.0f, 0.0f});
     }
     auto& decider = object.AddComponent<VYR_Hero_TargetDecider_Controller>();
-    decider.SetActorModel(hero);
+    decider.SetActor(hero);
     decider.SetTargetMap(std::move(targetMap));
     auto& chaser = object.AddComponent<VYR_Hero_TargetChaser_Controller>();
-    chaser.SetActorModel(hero);
+    chaser.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
     map.HeroTargetDeciderController = platform::Ref<platform::Component>(&decider);

@@ -51,8 +51,8 @@ TEST_F(HeroTargetingKitTest, HeroTemplatesCarryABodyADeciderAndAChaser) {
         auto* chaser = hero.GetComponent<VYR_Hero_TargetChaser_Controller>();
         ASSERT_NE(decider, nullptr);
         ASSERT_NE(chaser, nullptr);
-        EXPECT_EQ(decider->ActorModel(), &hero);
-        EXPECT_EQ(chaser->ActorModel(), &hero);
+        EXPECT_EQ(decider->Actor(), &hero);
+        EXPECT_EQ(chaser->Actor(), &hero);
         EXPECT_EQ(hero.ComponentsMap().HeroTargetDeciderController.Get(), decider);
         EXPECT_EQ(hero.ComponentsMap().HeroTargetChaserController.Get(), chaser);
         world.Destroy(hero.gameObject());
