@@ -5,14 +5,14 @@
 namespace VYR::Content {
 
 void JoystickKnob::Follow(platform::ui::RectTransform* ring, platform::ui::RectTransform* knob) {
-    ring_ = platform::Ref<platform::ui::RectTransform>(ring);
-    knob_ = platform::Ref<platform::ui::RectTransform>(knob);
+    _ring = platform::Ref<platform::ui::RectTransform>(ring);
+    _knob = platform::Ref<platform::ui::RectTransform>(knob);
     Apply();
 }
 
 void JoystickKnob::Apply() {
-    platform::ui::RectTransform* knob = knob_.Get();
-    const platform::ui::RectTransform* ring = ring_.Get();
+    platform::ui::RectTransform* knob = _knob.Get();
+    const platform::ui::RectTransform* ring = _ring.Get();
     if (!knob || !ring) return;
     knob->SetAnchoredPosition(ring->AnchoredPosition());
     const bool shown = ring->gameObject().ActiveSelf();

@@ -21,8 +21,8 @@ class JoystickKnob : public platform::Component {
     void LateUpdate() override { Apply(); }
 
   private:
-    platform::Ref<platform::ui::RectTransform> ring_;
-    platform::Ref<platform::ui::RectTransform> knob_;
+    platform::Ref<platform::ui::RectTransform> _ring;
+    platform::Ref<platform::ui::RectTransform> _knob;
 };
 
 }  // namespace VYR::Content

@@ -5,17 +5,17 @@
 namespace VYR::Content {
 
 void FollowCamera::Follow(platform::GameObject* target, ::Team side) {
-    target_ = platform::Ref<platform::GameObject>(target);
-    behind_ = side == ::Team::HEAVEN ? 1.0f : -1.0f;
+    _target = platform::Ref<platform::GameObject>(target);
+    _behind = side == ::Team::HEAVEN ? 1.0f : -1.0f;
     Snap();
 }
 
 glm::vec3 FollowCamera::PositionFor(const glm::vec3& target) const {
-    return target + glm::vec3(0.0f, height, behind_ * distance);
+    return target + glm::vec3(0.0f, height, _behind * distance);
 }
 
 void FollowCamera::Snap() {
-    const platform::GameObject* target = target_.Get();
+    const platform::GameObject* target = _target.Get();
     if (!target) return;
     const glm::vec3 at = target->transform().Position();
     transform().SetPosition(PositionFor(at));

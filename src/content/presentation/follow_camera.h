@@ -29,8 +29,8 @@ class FollowCamera : public platform::Component {
     void LateUpdate() override { Snap(); }
 
   private:
-    platform::Ref<platform::GameObject> target_;
-    float behind_ = -1.0f;  // z of the camera relative to the target, per unit of distance
+    platform::Ref<platform::GameObject> _target;
+    float _behind = -1.0f;  // z of the camera relative to the target, per unit of distance
 };
 
 }  // namespace VYR::Content

@@ -20,6 +20,7 @@
 #include "platform/scene/screen.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 using namespace VYR::Content;
@@ -162,7 +163,7 @@ TEST_P(PlaySceneTest, TheOverviewIsTurnedTheWayTheTeamsPlayerSeesTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, PlaySceneTest, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
-                         [](const auto& info) { return std::string(VYR::ToString(info.param)); });
+                         vyr_test::EnumCaseName<::Team>);
 
 // --- the screen changing size: the window writes the drawable size into the world's Screen
 // every frame (fullscreen, a resize, a high-DPI display); everything on screen must follow.
@@ -171,6 +172,7 @@ struct ScreenCase {
     const char* name;
     glm::ivec2 size;
 };
+using vyr_test::PrintTo;
 
 class PlaySceneScreen : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -220,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlaySceneScreen,
                                            ScreenCase{"FourByThree", {1024, 768}},
                                            ScreenCase{"UltraWide", {2560, 1080}},
                                            ScreenCase{"Small", {640, 360}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vyr_test::CaseName<ScreenCase>);
 
 TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
     platform::World world;
