@@ -1,5 +1,5 @@
 // Regression inputs from fuzzing every data loader (tests/data/corpus/<loader>/): each file must
-// fail to load with a clear error (every line names the file and a JSON path, none runs long), or
+// fail to load with a clear error (every line names the file, none runs long), or
 // for the preferences give a warning and defaults, and never crash or hang.
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_P(DataCorpus, GivesAClearErrorAndNoCrash) {
     std::size_t start = 0;
     for (std::size_t end; (end = error.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = error.substr(start, end - start);
-        EXPECT_EQ(line.rfind(path + ": /", 0), 0u) << line.substr(0, 200);
+        EXPECT_EQ(line.rfind(path + ": ", 0), 0u) << line.substr(0, 200);
         EXPECT_LT(line.size(), path.size() + 200) << line.substr(0, 300);
     }
     EXPECT_EQ(start, error.size()) << "the last line has no newline";

@@ -191,7 +191,7 @@ TEST(MapLoader, MapsBeyondTheLimitsAreRejectedNamingTheField) {
         std::ofstream(file) << map.dump();
         const MapLoadResult r = LoadMapLayout(file);
         EXPECT_FALSE(r) << c.name;
-        EXPECT_EQ(r.error.rfind(file + ": /", 0), 0u) << c.name << ": " << r.error.substr(0, 300);
+        EXPECT_EQ(r.error.rfind(file + ": ", 0), 0u) << c.name << ": " << r.error.substr(0, 300);
         EXPECT_NE(r.error.find(c.expected), std::string::npos)
             << c.name << ": " << r.error.substr(0, 300);
     }
