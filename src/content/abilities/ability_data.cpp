@@ -47,9 +47,8 @@ TargetPriorityList ReadPriority(const platform::JsonReader& r) {
         if (kind)
             priority.push_back(*kind);
         else
-            r.Fail("DefaultTargetingPriority/" + std::to_string(i),
-                   "expected one of Tower, Minion, Monster, Hero, got " +
-                       platform::DescribeJson(node));
+            r.Errors().Add(items[i].Path(), "expected one of Tower, Minion, Monster, Hero, got " +
+                                                platform::DescribeJson(node));
     }
     return priority;
 }
