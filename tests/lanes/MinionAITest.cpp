@@ -39,6 +39,17 @@ TEST_F(MinionAI_, WalksToTheTowerStopsInsideRangeAndSwingsEveryDelayPlusInterval
     EXPECT_EQ(tower->LastAttacker(), minion);
 }
 
+TEST_F(MinionAI_, ACasterStopsAtItsLongerRangeAndItsShotsHit) {
+    tower =
+        &MakeUnit("HellTower", Team::HELL, {0, 0, 20}, VYR_ETargetDescription::Tower, 100000, true);
+    VYR_Minion_Actor& caster = MakeMinion(EMinionType::CASTER, Team::HEAVEN, {0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return AIOf(caster).AIState() == EAIState::ATTACKING; }, 15.0));
+    EXPECT_GT(caster.DistanceFromTarget(), 2.0f) << "it shoots from beyond melee reach";
+    ASSERT_TRUE(RunUntil([&] { return tower->HitPoint() < tower->MaxHitPoint(); }, 5.0));
+    EXPECT_EQ(tower->LastAttacker(), &caster);
+    EXPECT_EQ(tower->LastDamageReceived()->DamageType(), EDamageType::MAGICAL);
+}
+
 TEST_F(MinionAI_, ANearerEnemyInSightBecomesTheTargetAnUnlistedKindNever) {
     SetUpLane();
     // A neutral monster is not in the minions' list: never a target, however near.

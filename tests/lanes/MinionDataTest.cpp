@@ -34,6 +34,22 @@ TEST(MinionData, TheShippedFilesLoad) {
         EXPECT_EQ(LoadError(std::string(VYR_DATA_DIR) + "/minions", file), "") << file;
 }
 
+TEST(MinionData, TheCasterShotMustNameAMinionProjectile) {
+    platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/minion_set");
+    VYR::Content::ProjectileSettings bolt;
+    bolt.name = "HeroBolt";
+    bolt.controller = VYR::Content::ProjectileController::Hero;
+    const VYR::Content::ProjectileCatalog catalog({bolt});
+    VYR::Content::MinionContent content;
+    const std::string error = VYR::Content::LoadMinionContent(
+        store, nullptr, &catalog, std::make_shared<VYR::Maps::VYR_SO_Targettable_Map>(), content);
+    EXPECT_NE(error.find("minions/objects.json: /CasterProjectile: expected the name of a "
+                         "\"Minion\" projectile"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(content.factory, nullptr);
+}
+
 struct BadFile {
     const char* file;
     std::vector<const char*> expected;

@@ -1,6 +1,7 @@
 #include "content/minions/minion_content.h"
 
 #include "content/minions/minion_templates.h"
+#include "content/projectiles/projectile_templates.h"
 #include "factories/templates/template_parsers.h"
 
 namespace VYR::Content {
@@ -10,6 +11,7 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
     s.SpawnIslandCoordinates = r.Vec2("SpawnIslandCoordinates");
     s.SightRadius = r.Float("SightRadius", 1.0, 30.0);
     s.BodyRadius = r.Float("BodyRadius", 0.1, 2.0);
+    s.CasterProjectile = r.String("CasterProjectile");
     const std::vector<platform::JsonReader> kinds = r.Array("DefaultTargetingPriority", 1);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const std::string text =
@@ -17,9 +19,9 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
         if (auto kind = ParseEnum<VYR_ETargetDescription>(text))
             s.DefaultTargetingPriority.push_back(*kind);
         else
-            r.Fail("DefaultTargetingPriority/" + std::to_string(i),
-                   "expected one of Tower, Minion, Monster, Hero, got " +
-                       platform::DescribeJson(kinds[i].Node()));
+            kinds[i].Errors().Add(kinds[i].Path(),
+                                  "expected one of Tower, Minion, Monster, Hero, got " +
+                                      platform::DescribeJson(kinds[i].Node()));
     }
     return s;
 }
@@ -27,6 +29,7 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
 std::string LoadMinionContent(
     platform::AssetStore& store,
     const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
+    const ProjectileCatalog* projectiles,
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap, MinionContent& out) {
     using Factory::Minion::ParseMinionDataTemplate;
     using Factory::Minion::VYR_SO_MinionDataTemplate;
@@ -45,6 +48,15 @@ std::string LoadMinionContent(
     out.caster = caster.asset;
     out.waves = waves.asset;
     out.objects = objects.asset;
+    const ProjectileSettings* shot =
+        projectiles ? projectiles->Find(out.objects->CasterProjectile) : nullptr;
+    if (projectiles && (!shot || shot->controller != ProjectileController::Minion))
+        return (store.Root() / MinionContent::kObjectsFile).string() +
+               ": /CasterProjectile: expected the name of a \"Minion\" projectile of " +
+               "projectiles/projectiles.json, got \"" + out.objects->CasterProjectile + "\"\n";
+    if (shot)
+        out.casterProjectile = ProjectileTemplate(
+            *shot, {dealers ? dealers->ForUnit("CasterMinion") : nullptr, targettableMap});
 
     Factory::Minion::VYR_SO_Minion_Factory::Settings settings;
     settings.meleeObjectTemplate =

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/damage/DamageDealerCatalog.h"
+#include "content/projectiles/projectile_data.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
 #include "factories/minion/VYR_SO_MinionDataTemplate.h"
@@ -17,6 +18,7 @@
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "lanes/waves/VYR_SO_MinionWaveSettings.h"
 #include "platform/assets/asset_store.h"
+#include "platform/scene/object_template.h"
 
 namespace VYR::Content {
 
@@ -28,6 +30,8 @@ struct MinionObjectSettings {
     float SightRadius = 7.0f;
     /// Radius of the body collider and the navigation agent, world units.
     float BodyRadius = 0.45f;
+    /// Name of the caster's shot in data/projectiles/projectiles.json (a "Minion" homing kind).
+    std::string CasterProjectile;
     /// Kinds of unit a minion fights.
     std::vector<VYR_ETargetDescription> DefaultTargetingPriority;
 };
@@ -44,6 +48,8 @@ struct MinionContent {
     std::shared_ptr<const Factory::Minion::VYR_SO_MinionDataTemplate> caster;
     std::shared_ptr<const Lanes::VYR_SO_MinionWaveSettings> waves;
     std::shared_ptr<const MinionObjectSettings> objects;
+    /// The caster's shot (the projectile named by objects.json).
+    platform::ObjectTemplate casterProjectile;
     /// One factory for both teams (it numbers every minion of the run).
     std::shared_ptr<Factory::Minion::VYR_SO_Minion_Factory> factory;
     /// The two teams' lane registries, [kHeaven] and [kHell].
@@ -60,11 +66,12 @@ struct MinionContent {
     }
 };
 
-/// Loads the four files and builds the factory; returns the problems (one line each, naming the
-/// file and field), empty on success.
+/// Loads the four files and builds the factory (the caster's shot from `projectiles`); returns the
+/// problems (one line each, naming the file and field), empty on success.
 std::string LoadMinionContent(
     platform::AssetStore& store,
     const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
+    const ProjectileCatalog* projectiles,
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap, MinionContent& out);
 
 }  // namespace VYR::Content

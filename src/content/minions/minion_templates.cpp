@@ -33,13 +33,16 @@ struct Wiring {
         dealer;
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
     std::shared_ptr<const Maps::VYR_SO_Lane_Map> heavenLanes, hellLanes;
+    platform::ObjectTemplate projectile;
 };
 
 VYR_Abs_MinionAI_Controller<VYR_Minion_Actor>& AddAI(platform::GameObject& o, const Wiring& w) {
     VYR_Abs_MinionAI_Controller<VYR_Minion_Actor>* ai = nullptr;
-    if (w.type == EMinionType::CASTER)
-        ai = &o.AddComponent<Controllers::Minion::VYR_RangedMinionAI_Controller>();
-    else
+    if (w.type == EMinionType::CASTER) {
+        auto& ranged = o.AddComponent<Controllers::Minion::VYR_RangedMinionAI_Controller>();
+        ranged._projectile = w.projectile;
+        ai = &ranged;
+    } else
         ai = &o.AddComponent<Controllers::Minion::VYR_MeleeMinionAI_Controller>();
     ai->_targetmap = w.targetMap;
     ai->_damageDealerController = w.dealer;
@@ -99,7 +102,8 @@ platform::ObjectTemplate MinionObjectTemplate(
              dealers ? dealers->ForUnit(caster ? "CasterMinion" : "MeleeMinion") : nullptr,
              std::move(targettableMap),
              content.LaneMap(::Team::HEAVEN),
-             content.LaneMap(::Team::HELL)};
+             content.LaneMap(::Team::HELL),
+             caster ? content.casterProjectile : platform::ObjectTemplate{}};
     return {caster ? "Minion_Caster" : "Minion_Melee",
             [w = std::move(w)](platform::GameObject& o) { Build(o, w); }};
 }

@@ -25,14 +25,14 @@ std::vector<EMinionType> ReadWave(const platform::JsonReader& r, std::string_vie
         const auto& entry = entries[i];
         const std::string text = entry.Node().is_string() ? entry.Node().get<std::string>() : "";
         const auto type = ParseEnum<EMinionType>(text);
-        const std::string where = std::string(key) + "/" + std::to_string(i);
         if (!type) {
-            r.Fail(where, "expected one of CANON, CASTER, MELEE, SUPER, got " +
-                              platform::DescribeJson(entry.Node()));
+            entry.Errors().Add(entry.Path(), "expected one of CANON, CASTER, MELEE, SUPER, got " +
+                                                 platform::DescribeJson(entry.Node()));
             continue;
         }
         if (spawnable && *type != EMinionType::MELEE && *type != EMinionType::CASTER) {
-            r.Fail(where, "only MELEE and CASTER minions can be spawned, got \"" + text + "\"");
+            entry.Errors().Add(
+                entry.Path(), "only MELEE and CASTER minions can be spawned, got \"" + text + "\"");
             continue;
         }
         wave.push_back(*type);

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "targeting/attack/IHomingProjectile.h"
+#include "actors/projectiles/IHomingProjectile.h"
 
 namespace VYR::Controllers::Attack {
 
