@@ -1,8 +1,9 @@
 // A lane target standing on a tower or nexus marker of the map, for matches without towers:
 // the lane registries hold these so pushing minions walk their lane to the enemy's towers and
 // base. A mark, not a building: it is never registered as targettable (nothing senses it), takes
-// no damage and never dies; it is only reached as a lane fallback. Tower and nexus spawners
-// replace the marks with the real buildings.
+// no damage and never dies; it is only reached as a lane fallback. Its marker carries a solid
+// body (content/lanes/lane_scene.cpp) so the casters' shots at it land and end. Tower and nexus
+// spawners replace the marks with the real buildings.
 #pragma once
 
 #include <cstdint>

@@ -6,12 +6,24 @@
 #include "content/map/map_vocabulary.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
+#include "platform/physics/sphere_collider.h"
 
 namespace VYR::Content {
 
 namespace {
 using Actors::Tower::VYR_Lane_Actor;
 using Tower::TowerLane;
+
+// Radius of a mark's body: shots must be able to touch what they fly at.
+constexpr float kMarkRadius = 1.0f;
+
+LaneMarkerTarget& AddLaneMark(platform::GameObject& marker, ::Team side) {
+    auto& mark = marker.AddComponent<LaneMarkerTarget>(side, VYR_ETargetDescription::Tower);
+    auto& body = marker.AddComponent<platform::SphereCollider>();
+    body.SetRadius(kMarkRadius);
+    body.SetCenter({0.0f, kMarkRadius, 0.0f});
+    return mark;
+}
 
 ::Team TeamOfSlot(std::size_t slot) {
     return slot == kHeaven ? ::Team::HEAVEN : ::Team::HELL;
@@ -28,8 +40,7 @@ void RegisterLane(const MapTeamObjects& team, std::size_t laneSlot, ::Team side,
     for (const auto& marker : team.towers[laneSlot]) {
         lane.spawnPositions.push_back(marker);
         if (platform::GameObject* m = marker.Get())
-            lane.Towers.emplace_back(
-                &m->AddComponent<LaneMarkerTarget>(side, VYR_ETargetDescription::Tower));
+            lane.Towers.emplace_back(&AddLaneMark(*m, side));
     }
     registry.AddTarget(lane.Lane, &lane);
 }
@@ -58,8 +69,7 @@ void BuildLanes(platform::World& world, const MapScene& map, const SharedAssets&
         const MapTeamObjects& team = map.teams[slot];
         for (std::size_t lane = 0; lane < 3; ++lane) RegisterLane(team, lane, side, registry);
         if (platform::GameObject* nexus = team.nexus.Get())
-            registry.AddNexus(
-                &nexus->AddComponent<LaneMarkerTarget>(side, VYR_ETargetDescription::Tower));
+            registry.AddNexus(&AddLaneMark(*nexus, side));
     }
     platform::GameObject& spawners = world.CreateObject("MinionSpawners");
     for (std::size_t slot : {kHeaven, kHell})

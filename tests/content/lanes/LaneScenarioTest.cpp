@@ -85,6 +85,10 @@ TEST(LaneScenario, WavesMeetMidLaneFightDieAndAreReclaimed) {
                                             << ": the fights are near the lane's middle";
         }
     }
+    // Every shot ends: at a unit, or at the lane mark it was fired at.
+    std::size_t shots = 0;
+    for (const auto& o : world.Objects()) shots += o->Name() == "MinionBolt" ? 1 : 0;
+    EXPECT_LT(shots, 36u) << "shots in flight, never piling up";
     // Hidden dead minions are destroyed: far fewer objects remain than minions were made.
     std::size_t minionObjects = world.FindComponents<VYR_Minion_Actor>().size();
     EXPECT_LT(minionObjects, static_cast<std::size_t>(made) - deaths.size() / 2);
