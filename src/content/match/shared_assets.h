@@ -16,6 +16,7 @@
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/monster/monster_camp.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
@@ -23,7 +24,9 @@
 #include "factories/hero/SO_LoadingData.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
+#include "factories/monster/VYR_SO_RiverMonster_Factory.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
+#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/world.h"
 
@@ -37,6 +40,14 @@ struct HeroContent {
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
 
+/// The river monster's authored data and its factory.
+struct RiverMonsterContent {
+    std::shared_ptr<const Factory::RiverMonster::VYR_SO_MonsterDataTemplate> data;
+    std::shared_ptr<const RiverMonsterCamp> camp;
+    /// Makes a registered monster from "RiverMonster_Congo".
+    std::shared_ptr<Factory::RiverMonster::VYR_SO_RiverMonster_Factory> factory;
+};
+
 class SharedAssets : public platform::WorldService {
   public:
     /// Data files, relative to the data root.
@@ -44,6 +55,8 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kMonsterFile = "monster/congo.json";
+    static constexpr const char* kMonsterCampFile = "monster/camp.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -70,6 +83,10 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const MapLayout> map;
     HeroContent adae;
     HeroContent jelina;
+    RiverMonsterContent riverMonster;
+    /// What the unit views report for the text announcer (cleared when a match starts).
+    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData =
+        std::make_shared<Hud::VYR_SO_Announcer_Data>();
 
     const HeroContent& Hero(::Heroes hero) const {
         return hero == ::Heroes::Jelina ? jelina : adae;
@@ -77,6 +94,7 @@ class SharedAssets : public platform::WorldService {
 
   private:
     std::string LoadAll();
+    std::string LoadRiverMonster();
 };
 
 }  // namespace VYR::Content
