@@ -13,10 +13,11 @@ VYR_SO_MonsterDataTemplate ParseMonsterDataTemplate(const platform::JsonReader& 
     VYR_SO_MonsterDataTemplate t;
     const platform::JsonReader damageable = r.Object("DamageableTemplate");
     t.DamageableTemplate = ParseDamageableTemplate(damageable);
-    // A monster on a side would be hit only by the other side and would never hurt its own.
-    if (damageable.IsObject() && t.DamageableTemplate.Team != ::Team::NEUTRAL)
+    // Checked only on a readable record, so a bad name is not reported twice. A monster on a
+    // side would be fought by one side only and would never hurt its own.
+    if (r.Errors().Ok() && t.DamageableTemplate.Team != ::Team::NEUTRAL)
         damageable.Fail("Team", "the river monster belongs to no side: expected \"NEUTRAL\"");
-    if (damageable.IsObject() &&
+    if (r.Errors().Ok() &&
         t.DamageableTemplate.TargetDescription != VYR_ETargetDescription::Monster)
         damageable.Fail("TargetDescription", "expected \"Monster\"");
     t.DamageDealerTemplate = ParseDamageDealerTemplate(r.Object("DamageDealerTemplate"));
