@@ -78,13 +78,16 @@ int RunPlay(const std::vector<std::string>& args) {
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
         .Value("--seed", "seed of the world's random source", "1")
         .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
-        .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
+        .Value("--view",
+               "main camera: follow (the hero), monster (the river monster's pit) or "
+               "overview (the whole map)",
+               "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto hero = opt.Choice("--hero", {"Adae", "Jelina"});
     const auto team = opt.Choice("--team", {"HEAVEN", "HELL"});
-    const auto view = opt.Choice("--view", {"follow", "overview"});
+    const auto view = opt.Choice("--view", {"follow", "monster", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
@@ -120,6 +123,7 @@ int RunPlay(const std::vector<std::string>& args) {
     po.match.hero = *hero == "Jelina" ? ::Heroes::Jelina : ::Heroes::Adae;
     po.match.team = *team == "HELL" ? ::Team::HELL : ::Team::HEAVEN;
     po.overview = *view == "overview";
+    po.watchRiverMonster = *view == "monster";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;

@@ -2,6 +2,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/map/map_geometry.h"
+#include "content/play/river_monster_key.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/show_while_inactive.h"
@@ -41,7 +42,7 @@ glm::vec3 ScreenUp(::Team side) {
     return side == ::Team::HEAVEN ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
 }
 
-Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
+Camera& MainCamera(platform::World& world, GameObject& followed, ::Team side, bool overview) {
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
@@ -56,7 +57,7 @@ Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool o
                                              platform::LookRotation({0, -1, 0}, ScreenUp(side)));
         return camera;
     }
-    o.AddComponent<FollowCamera>().Follow(&hero, side);
+    o.AddComponent<FollowCamera>().Follow(&followed, side);
     return camera;
 }
 
@@ -101,7 +102,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
     GameObject& root = canvas.gameObject();
 
     // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {470, 66});
+    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {640, 66});
     auto& bandImage = band.gameObject().AddComponent<ui::Image>();
     bandImage.SetSprite("panel");
     bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
@@ -113,7 +114,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  F1: debug", 15)
+          "Drag in the lower left or use WASD / arrows to move.  M: hit the monster  F1: debug", 15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     ui::RectTransform& frame = Place(world, "OverviewFrame", root, {1, 1}, {1, 1}, {-14, -14},
@@ -160,8 +161,12 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     const ::Team side = actor ? actor->Team() : options.match.team;
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
 
-    scene.mainCamera =
-        platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
+    GameObject* followed = scene.hero;
+    if (options.watchRiverMonster)
+        if (GameObject* pit = world.Find("RiverMonsterSpawn")) followed = pit;
+    scene.mainCamera = platform::Ref<Camera>(&MainCamera(world, *followed, side, options.overview));
+    world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
+        platform::Ref<GameObject>(scene.hero);
     scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
     Hud(world, options.match.hero, side, scene.joystick);
