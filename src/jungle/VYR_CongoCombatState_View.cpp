@@ -16,10 +16,7 @@ void VYR_CongoCombatState_View::Subscribe(Actor::ICombatState& model) {
 
 platform::Routine VYR_CongoCombatState_View::_BreakChainsCoroutine() {
     if (auto* animator = _animator.Get()) animator->SetTrigger(ReadyToAttackTrigger);
-    if (auto* voice = _voiceAudioSource.Get(); voice && !voice->IsPlaying()) {
-        voice->SetClip(_growl);
-        voice->Play();
-    }
+    if (auto* voice = _voiceAudioSource.Get()) voice->PlayIfSilent(_growl);
     co_await platform::WaitSeconds{0.5f};
     if (auto* sfx = _sfxAudioSource.Get()) {
         sfx->SetClip(_chainBreak);

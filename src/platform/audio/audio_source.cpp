@@ -17,6 +17,13 @@ void AudioSource::Play() {
     lastPlayed_ = clip_.name;
 }
 
+bool AudioSource::PlayIfSilent(const AudioClip& clip) {
+    if (IsPlaying()) return false;
+    SetClip(clip);
+    Play();
+    return true;
+}
+
 bool AudioSource::IsPlaying() const {
     return playing_ && world().Time().Now() - startedAt_ < static_cast<double>(clip_.length);
 }

@@ -29,6 +29,9 @@ class AudioSource : public Component {
     /// Starts the clip from its beginning (restarts it if playing). Without a clip: nothing.
     void Play();
     void Stop() { playing_ = false; }
+    /// Gives the source `clip` and plays it, unless it is playing something already (a voice
+    /// line is not cut off by the next one). Returns whether it started.
+    bool PlayIfSilent(const AudioClip& clip);
     bool IsPlaying() const;
 
     /// Plays started since creation (for tests and debugging).
