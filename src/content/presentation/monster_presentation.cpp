@@ -26,6 +26,7 @@ constexpr float kBarWidth = 2.6f;
 constexpr glm::vec4 kSkin{0.52f, 0.30f, 0.66f, 1.0f};
 constexpr glm::vec4 kChain{0.62f, 0.64f, 0.68f, 1.0f};
 constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.06f, 0.9f};
+constexpr glm::vec4 kHealth{0.86f, 0.62f, 1.0f, 1.0f};
 
 GameObject& Part(GameObject& parent, const char* name, glm::vec3 local) {
     GameObject& o = parent.world().CreateObject(name, &parent.transform());
@@ -105,12 +106,13 @@ platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
     auto& look = monster.AddComponent<RiverMonsterLook>();
     look.chains = platform::Ref<GameObject>(&Chains(monster));
     GameObject& bar = Part(monster, "HealthBar", {0.0f, kBodyHeight + 1.4f, 0.0f});
+    // A flat plate: the match camera looks down on it. The fill stands a little proud of it.
     bar.AddComponent<MeshRenderer>(PrimitiveShape::Box, kBarBack,
-                                   glm::vec3(kBarWidth + 0.1f, 0.3f, 0.12f))
+                                   glm::vec3(kBarWidth + 0.12f, 0.1f, 0.5f))
         .lit = false;
-    GameObject& fill = Part(bar, "Fill", {0.0f, 0.0f, -0.02f});
-    auto& fillMesh = fill.AddComponent<MeshRenderer>(PrimitiveShape::Box, Palette::kRiverMonster,
-                                                     glm::vec3(kBarWidth, 0.22f, 0.12f));
+    GameObject& fill = Part(bar, "Fill", {0.0f, 0.03f, 0.0f});
+    auto& fillMesh = fill.AddComponent<MeshRenderer>(PrimitiveShape::Box, kHealth,
+                                                     glm::vec3(kBarWidth, 0.1f, 0.38f));
     fillMesh.lit = false;
     look.bar = platform::Ref<GameObject>(&bar);
     look.fill = platform::Ref<MeshRenderer>(&fillMesh);
