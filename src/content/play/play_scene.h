@@ -8,9 +8,9 @@
 //       whole map
 //   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
-//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap)
-//   "PlayHud": the hero's name and team, the controls hint, the overview and a faint joystick
-//       at the joystick's rest place while it is not held
+//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
+//       out with `overview`, where the main view already shows the whole map
+//   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
@@ -26,6 +26,10 @@ namespace VYR::Content {
 
 inline constexpr const char* kOverviewTexture = "overview";
 inline constexpr const char* kPlayHudCanvas = "PlayHud";
+/// The HUD scales with the screen's height, so its top-right corner (the overview) ends at the
+/// same share of the screen height on every screen: below this, from the top, the right edge is
+/// free (the window's debug overlay goes there).
+inline constexpr float kHudTopRightClear = 0.36f;
 
 struct PlaySceneOptions {
     MatchOptions match;
@@ -40,7 +44,7 @@ struct PlayScene {
     std::string error;                        ///< one line per problem; empty on success
     platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
-    platform::Ref<platform::Camera> overviewCamera;
+    platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
     MovementJoystickObjects joystick;
 };
 
