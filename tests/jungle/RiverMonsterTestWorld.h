@@ -1,22 +1,20 @@
-// A world with the shared assets installed and helpers to make river monsters the way the match
-// does (factory, object template from data/monster) and to run frames.
+// The combat tests' world with the shared assets installed, and helpers to make river monsters
+// the way the match does (factory, object template from data/monster).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
+#include "combat/combat_test_support.h"
 #include "content/match/shared_assets.h"
 #include "jungle/VYR_RiverMonsterSpawner_Controller.h"
-#include "platform/scene/world.h"
 
 namespace vyr_test {
 
 using VYR::Actor::RiverMonster::VYR_RiverMonster_Actor;
 
-class RiverMonsterTest : public ::testing::Test {
+class RiverMonsterTest : public CombatTest {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
         assets = VYR::Content::SharedAssets::Of(world);
@@ -50,14 +48,6 @@ class RiverMonsterTest : public ::testing::Test {
                         VYR::Controllers::RiverMonster::VYR_RiverMonsterSpawner_Controller>();
     }
 
-    /// Runs frames until the world clock reaches `seconds` (within a frame).
-    void RunUntil(double seconds) {
-        while (world.Time().time + kFrame / 2 < seconds) world.Step(kFrame);
-    }
-    void Run(double seconds) { RunUntil(world.Time().time + seconds); }
-    double Now() const { return world.Time().time; }
-
-    platform::World world;
     VYR::Content::SharedAssets* assets = nullptr;
 };
 
