@@ -29,6 +29,10 @@ TEST(MonsterData, AuthoredTemplateAndCampLoad) {
     ASSERT_TRUE(camp) << camp.error;
     EXPECT_FLOAT_EQ(camp->TimeBeforeFirstSpawn, 60.0f);
     EXPECT_FLOAT_EQ(camp->TimeToRespawnAfterDeath, 120.0f);
+    EXPECT_FLOAT_EQ(camp->FistCrush.Cooldown, 6.0f);
+    EXPECT_FLOAT_EQ(camp->FistCrush.DelayBeforeDamage, 1.0f);
+    ASSERT_EQ(camp->FistCrush.AbilityDamages.size(), 1u);
+    EXPECT_TRUE(camp->FistCrush.AbilityDamages[0].DamageType);
 }
 
 struct BadFile {
@@ -53,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"not_a_monster", "DamageableTemplate/TargetDescription"},
                       BadFile{"negative_hit_points", "DamageableTemplate/MaxHitPoint"},
                       BadFile{"missing_gold", "DefaultGoldValue"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BadCampFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadCampFile, IsRefusedNamingTheFileAndField) {
+    platform::AssetStore data(VYR_DATA_DIR);
+    auto dealers = VYR::Controllers::Attack::Implementation::LoadDamageDealerCatalog(data);
+    ASSERT_TRUE(dealers) << dealers.error;
+    platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/monster");
+    auto r = store.Load<VYR::Content::RiverMonsterCamp>(
+        std::string(GetParam().name) + ".json", [&](const platform::JsonReader& reader) {
+            return VYR::Content::ParseRiverMonsterCamp(reader, *dealers.asset);
+        });
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(std::string(GetParam().name) + ".json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(GetParam().fault), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camp, BadCampFile,
+    ::testing::Values(BadFile{"camp_no_cooldown", "FistCrush/Cooldown"},
+                      BadFile{"camp_hurts_nobody", "FistCrush/DefaultTargetingPriority"},
+                      BadFile{"camp_unknown_formula", "FistCrush/AbilityDamages/0/DamageType"},
+                      BadFile{"camp_no_damage", "FistCrush/AbilityDamages"},
+                      BadFile{"camp_negative_respawn", "TimeToRespawnAfterDeath"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,6 +35,15 @@ std::string SharedAssets::LoadAll() {
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
     errors += dealers.error;
     damageDealers = dealers.asset;
+    auto projectileCatalog =
+        store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
+    errors += projectileCatalog.error;
+    projectiles = projectileCatalog.asset;
+    if (damageDealers) {
+        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        errors += generic.error;
+        genericAbilities = generic.asset;
+    }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
         const std::string_view name = ToString(hero);
@@ -79,7 +88,7 @@ std::string SharedAssets::LoadRiverMonster() {
     riverMonster.data = data.asset;
     riverMonster.camp = camp.asset;
     RiverMonsterParts parts{deathEvent, announcerData, damageDealers->ForUnit("RiverMonster"),
-                            camp.asset};
+                            camp.asset, targettableMap};
     riverMonster.factory = std::make_shared<VYR_SO_RiverMonster_Factory>(
         RiverMonsterObjectTemplate(std::move(parts)), targettableMap, data.asset);
     return errors;

@@ -14,9 +14,11 @@
 #include <string>
 
 #include "combat/damage/DamageDealerCatalog.h"
+#include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
 #include "content/monster/monster_camp.h"
+#include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
@@ -60,6 +62,8 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kMonsterFile = "monster/congo.json";
     static constexpr const char* kMonsterCampFile = "monster/camp.json";
+    static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
+    static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -84,6 +88,10 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
+    std::shared_ptr<const ProjectileCatalog> projectiles;
+    /// The generic abilities' authored models (data/abilities/generic.json).
+    std::shared_ptr<const AbilityCatalog> genericAbilities;
     HeroContent adae;
     HeroContent jelina;
     RiverMonsterContent riverMonster;

@@ -14,16 +14,34 @@
 
 #include <string>
 
+#include "actors/abilities/AbilityDamage.h"
+#include "actors/abilities/AbilityInterfaces.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "platform/assets/asset_store.h"
 
 namespace VYR::Content {
+
+struct FistCrushSettings {
+    std::string AbilityName;
+    std::string AbilityDescription;
+    std::string Icon;
+    float Cooldown = 6.0f;
+    float DelayBeforeDamage = 1.0f;
+    /// The hit volume: a sphere of this radius, its centre this far in front of the monster.
+    float HitRadius = 4.0f;
+    float HitForwardOffset = 0.0f;
+    TargetPriorityList DefaultTargetingPriority;
+    Actors::Abilities::AbilityDamageList AbilityDamages;
+    float ImpactAudioDelay = 1.0f;
+    float ParticleSpawnDelay = 1.2f;
+};
 
 struct RiverMonsterCamp {
     float TimeBeforeFirstSpawn = 60.0f;
     float TimeToRespawnAfterDeath = 120.0f;
     float DeathAnimationDuration = 4.0f;
     float GoUndergroundDuration = 3.0f;
+    FistCrushSettings FistCrush;
 };
 
 RiverMonsterCamp ParseRiverMonsterCamp(

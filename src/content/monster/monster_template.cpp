@@ -2,13 +2,18 @@
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
 #include "content/presentation/monster_presentation.h"
+#include "core/constants/VYR_PhysicsLayers.h"
+#include "jungle/VYR_CongoCombatAI_Controller.h"
 #include "jungle/VYR_CongoCombatState_View.h"
+#include "jungle/VYR_Congo_FistCrush_Controller.h"
+#include "jungle/VYR_Congo_FistCrush_View.h"
 #include "jungle/VYR_RiverMonsterDeath_View.h"
 #include "jungle/VYR_RiverMonster_Announcer_View.h"
 #include "jungle/VYR_RiverMonster_Controllers.h"
 #include "jungle/VYR_RiverMonster_Death_Controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/sphere_collider.h"
 
 namespace VYR::Content {
 
@@ -23,6 +28,8 @@ constexpr float kBodyHeight = 3.6f;
 // Stand-in sounds: names and lengths until real clips exist.
 const platform::AudioClip kGrowl{"congo_growl", 1.4f};
 const platform::AudioClip kChainBreak{"congo_chain_break", 0.6f};
+const platform::AudioClip kSlamGrowl{"congo_slam_growl", 0.9f};
+const platform::AudioClip kImpact{"congo_fist_impact", 0.8f};
 
 void AddCombat(GameObject& o, const RiverMonsterParts& parts) {
     o.AddComponent<Controllers::Death::VYR_RiverMonster_Death_Controller>().SetDeathEvent(
@@ -51,6 +58,46 @@ void AddViews(GameObject& o, const RiverMonsterParts& parts, platform::Animator&
     chains._chainBreak = kChainBreak;
 }
 
+/// The ability's object, in front of the monster: the model, the hit volume (authored disabled,
+/// sensing everything but walls), the controller, the burst and the view.
+void AddFistCrush(GameObject& monster, const RiverMonsterParts& parts, platform::Animator& animator,
+                  platform::AudioSource& voice) {
+    const FistCrushSettings settings = parts.camp ? parts.camp->FistCrush : FistCrushSettings{};
+    GameObject& o = monster.world().CreateObject("FistCrush", &monster.transform());
+    o.transform().SetLocalPosition({0.0f, 0.0f, settings.HitForwardOffset});
+
+    auto& ability = o.AddComponent<Actors::Abilities::VYR_Congo_FistCrush_Actor>();
+    ability.SetAbilityName(settings.AbilityName);
+    ability.SetAbilityDescription(settings.AbilityDescription);
+    ability.SetIcon(settings.Icon);
+    ability.SetCooldown(settings.Cooldown);
+    ability.SetAbilityRange(settings.HitForwardOffset + settings.HitRadius);
+    ability.SetDefaultTargetingPriority(settings.DefaultTargetingPriority);
+    ability.SetAbilityDamages(settings.AbilityDamages);
+
+    auto& volume = o.AddComponent<platform::SphereCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetRadius(settings.HitRadius);
+    volume.SetTriggerMask(platform::kAllLayers & ~platform::LayerBit(VYR_PhysicsLayers::Wall));
+    volume.SetEnabled(false);
+
+    auto& controller = o.AddComponent<Controllers::Abilities::VYR_Congo_FistCrush_Controller>();
+    controller._delayBeforeDamage = settings.DelayBeforeDamage;
+    controller._hitVolume = platform::Ref<platform::Collider>(&volume);
+    controller.TargetMap = parts.targetMap;
+
+    platform::ParticleEmitter& burst = AddFistCrushPresentation(o, settings.HitRadius);
+    auto& spell = o.AddComponent<platform::AudioSource>();
+    auto& view = o.AddComponent<Views::abilities::VYR_Congo_FistCrush_View>();
+    view.Particles = {platform::Ref<platform::ParticleEmitter>(&burst)};
+    view.RenderAnimator = platform::Ref<platform::Animator>(&animator);
+    view.SoundEffects = {kSlamGrowl, kImpact};
+    view.UserAudioSource = platform::Ref<platform::AudioSource>(&voice);
+    view.SpellAudioSource = platform::Ref<platform::AudioSource>(&spell);
+    view.ImpactAudioDelay = settings.ImpactAudioDelay;
+    view.ParticleSpawnDelay = settings.ParticleSpawnDelay;
+}
+
 }  // namespace
 
 platform::ObjectTemplate RiverMonsterObjectTemplate(RiverMonsterParts parts) {
@@ -66,7 +113,9 @@ platform::ObjectTemplate RiverMonsterObjectTemplate(RiverMonsterParts parts) {
                 auto& voice = o.AddComponent<platform::AudioSource>();
                 auto& sfx = o.AddComponent<platform::AudioSource>();
                 AddCombat(o, parts);
+                o.AddComponent<Controllers::Attack::RiverMonster::VYR_CongoCombatAI_Controller>();
                 AddViews(o, parts, animator, voice, sfx);
+                AddFistCrush(o, parts, animator, voice);
             }};
 }
 

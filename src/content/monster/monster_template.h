@@ -9,7 +9,11 @@
 //                                            sees the fight
 //   VYR_RiverMonsterCombatState_Controller, VYR_CongoHealthRegeneration_Controller,
 //   VYR_RiverMonsterMeleeAttack_Controller   (the melee formula of the "RiverMonster" unit kind)
+//   VYR_CongoCombatAI_Controller             the combat loop
 //   VYR_RiverMonsterDeath_View, VYR_RiverMonster_Announcer_View, VYR_CongoCombatState_View
+//   FistCrush (child, HitForwardOffset in front): VYR_Congo_FistCrush_Actor, its hit volume (a
+//       trigger sphere of HitRadius, disabled, sensing every layer but the walls'),
+//       VYR_Congo_FistCrush_Controller, the burst, an AudioSource, VYR_Congo_FistCrush_View
 //
 // No crowd-control controller is added: nothing stuns the monster yet. The one that reacts to
 // OnIsStun belongs after the combat-state view when a stun exists.
@@ -20,6 +24,7 @@
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
 #include "content/monster/monster_camp.h"
 #include "core/events/VYR_DeathEvent.h"
+#include "core/maps/VYR_SO_Targettable_Map.h"
 #include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/scene/object_template.h"
 
@@ -34,6 +39,8 @@ struct RiverMonsterParts {
     std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
         meleeDealer;
     std::shared_ptr<const RiverMonsterCamp> camp;
+    /// Whom the slam can find.
+    std::shared_ptr<const Maps::VYR_SO_Targettable_Map> targetMap;
 };
 
 platform::ObjectTemplate RiverMonsterObjectTemplate(RiverMonsterParts parts);
