@@ -20,11 +20,18 @@ bool RiverMonsterKey::Strike() {
     return false;
 }
 
-void RiverMonsterKey::Update() {
-    const auto* input = world().GetService<platform::InputSystem>();
-    const bool down = input && input->ReadControl(kRiverMonsterKey).x > 0.5f;
-    if (down && !wasDown_) Strike();
-    wasDown_ = down;
+void RiverMonsterKey::OnEnable() {
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!input) return;
+    platform::InputAction& strike =
+        keys_.AddAction("strikeRiverMonster", platform::InputActionType::Button);
+    if (strike.BindingCount() == 0) strike.AddBinding(kRiverMonsterKey);
+    Listen(strike.started, [this](const platform::InputActionContext&) { Strike(); });
+    keys_.Enable(*input);
+}
+
+void RiverMonsterKey::OnDisable() {
+    keys_.Disable();
 }
 
 }  // namespace VYR::Content

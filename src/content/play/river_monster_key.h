@@ -4,6 +4,7 @@
 // its chains break and it slams whoever stands in front of it.
 #pragma once
 
+#include "platform/input/input_action_map.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -21,10 +22,12 @@ class RiverMonsterKey : public platform::Component {
     bool Strike();
 
   protected:
-    void Update() override;
+    /// Listens to the key through an action of its own, so a tap shorter than a frame counts.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
-    bool wasDown_ = false;
+    platform::InputActionMap keys_{"RiverMonsterDebug"};
 };
 
 }  // namespace VYR::Content

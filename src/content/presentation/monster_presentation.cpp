@@ -1,6 +1,7 @@
 #include "content/presentation/monster_presentation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
 #include "content/presentation/palette.h"
@@ -41,6 +42,8 @@ class RiverMonsterLook : public platform::Component {
     platform::Ref<GameObject> chains;
     platform::Ref<GameObject> bar;
     platform::Ref<MeshRenderer> fill;
+    /// Shown while the monster lives (the bar, the ground ring, the minimap icon).
+    std::vector<platform::Ref<GameObject>> whileAlive;
 
   protected:
     void LateUpdate() override {
@@ -48,11 +51,11 @@ class RiverMonsterLook : public platform::Component {
         if (!monster) return;
         if (GameObject* c = chains.Get(); c && monster->AreChainsBroken && c->ActiveSelf())
             c->SetActive(false);
-        if (GameObject* b = bar.Get()) {
-            if (b->ActiveSelf() != monster->IsAlive()) b->SetActive(monster->IsAlive());
-            // Level and square to the world, whichever way the monster faces or sinks.
-            b->transform().SetRotation(glm::quat(1, 0, 0, 0));
-        }
+        for (const auto& part : whileAlive)
+            if (GameObject* p = part.Get(); p && p->ActiveSelf() != monster->IsAlive())
+                p->SetActive(monster->IsAlive());
+        // Level and square to the world, whichever way the monster faces or sinks.
+        if (GameObject* b = bar.Get()) b->transform().SetRotation(glm::quat(1, 0, 0, 0));
         if (MeshRenderer* f = fill.Get(); f && monster->MaxHitPoint() > 0) {
             const float fraction = std::clamp(static_cast<float>(monster->HitPoint()) /
                                                   static_cast<float>(monster->MaxHitPoint()),
@@ -117,12 +120,15 @@ platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
     look.bar = platform::Ref<GameObject>(&bar);
     look.fill = platform::Ref<MeshRenderer>(&fillMesh);
 
+    look.whileAlive.push_back(look.bar);
     GameObject& ring = Part(monster, "GroundRing", {0.0f, 0.08f, 0.0f});
+    look.whileAlive.push_back(platform::Ref<GameObject>(&ring));
     ring.AddComponent<platform::SpriteRenderer>("ring", Palette::kRiverMonster,
                                                 glm::vec2(kBodyRadius * 3.2f))
         .billboard = false;
     GameObject& icon = Part(monster, "MinimapIcon", {0.0f, 6.0f, 0.0f});
     icon.SetLayer(kMinimapLayer);
+    look.whileAlive.push_back(platform::Ref<GameObject>(&icon));
     icon.AddComponent<platform::SpriteRenderer>("circle", Palette::kRiverMonster, glm::vec2(6.0f))
         .billboard = false;
     return animator;
@@ -133,39 +139,56 @@ platform::ParticleEmitter& AddFistCrushPresentation(GameObject& fistCrush, float
     area.AddComponent<platform::SpriteRenderer>(
             "ring", Palette::kRiverMonster * glm::vec4(1, 1, 1, 0.35f), glm::vec2(radius * 2.0f))
         .billboard = false;
+    if (auto* look = fistCrush.GetComponentInParent<RiverMonsterLook>())
+        look->whileAlive.push_back(platform::Ref<GameObject>(&area));
+
+    // Three parts played together: a flash over the whole hit area at the moment of impact,
+    // water thrown out towards its edge, and a slower cloud of mud.
+    platform::ParticleSettings flash;
+    flash.looping = false;
+    flash.duration = 0.05f;
+    flash.rateOverTime = 200.0f;
+    flash.maxParticles = 1;
+    flash.lifetime = 0.45f;
+    flash.startSpeedMin = flash.startSpeedMax = 0.0f;
+    flash.startSize = radius * 1.6f;
+    flash.endSize = radius * 2.2f;
+    flash.startColor = {1.0f, 0.95f, 0.85f, 0.75f};
+    flash.endColor = {1.0f, 0.80f, 0.55f, 0.0f};
+    GameObject& burst = Part(fistCrush, "SlamBurst", {0.0f, 0.3f, 0.0f});
+    auto& emitter = burst.AddComponent<platform::ParticleEmitter>(flash);
 
     platform::ParticleSettings spray;
     spray.looping = false;
-    spray.duration = 0.15f;
-    spray.rateOverTime = 500.0f;
-    spray.lifetime = 0.7f;
-    // Thrown almost flat, fast enough to reach the edge of the hit area in its lifetime.
-    spray.startSpeedMin = radius * 1.1f;
-    spray.startSpeedMax = radius * 1.6f;
+    spray.duration = 0.12f;
+    spray.rateOverTime = 900.0f;
+    spray.lifetime = 0.8f;
+    // Thrown low, fast enough to reach the edge of the hit area in their lifetime.
+    spray.startSpeedMin = radius * 1.5f;
+    spray.startSpeedMax = radius * 2.0f;
     spray.direction = {0.0f, 1.0f, 0.0f};
-    spray.spreadDegrees = 80.0f;
-    spray.gravity = {0.0f, -14.0f, 0.0f};
-    spray.startSize = 0.45f;
-    spray.endSize = 0.15f;
-    spray.startColor = {0.70f, 0.88f, 1.0f, 0.95f};
-    spray.endColor = {0.45f, 0.65f, 0.95f, 0.0f};
-    spray.maxParticles = 120;
-    GameObject& burst = Part(fistCrush, "SlamBurst", {0.0f, 0.2f, 0.0f});
-    auto& emitter = burst.AddComponent<platform::ParticleEmitter>(spray);
+    spray.spreadDegrees = 82.0f;
+    spray.gravity = {0.0f, -20.0f, 0.0f};
+    spray.startSize = 0.8f;
+    spray.endSize = 0.3f;
+    spray.startColor = {0.92f, 0.98f, 1.0f, 1.0f};
+    spray.endColor = {0.60f, 0.80f, 1.0f, 0.0f};
+    spray.maxParticles = 110;
+    Part(burst, "SlamSpray", {0.0f, 0.0f, 0.0f}).AddComponent<platform::ParticleEmitter>(spray);
 
     platform::ParticleSettings dust = spray;
     dust.duration = 0.3f;
-    dust.rateOverTime = 120.0f;
-    dust.lifetime = 1.2f;
+    dust.rateOverTime = 150.0f;
+    dust.lifetime = 1.3f;
     dust.startSpeedMin = 0.5f;
     dust.startSpeedMax = 2.0f;
     dust.spreadDegrees = 60.0f;
     dust.gravity = {0.0f, 0.5f, 0.0f};
-    dust.shapeRadius = radius * 0.6f;
-    dust.startSize = 1.0f;
-    dust.endSize = 1.8f;
-    dust.startColor = {0.55f, 0.48f, 0.40f, 0.7f};
-    dust.endColor = {0.55f, 0.48f, 0.40f, 0.0f};
+    dust.shapeRadius = radius * 0.7f;
+    dust.startSize = 1.2f;
+    dust.endSize = 2.0f;
+    dust.startColor = {0.50f, 0.40f, 0.30f, 0.85f};
+    dust.endColor = {0.50f, 0.40f, 0.30f, 0.0f};
     dust.maxParticles = 60;
     Part(burst, "SlamDust", {0.0f, 0.0f, 0.0f}).AddComponent<platform::ParticleEmitter>(dust);
     return emitter;

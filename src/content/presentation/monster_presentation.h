@@ -5,11 +5,13 @@
 //                   Animator: "GetReadyToAttack" rears up, "ABILITY_1" slams, "DEAD" slumps
 //     Head, Arms    MeshRenderers
 //     Chains        grey links from the body to the river bed, hidden once the chains break
-//     HealthBar     a world-space bar above it whose fill follows its hit points
+//     HealthBar     a world-space bar above it whose fill follows its hit points (the bar, the
+//                   ground ring and the minimap icon go at death)
 //     GroundRing    SpriteRenderer "ring" in the monster's colour
 //     MinimapIcon   SpriteRenderer "circle", on kMinimapLayer only
-//   <fist crush>    the slam's burst: a ring of spray thrown out over the hit area and a dust
-//                   cloud (child), played together; and a faint ground ring showing the area
+//   <fist crush>    the slam's burst: a flash over the hit area with spray thrown out to its
+//                   edge and a mud cloud (children), played together; and a faint ground ring
+//                   showing the area
 #pragma once
 
 #include "platform/animation/animator.h"

@@ -53,6 +53,8 @@ TEST_F(RiverMonsterCamp, TheFirstMonsterRisesInThePitAMinuteIn) {
 }
 
 TEST_F(RiverMonsterCamp, TheKeyHurtsTheMonsterAsABlowOfTheHeroUntilItDies) {
+    auto* existing = world.GetService<platform::InputSystem>();
+    auto& input = existing ? *existing : world.AddService<platform::InputSystem>();
     auto& key = world.CreateObject("Key").AddComponent<RiverMonsterKey>();
     key.hero = platform::Ref<platform::GameObject>(hero);
     EXPECT_FALSE(key.Strike()) << "no monster yet";
@@ -61,11 +63,9 @@ TEST_F(RiverMonsterCamp, TheKeyHurtsTheMonsterAsABlowOfTheHeroUntilItDies) {
     ASSERT_TRUE(monster);
 
     platform::LogCapture log;
-    auto* existing = world.GetService<platform::InputSystem>();
-    auto& input = existing ? *existing : world.AddService<platform::InputSystem>();
     for (int press = 1; press <= 4; ++press) {
+        // A tap shorter than a frame still counts.
         input.WriteButton(kRiverMonsterKey, true);
-        world.Step(kFrame);
         input.WriteButton(kRiverMonsterKey, false);
         world.Step(kFrame);
         EXPECT_EQ(monster->HitPoint(), monster->MaxHitPoint() - press * monster->MaxHitPoint() / 4)
