@@ -6,6 +6,7 @@
 #include "content/monster/monster_camp.h"
 #include "factories/monster/VYR_SO_MonsterDataTemplate.h"
 #include "platform/assets/asset_store.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -35,53 +36,50 @@ TEST(MonsterData, AuthoredTemplateAndCampLoad) {
     EXPECT_TRUE(camp->FistCrush.AbilityDamages[0].DamageType);
 }
 
+enum class MonsterFile { Template, Camp };
+
 struct BadFile {
     const char* name;
+    MonsterFile kind;
     const char* fault;  ///< a fragment of the message: the JSON path and the problem
 };
+
+using vyr_test::PrintTo;
 
 class BadMonsterFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadMonsterFile, IsRefusedNamingTheFileAndField) {
-    platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/monster");
-    auto r = store.Load<VYR_SO_MonsterDataTemplate>(std::string(GetParam().name) + ".json",
-                                                    ParseMonsterDataTemplate);
-    EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find(std::string(GetParam().name) + ".json"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(GetParam().fault), std::string::npos) << r.error;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Monster, BadMonsterFile,
-    ::testing::Values(BadFile{"on_a_side", "DamageableTemplate/Team"},
-                      BadFile{"not_a_monster", "DamageableTemplate/TargetDescription"},
-                      BadFile{"negative_hit_points", "DamageableTemplate/MaxHitPoint"},
-                      BadFile{"missing_gold", "DefaultGoldValue"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class BadCampFile : public ::testing::TestWithParam<BadFile> {};
-
-TEST_P(BadCampFile, IsRefusedNamingTheFileAndField) {
     platform::AssetStore data(VYR_DATA_DIR);
     auto dealers = VYR::Controllers::Attack::Implementation::LoadDamageDealerCatalog(data);
     ASSERT_TRUE(dealers) << dealers.error;
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/monster");
-    auto r = store.Load<VYR::Content::RiverMonsterCamp>(
-        std::string(GetParam().name) + ".json", [&](const platform::JsonReader& reader) {
-            return VYR::Content::ParseRiverMonsterCamp(reader, *dealers.asset);
-        });
-    EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find(std::string(GetParam().name) + ".json"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(GetParam().fault), std::string::npos) << r.error;
+    const std::string file = std::string(GetParam().name) + ".json";
+    const std::string error =
+        GetParam().kind == MonsterFile::Template
+            ? store.Load<VYR_SO_MonsterDataTemplate>(file, ParseMonsterDataTemplate).error
+            : store
+                  .Load<VYR::Content::RiverMonsterCamp>(
+                      file,
+                      [&](const platform::JsonReader& reader) {
+                          return VYR::Content::ParseRiverMonsterCamp(reader, *dealers.asset);
+                      })
+                  .error;
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().fault), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Camp, BadCampFile,
-    ::testing::Values(BadFile{"camp_no_cooldown", "FistCrush/Cooldown"},
-                      BadFile{"camp_hurts_nobody", "FistCrush/DefaultTargetingPriority"},
-                      BadFile{"camp_unknown_formula", "FistCrush/AbilityDamages/0/DamageType"},
-                      BadFile{"camp_no_damage", "FistCrush/AbilityDamages"},
-                      BadFile{"camp_negative_respawn", "TimeToRespawnAfterDeath"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Monster, BadMonsterFile,
+    ::testing::Values(
+        BadFile{"on_a_side", MonsterFile::Template, "DamageableTemplate/Team"},
+        BadFile{"not_a_monster", MonsterFile::Template, "DamageableTemplate/TargetDescription"},
+        BadFile{"negative_hit_points", MonsterFile::Template, "DamageableTemplate/MaxHitPoint"},
+        BadFile{"missing_gold", MonsterFile::Template, "DefaultGoldValue"},
+        BadFile{"camp_no_cooldown", MonsterFile::Camp, "FistCrush/Cooldown"},
+        BadFile{"camp_hurts_nobody", MonsterFile::Camp, "FistCrush/DefaultTargetingPriority"},
+        BadFile{"camp_unknown_formula", MonsterFile::Camp, "FistCrush/AbilityDamages/0/DamageType"},
+        BadFile{"camp_no_damage", MonsterFile::Camp, "FistCrush/AbilityDamages"},
+        BadFile{"camp_negative_respawn", MonsterFile::Camp, "TimeToRespawnAfterDeath"}),
+    vyr_test::CaseName<BadFile>);
 
 }  // namespace
