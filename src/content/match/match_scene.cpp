@@ -7,6 +7,7 @@
 #include "content/map/map_builder.h"
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
+#include "content/monster/monster_scene.h"
 #include "core/types/EnumNames.h"
 #include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
@@ -67,6 +68,8 @@ void BuildMatchLogic(platform::World& world) {
         assets->matchSceneError = built.error;
         return;
     }
+    // The announcer's record outlives scenes: a new match starts it empty.
+    assets->announcerData->Reset();
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;
@@ -77,6 +80,7 @@ void BuildMatchLogic(platform::World& world) {
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
     BuildLanes(world, *built.scene, *assets);
+    BuildRiverMonsterCamp(world, *built.scene, *assets);
 }
 
 void RegisterMatchScene(platform::SceneManager& scenes) {

@@ -6,10 +6,6 @@
 
 namespace VYR::Actor::Hero::Factory {
 
-void ApplyDamageDealerTemplate(VYR_Hero_Actor& hero, const VYR::Factory::SDamageDealerTemplate& d) {
-    VYR::Factory::ApplyDamageDealerNumbers(hero, d);
-}
-
 void ApplyManaUserTemplate(VYR_Hero_Actor& hero, const VYR_SO_HeroDataTemplate& t) {
     if (t.HasMana != VYR_SO_HeroDataTemplate::EHasMana::YES) return;
     const auto& m = t.ManaUserTemplate;

@@ -75,7 +75,7 @@ VYR_SO_Minion_Factory::Minion* VYR_SO_Minion_Factory::InstantiateWithTemplate(
 }
 
 void VYR_SO_Minion_Factory::InitiateDamageDealer(Minion& m, const SDamageDealerTemplate& d) {
-    ApplyDamageDealerNumbers(m, d);
+    ApplyDamageDealerTemplate(m, d);
 }
 
 }  // namespace VYR::Factory::Minion

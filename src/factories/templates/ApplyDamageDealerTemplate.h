@@ -1,21 +1,14 @@
-// Copies a unit kind's attack numbers into a new unit (heroes, minions): PhysicalDamage,
-// MagicalDamage, AutoAttackInterval, AutoAttackRange (the integer range as float),
-// CriticalDamageChance, PhysicalArmorPenetration, MagicalPenetration. Growth is not applied.
+// Copies a unit kind's attack numbers into a new unit, the same way for every factory.
 #pragma once
 
+#include "core/interfaces/IAttacker.h"
 #include "factories/templates/SDamageDealerTemplate.h"
 
 namespace VYR::Factory {
 
-template <class Unit>
-void ApplyDamageDealerNumbers(Unit& unit, const SDamageDealerTemplate& d) {
-    unit.SetPhysicalDamage(d.PhysicalDamage);
-    unit.SetMagicalDamage(d.MagicalDamage);
-    unit.SetAutoAttackInterval(d.AutoAttackInterval);
-    unit.SetAutoAttackRange(static_cast<float>(d.AutoAttackRange));
-    unit.SetCriticalDamageChance(d.CriticalDamageChance);
-    unit.SetPhysicalArmorPenetration(d.PhysicalArmorPenetration);
-    unit.SetMagicalPenetration(d.MagicalArmorPenetration);
-}
+/// PhysicalDamage, MagicalDamage, AutoAttackInterval, AutoAttackRange (the integer as a float),
+/// CriticalDamageChance, PhysicalArmorPenetration, MagicalPenetration (from
+/// MagicalArmorPenetration). The growth values are not applied here.
+void ApplyDamageDealerTemplate(Actor::IAttacker& unit, const SDamageDealerTemplate& d);
 
 }  // namespace VYR::Factory
