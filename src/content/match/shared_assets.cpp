@@ -70,6 +70,8 @@ std::string SharedAssets::LoadAll() {
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
     errors +=
         LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
+    errors += LoadTowerContent(
+        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent}, towers);
     errors += LoadRiverMonster();
     return errors;
 }

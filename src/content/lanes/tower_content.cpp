@@ -1,0 +1,140 @@
+#include "content/lanes/tower_content.h"
+
+#include "content/projectiles/projectile_templates.h"
+#include "core/constants/VYR_PhysicsLayers.h"
+#include "factories/templates/template_parsers.h"
+#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_TowerDamageable_Controller.h"
+#include "lanes/tower/VYR_Tower_Controllers.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/physics/trigger_relay.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+namespace {
+
+using Actors::Tower::VYR_Nexus_Actor;
+using Actors::Tower::VYR_Tower_Actor;
+namespace Ctl = Controllers::Tower;
+
+constexpr float kTowerHeight = 6.0f;
+constexpr float kProjectileOriginHeight = 5.0f;
+
+TowerRecord ParseRecord(const platform::JsonReader& r) {
+    return {Factory::ParseSO_DamageableTemplate(r.Object("damageable")),
+            Factory::ParseSO_AttackerTemplate(r.Object("attacker"))};
+}
+
+struct Wiring {
+    std::shared_ptr<const TowerData> data;
+    std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
+        dealer;
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
+    std::shared_ptr<VYR_DeathEvent> deathEvent;
+    platform::ObjectTemplate projectile;
+};
+
+/// The components every tower and the nexus carry, the model first.
+template <class Model>
+void Build(platform::GameObject& o, const Wiring& w, float bodyRadius) {
+    auto& tower = o.AddComponent<Model>();
+    auto& body = o.AddComponent<platform::CapsuleCollider>();
+    body.SetRadius(bodyRadius);
+    body.SetHeight(kTowerHeight);
+    body.SetCenter({0.0f, kTowerHeight * 0.5f, 0.0f});
+
+    platform::GameObject& origin = o.world().CreateObject("ProjectileOrigin", &o.transform());
+    origin.transform().SetLocalPosition({0.0f, kProjectileOriginHeight, 0.0f});
+
+    auto& decider = o.AddComponent<Ctl::VYR_TowerTargetDecider_Controller>();
+    decider.DefaultTargetingPriority = w.data->DefaultTargetingPriority;
+    decider.SetAttacker(&tower);
+    decider.SetTargetMap(w.targetMap);
+    auto& attack = o.AddComponent<Ctl::VYR_TowerAttack_Controller>();
+    attack.SetActor(&tower);
+    attack.SetDamageDealerController(w.dealer);
+    attack.SetProjectile(w.projectile);
+    attack.SetProjectileOrigin(&origin);
+    o.AddComponent<Ctl::VYR_TowerCombatState_Controller>().SetActor(&tower);
+    auto& death = o.AddComponent<Ctl::VYR_Tower_Death_Controller>();
+    death.SetActor(&tower);
+    death.SetDeathEvent(w.deathEvent);
+
+    // The sensing volume senses unit bodies, never walls.
+    platform::GameObject& sight = o.world().CreateObject("Range", &o.transform());
+    auto& volume = sight.AddComponent<platform::SphereCollider>();
+    volume.SetRadius(w.data->SightRadius);
+    volume.SetIsTrigger(true);
+    volume.SetTriggerMask(platform::kAllLayers & ~platform::LayerBit(VYR_PhysicsLayers::Wall));
+    sight.AddComponent<platform::TriggerRelay>().ForwardTo(&decider);
+}
+
+platform::ObjectTemplate TowerTemplate(Wiring w) {
+    return {"Tower", [w = std::move(w)](platform::GameObject& o) {
+                Build<VYR_Tower_Actor>(o, w, w.data->BodyRadius);
+                o.AddComponent<Ctl::VYR_TowerDamageable_Controller>();
+            }};
+}
+
+platform::ObjectTemplate NexusTemplate(Wiring w) {
+    return {"Nexus", [w = std::move(w)](platform::GameObject& o) {
+                Build<VYR_Nexus_Actor>(o, w, w.data->NexusBodyRadius);
+                auto& nexus = *o.GetComponent<VYR_Nexus_Actor>();
+                nexus.SetActorName("Nexus");
+                // Closed until one lane of its side has lost all its towers.
+                nexus.SetIsTargettable(false);
+                o.AddComponent<Ctl::VYR_NexusDamageable_Controller>();
+            }};
+}
+
+Factory::SO_DamageableTemplate OfTeam(Factory::SO_DamageableTemplate t, ::Team team) {
+    t.team = team;
+    return t;
+}
+
+}  // namespace
+
+TowerData ParseTowerData(const platform::JsonReader& r) {
+    TowerData d;
+    const platform::JsonReader object = r.Object("object");
+    d.SightRadius = object.Float("SightRadius", 1.0, 30.0);
+    d.BodyRadius = object.Float("BodyRadius", 0.1, 5.0);
+    d.NexusBodyRadius = object.Float("NexusBodyRadius", 0.1, 8.0);
+    d.Projectile = object.String("Projectile");
+    d.DefaultTargetingPriority = Factory::ReadTargetKinds(object, "DefaultTargetingPriority");
+    d.tower = ParseRecord(r.Object("tower"));
+    d.nexus = ParseRecord(r.Object("nexus"));
+    return d;
+}
+
+std::string LoadTowerContent(platform::AssetStore& store, const TowerWiring& wiring,
+                             TowerContent& out) {
+    auto data = store.Load<TowerData>(TowerContent::kFile, ParseTowerData);
+    if (!data.error.empty()) return data.error;
+    out.data = data.asset;
+    const ProjectileSettings* shot =
+        wiring.projectiles ? wiring.projectiles->Find(out.data->Projectile) : nullptr;
+    if (wiring.projectiles && (!shot || shot->controller != ProjectileController::Tower))
+        return (store.Root() / TowerContent::kFile).string() +
+               ": /object/Projectile: expected the name of a \"Tower\" projectile of " +
+               "projectiles/projectiles.json, got \"" + out.data->Projectile + "\"\n";
+    Wiring w{out.data, wiring.dealers ? wiring.dealers->ForUnit("Tower") : nullptr,
+             wiring.targettableMap, wiring.deathEvent, {}};
+    if (shot) w.projectile = ProjectileTemplate(*shot, {w.dealer, wiring.targettableMap});
+    for (std::size_t side = 0; side < 2; ++side) {
+        const ::Team team = side == 0 ? ::Team::HEAVEN : ::Team::HELL;
+        out.towerFactories[side] = std::make_shared<Factory::Tower::VYR_SO_Tower_Factory>(
+            TowerTemplate(w), wiring.targettableMap, OfTeam(out.data->tower.damageable, team),
+            out.data->tower.attacker);
+        out.nexusFactories[side] = std::make_shared<Factory::Tower::VYR_SO_Tower_Factory>(
+            NexusTemplate(w), wiring.targettableMap, OfTeam(out.data->nexus.damageable, team),
+            out.data->nexus.attacker);
+    }
+    return {};
+}
+
+}  // namespace VYR::Content
