@@ -1,15 +1,21 @@
 #include "content/lanes/tower_content.h"
 
+#include "content/match/shared_assets.h"
+#include "content/presentation/tower_presentation.h"
 #include "content/projectiles/projectile_templates.h"
 #include "core/constants/VYR_PhysicsLayers.h"
 #include "factories/templates/template_parsers.h"
 #include "lanes/tower/VYR_Nexus_Controllers.h"
 #include "lanes/tower/VYR_TowerDamageable_Controller.h"
 #include "lanes/tower/VYR_Tower_Controllers.h"
+#include "lanes/views/VYR_Tower_Views.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/trigger_relay.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
@@ -35,12 +41,41 @@ struct Wiring {
         dealer;
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
     std::shared_ptr<VYR_DeathEvent> deathEvent;
+    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData;
     platform::ObjectTemplate projectile;
 };
 
+/// The views, their render data (the range disc on the ground, the target line) and, when the
+/// world's units are presented, the tower's look.
+void AddViews(platform::GameObject& o, const Wiring& w, platform::GameObject& origin,
+              platform::GameObject& range, bool nexus) {
+    namespace V = Views::Tower;
+    o.AddComponent<platform::Animator>();
+    auto& disc = range.AddComponent<platform::MeshRenderer>(
+        platform::PrimitiveShape::Cylinder, glm::vec4(0.3f, 0.55f, 1.0f, 0.18f),
+        glm::vec3(2.0f * w.data->SightRadius, 0.02f, 2.0f * w.data->SightRadius));
+    disc.lit = false;
+    auto& line = o.AddComponent<platform::LineRenderer>();
+    line.SetPositionCount(2);
+    line.width = 0.15f;
+    line.color = {1.0f, 0.25f, 0.2f, 0.9f};
+    o.AddComponent<V::VYR_TowerAttack_View>();
+    o.AddComponent<V::VYR_TowerDeath_View>();
+    o.AddComponent<V::VYR_TowerHealthBar_View>();
+    auto& target = o.AddComponent<V::VYR_TowerTarget_View>();
+    target._laserEmitter = &origin;
+    target._laserLine = &line;
+    target._range = &range;
+    target._projectileOrigin = &origin;
+    o.AddComponent<V::VYR_TowerRange_View>()._mesh = &disc;
+    o.AddComponent<V::VYR_Tower_Announcer_View>()._announcementData = w.announcerData;
+    const SharedAssets* assets = SharedAssets::Of(o.world());
+    if (assets && assets->presentUnits) o.AddComponent<TowerPresentation>(nexus, &disc);
+}
+
 /// The components every tower and the nexus carry, the model first.
 template <class Model>
-void Build(platform::GameObject& o, const Wiring& w, float bodyRadius) {
+void Build(platform::GameObject& o, const Wiring& w, float bodyRadius, bool nexus) {
     auto& tower = o.AddComponent<Model>();
     auto& body = o.AddComponent<platform::CapsuleCollider>();
     body.SetRadius(bodyRadius);
@@ -71,18 +106,19 @@ void Build(platform::GameObject& o, const Wiring& w, float bodyRadius) {
     volume.SetIsTrigger(true);
     volume.SetTriggerMask(platform::kAllLayers & ~platform::LayerBit(VYR_PhysicsLayers::Wall));
     sight.AddComponent<platform::TriggerRelay>().ForwardTo(&decider);
+    AddViews(o, w, origin, sight, nexus);
 }
 
 platform::ObjectTemplate TowerTemplate(Wiring w) {
     return {"Tower", [w = std::move(w)](platform::GameObject& o) {
-                Build<VYR_Tower_Actor>(o, w, w.data->BodyRadius);
+                Build<VYR_Tower_Actor>(o, w, w.data->BodyRadius, false);
                 o.AddComponent<Ctl::VYR_TowerDamageable_Controller>();
             }};
 }
 
 platform::ObjectTemplate NexusTemplate(Wiring w) {
     return {"Nexus", [w = std::move(w)](platform::GameObject& o) {
-                Build<VYR_Nexus_Actor>(o, w, w.data->NexusBodyRadius);
+                Build<VYR_Nexus_Actor>(o, w, w.data->NexusBodyRadius, true);
                 auto& nexus = *o.GetComponent<VYR_Nexus_Actor>();
                 nexus.SetActorName("Nexus");
                 // Closed until one lane of its side has lost all its towers.
@@ -122,8 +158,12 @@ std::string LoadTowerContent(platform::AssetStore& store, const TowerWiring& wir
         return (store.Root() / TowerContent::kFile).string() +
                ": /object/Projectile: expected the name of a \"Tower\" projectile of " +
                "projectiles/projectiles.json, got \"" + out.data->Projectile + "\"\n";
-    Wiring w{out.data, wiring.dealers ? wiring.dealers->ForUnit("Tower") : nullptr,
-             wiring.targettableMap, wiring.deathEvent, {}};
+    Wiring w{out.data,
+             wiring.dealers ? wiring.dealers->ForUnit("Tower") : nullptr,
+             wiring.targettableMap,
+             wiring.deathEvent,
+             wiring.announcerData,
+             {}};
     if (shot) w.projectile = ProjectileTemplate(*shot, {w.dealer, wiring.targettableMap});
     for (std::size_t side = 0; side < 2; ++side) {
         const ::Team team = side == 0 ? ::Team::HEAVEN : ::Team::HELL;

@@ -17,6 +17,7 @@
 #include "factories/templates/SO_AttackerTemplate.h"
 #include "factories/templates/SO_DamageableTemplate.h"
 #include "factories/tower/VYR_SO_Tower_Factory.h"
+#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/object_template.h"
 
@@ -62,6 +63,7 @@ struct TowerWiring {
     const ProjectileCatalog* projectiles = nullptr;
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap;
     std::shared_ptr<VYR_DeathEvent> deathEvent;
+    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData;
 };
 
 /// Loads the file and builds the four factories; returns the problems (file and field), empty

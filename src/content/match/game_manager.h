@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/interfaces/ITargettable.h"
-#include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "core/types/Enums.h"
+#include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"

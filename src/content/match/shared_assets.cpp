@@ -71,7 +71,8 @@ std::string SharedAssets::LoadAll() {
     errors +=
         LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
     errors += LoadTowerContent(
-        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent}, towers);
+        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent, announcerData},
+        towers);
     errors += LoadRiverMonster();
     return errors;
 }

@@ -3,6 +3,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
@@ -90,6 +91,26 @@ ui::Text& Label(platform::World& world, const char* name, GameObject& parent, gl
     return t;
 }
 
+/// The plain end-of-match panel, hidden until the game ends.
+void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
+    ui::RectTransform& frame =
+        Place(world, "MatchEnd", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 200});
+    auto& back = frame.gameObject().AddComponent<ui::Image>();
+    back.SetSprite("panel");
+    back.SetColor({0.02f, 0.03f, 0.05f, 0.85f});
+    ui::RectTransform& r =
+        Place(world, "Title", frame.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 180});
+    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
+    t.SetFontSize(48);
+    t.SetRaycastTarget(false);
+    t.SetAlignment(ui::TextAnchor::MiddleCenter);
+    auto& panel = root.AddComponent<MatchEndPanel>();
+    panel.localTeam = side;
+    panel.panel = &frame.gameObject();
+    panel.text = &t;
+    frame.gameObject().SetActive(false);
+}
+
 void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
@@ -114,6 +135,8 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
           "Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
+
+    MatchEndPanelUi(world, root, side);
 
     // The corner overview would only repeat a main camera that already shows the whole map.
     if (overview) return;

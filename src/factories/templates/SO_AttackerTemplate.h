@@ -9,8 +9,8 @@ namespace VYR::Factory {
 struct SO_AttackerTemplate {
     std::int32_t physicalDamage = 0;
     std::int32_t magicalDamage = 0;
-    float autoAttackDelay = 1.0f;  ///< seconds between shots, > 0
-    std::int32_t autoAttackRange = 1;  ///< world units
+    float autoAttackDelay = 1.0f;           ///< seconds between shots, > 0
+    std::int32_t autoAttackRange = 1;       ///< world units
     std::int32_t criticalDamageChance = 0;  ///< percent 0..100
     std::int32_t physicalArmorPenetration = 0;
     float magicalArmorPenetration = 0.0f;

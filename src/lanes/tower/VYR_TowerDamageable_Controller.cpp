@@ -11,7 +11,9 @@ void VYR_TowerDamageable_Controller::OnEnable() {
         Listen(tower->OnPreviousTowerChange(), [this] { FollowPreviousTower(); });
 }
 
-void VYR_TowerDamageable_Controller::OnDisable() { _previousTowerAlive.Reset(); }
+void VYR_TowerDamageable_Controller::OnDisable() {
+    _previousTowerAlive.Reset();
+}
 
 void VYR_TowerDamageable_Controller::FollowPreviousTower() {
     auto* tower = _towerActor.Get();

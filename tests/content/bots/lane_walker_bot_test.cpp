@@ -18,6 +18,9 @@ TEST_P(LaneWalkerBotTest, WalksTheLaneToTheEnemyBaseAndBackThroughTheStick) {
     const MatchStart start = StartMatch(world, {VYR_DATA_DIR, ::Heroes::Adae, GetParam()});
     ASSERT_NE(start.localHero, nullptr) << start.error;
     auto* hero = start.localHero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
+    // The enemy towers would shoot the walker down on the way: this is about the walk.
+    hero->SetMaxHitPoint(1'000'000);
+    hero->SetHitPoint(1'000'000);
     auto& bot = start.localHero->AddComponent<LaneWalkerBot>();
     bot.route = LaneRoute(*SharedAssets::Of(world)->map, GetParam(), 1);
     ASSERT_GE(bot.route.size(), 2u);
