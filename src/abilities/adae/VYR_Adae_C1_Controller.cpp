@@ -16,8 +16,24 @@ void VYR_Adae_C1_Controller::Awake() {
 
 void VYR_Adae_C1_Controller::OnEnable() {
     VYR_Adae_Ability_Controller::OnEnable();
+    HookVolume();
+}
+
+void VYR_Adae_C1_Controller::Start() {
+    HookVolume();
+    if (!IsMainRoutineRunning()) OnCanceled();  // both volumes start closed
+}
+
+void VYR_Adae_C1_Controller::OnDisable() {
+    VYR_Adae_Ability_Controller::OnDisable();
+    _volumeHook.Reset();
+}
+
+void VYR_Adae_C1_Controller::HookVolume() {
+    _volumeHook.Reset();
     if (auto* push = _subCollider.Get())
-        Listen(push->TriggerDetected(), [this](platform::Collider& other) { OnPushHit(other); });
+        _volumeHook = push->TriggerDetected().Subscribe(
+            [this](platform::Collider& other) { OnPushHit(other); });
 }
 
 bool VYR_Adae_C1_Controller::IsHitboxOpen() const {

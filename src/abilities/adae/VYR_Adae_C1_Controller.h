@@ -33,13 +33,18 @@ class VYR_Adae_C1_Controller
   protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
     void OnCanceled() override;
     platform::Routine _AbilityMainCoroutine() override;
 
   private:
     void SetHitbox(bool open);
+    /// Listens to the push volume (authored after the component was added, hence also at Start).
+    void HookVolume();
     void OnPushHit(platform::Collider& other);
     platform::Routine _WallCheck(platform::Ref<platform::NavAgent> agent, float delay);
+    platform::Subscription _volumeHook;
 };
 
 }  // namespace VYR::Controllers::Abilities

@@ -45,10 +45,11 @@ platform::Routine VYR_Adae_C2_Attack_Controller::_AbilityMainCoroutine() {
     if (!actor || !hero) co_return;
     _volley.clear();
     if (_attackPhaseProjectile) {
-        const platform::Transform* origin = _projectileOrigin.Get();
-        const glm::vec3 from = origin ? origin->Position() : hero->Transform().Position();
+        const platform::GameObject* origin = _projectileOrigin.Get();
+        const glm::vec3 from =
+            origin ? origin->transform().Position() : hero->Transform().Position();
         for (const auto& marker : _projectilesDirections) {
-            const platform::Transform* to = marker.Get();
+            const platform::GameObject* to = marker.Get();
             if (!to) continue;
             platform::GameObject& shot = world().Instantiate(*_attackPhaseProjectile, from);
             auto* projectile =
@@ -59,7 +60,7 @@ platform::Routine VYR_Adae_C2_Attack_Controller::_AbilityMainCoroutine() {
             projectile->SetDistance(actor->_projectileTravelDistance);
             projectile->SetToken(hero);
             projectile->SetDamages(actor->AbilityDamages());
-            projectile->SetDirection(to->Position() - hero->Transform().Position());
+            projectile->SetDirection(to->transform().Position() - hero->Transform().Position());
             projectile->SetTargetPriority(actor->DefaultTargetingPriority());
             projectile->SetIsReady(true);
             _volley.emplace_back(&shot);
@@ -81,8 +82,25 @@ void VYR_Adae_C2_Defense_Controller::Awake() {
 
 void VYR_Adae_C2_Defense_Controller::OnEnable() {
     VYR_Adae_Ability_Controller::OnEnable();
+    HookVolume();
+}
+
+void VYR_Adae_C2_Defense_Controller::Start() {
+    HookVolume();
+    if (auto* spear = _subCollider.Get(); spear && !IsMainRoutineRunning())
+        spear->EnableCollider(false);
+}
+
+void VYR_Adae_C2_Defense_Controller::OnDisable() {
+    VYR_Adae_Ability_Controller::OnDisable();
+    _volumeHook.Reset();
+}
+
+void VYR_Adae_C2_Defense_Controller::HookVolume() {
+    _volumeHook.Reset();
     if (auto* spear = _subCollider.Get())
-        Listen(spear->TriggerDetected(), [this](platform::Collider& other) { OnSpearHit(other); });
+        _volumeHook = spear->TriggerDetected().Subscribe(
+            [this](platform::Collider& other) { OnSpearHit(other); });
 }
 
 void VYR_Adae_C2_Defense_Controller::OnSpearHit(platform::Collider& other) {
@@ -122,7 +140,8 @@ platform::Routine VYR_Adae_C2_Defense_Controller::_AbilityMainCoroutine() {
         platform::Transform& t = spear->transform();
         t.SetParent(nullptr);
         t.SetLocalScale(glm::vec3(_subColliderDefaultScale));
-        if (const platform::Transform* shield = _shield.Get()) t.SetPosition(shield->Position());
+        if (const platform::GameObject* shield = _shield.Get())
+            t.SetPosition(shield->transform().Position());
     }
     AdaeMoves::WalkableNear(world(), hero->Transform().Position() -
                                          hero->Transform().Forward() * actor->AbilityRange());

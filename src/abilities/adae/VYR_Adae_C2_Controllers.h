@@ -39,8 +39,8 @@ class VYR_Adae_C2_Attack_Controller
     : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C2_Attack_Actor> {
   public:
     std::shared_ptr<const platform::ObjectTemplate> _attackPhaseProjectile;
-    platform::Ref<platform::Transform> _projectileOrigin;
-    std::vector<platform::Ref<platform::Transform>> _projectilesDirections;
+    platform::Ref<platform::GameObject> _projectileOrigin;
+    std::vector<platform::Ref<platform::GameObject>> _projectilesDirections;
 
     /// The projectiles fired by the last use, in order (for the view and tests).
     const std::vector<platform::Ref<platform::GameObject>>& LastVolley() const { return _volley; }
@@ -55,7 +55,7 @@ class VYR_Adae_C2_Attack_Controller
 class VYR_Adae_C2_Defense_Controller
     : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C2_Defense_Actor> {
   public:
-    platform::Ref<platform::Transform> _shield;
+    platform::Ref<platform::GameObject> _shield;
     platform::Ref<VYR_AbilitySubCollider_Controller> _subCollider;
     float _subColliderDefaultScale = 1.0f;
     float _subColliderSizeDecreaseSpeed = 0.05f;
@@ -66,10 +66,15 @@ class VYR_Adae_C2_Defense_Controller
   protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
     platform::Routine _AbilityMainCoroutine() override;
 
   private:
+    /// Listens to the spear (authored after the component was added, hence also at Start).
+    void HookVolume();
     void OnSpearHit(platform::Collider& other);
+    platform::Subscription _volumeHook;
     platform::Routine _SpearStrikes(float stanceDuration);
     int _strikes = 0;
 };

@@ -17,13 +17,13 @@ void VYR_Adae_C3_Controller::Initialize() {
     const float b = std::sqrt(std::max(std::pow(r / std::sin(a), 2.0f) - r * r, 0.0f));
     const float h = hero->Transform().Position().y;
     const glm::quat facing = hero->Transform().Rotation();
-    if (platform::Transform* left = actor->_leftWrapPosition.Get()) {
-        left->SetLocalPosition({-b, h, r});
-        left->SetRotation(facing);
+    if (platform::GameObject* left = actor->_leftWrapPosition.Get()) {
+        left->transform().SetLocalPosition({-b, h, r});
+        left->transform().SetRotation(facing);
     }
-    if (platform::Transform* right = actor->_rightWrapPosition.Get()) {
-        right->SetLocalPosition({b, h, r});
-        right->SetRotation(facing);
+    if (platform::GameObject* right = actor->_rightWrapPosition.Get()) {
+        right->transform().SetLocalPosition({b, h, r});
+        right->transform().SetRotation(facing);
     }
 }
 

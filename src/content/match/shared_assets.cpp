@@ -1,9 +1,11 @@
 #include "content/match/shared_assets.h"
 
+#include "content/heroes/hero_ability_kit.h"
 #include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
 #include "content/monster/monster_template.h"
+#include "content/projectiles/projectile_templates.h"
 #include "core/types/EnumNames.h"
 
 namespace VYR::Content {
@@ -39,10 +41,19 @@ std::string SharedAssets::LoadAll() {
         store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
     errors += projectileCatalog.error;
     projectiles = projectileCatalog.asset;
+    if (projectiles)
+        if (const ProjectileSettings* shot = projectiles->Find("SkillShot"))
+            skillShot = std::make_shared<const platform::ObjectTemplate>(
+                ProjectileTemplate(*shot, ProjectileWiring{nullptr, targettableMap}));
     if (damageDealers) {
-        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        auto generic =
+            LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers, GenericKitSchema());
         errors += generic.error;
         genericAbilities = generic.asset;
+        auto adaeKit =
+            LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
+        errors += adaeKit.error;
+        adaeAbilities = adaeKit.asset;
     }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "abilities/VYR_SO_AbilityEffects.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
@@ -30,6 +31,7 @@
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
 #include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
@@ -64,6 +66,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kMonsterCampFile = "monster/camp.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
+    static constexpr const char* kAdaeAbilitiesFile = "abilities/adae.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -92,6 +95,13 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).
     std::shared_ptr<const AbilityCatalog> genericAbilities;
+    /// Adae's kit (data/abilities/adae.json).
+    std::shared_ptr<const AbilityCatalog> adaeAbilities;
+    /// The effects every ability controller shares (push, wall check, stun data).
+    std::shared_ptr<Controllers::Abilities::VYR_SO_AbilityEffects> abilityEffects =
+        std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
+    /// The skill shot of Adae's stance attack (the "SkillShot" projectile).
+    std::shared_ptr<const platform::ObjectTemplate> skillShot;
     HeroContent adae;
     HeroContent jelina;
     RiverMonsterContent riverMonster;

@@ -5,20 +5,38 @@
 
 #include <glm/vec3.hpp>
 
+#include "actors/abilities/PerLevelTables.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
-#include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
 #include "core/types/Enums.h"
 #include "platform/refs/ref.h"
-#include "platform/scene/transform.h"
+#include "platform/scene/game_object.h"
 
 namespace VYR::Actors::Abilities {
+
+/// Base of her damaging abilities: one list of damage entries (the per-kind tables of the
+/// generic damaging base are not used by her kit).
+class VYR_Adae_Damaging_Actor : public VYR_Abs_HeroAbility_Actor, public IDamagingAbility {
+  public:
+    void OnValidate(const std::string& where = {}) override {
+        VYR_Abs_HeroAbility_Actor::OnValidate(where);
+        FitDamagesToMaxLevel(_abilityDamages, _maxLevel, where);
+    }
+    const AbilityDamageList& AbilityDamages() const override { return _abilityDamages; }
+    void SetAbilityDamages(AbilityDamageList damages) override {
+        _abilityDamages = std::move(damages);
+        _iAbilityDamage = _abilityDamages;
+    }
+
+  private:
+    AbilityDamageList _abilityDamages;
+};
 
 /// Seconds a dash of `range` at `speed` lasts (0 without a range or a speed).
 inline float DashSeconds(float range, float speed) {
     return range > 0.0f && speed > 0.0f ? range / speed : 0.0f;
 }
 
-class VYR_Adae_C1_Actor : public VYR_Abs_HeroDamagingAbility_Actor, public ICrowdControlAbility {
+class VYR_Adae_C1_Actor : public VYR_Adae_Damaging_Actor, public ICrowdControlAbility {
   public:
     void OnValidate(const std::string& where = {}) override;
     float DashDuration() const { return DashSeconds(AbilityRange(), _dashSpeed); }
@@ -45,7 +63,7 @@ class VYR_Adae_C2_Actor : public VYR_Abs_HeroAbility_Actor {
     float _stanceDuration = 1.5f;
 };
 
-class VYR_Adae_C2_Attack_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
+class VYR_Adae_C2_Attack_Actor : public VYR_Adae_Damaging_Actor {
   public:
     float DashDuration() const { return DashSeconds(AbilityRange(), _dashSpeed); }
     float _dashSpeed = 12.0f;
@@ -53,7 +71,7 @@ class VYR_Adae_C2_Attack_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
     float _projectileTravelDistance = 4.0f;
 };
 
-class VYR_Adae_C2_Defense_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
+class VYR_Adae_C2_Defense_Actor : public VYR_Adae_Damaging_Actor {
   public:
     float DashDuration() const { return DashSeconds(AbilityRange(), _dashSpeed); }
     float _dashSpeed = 10.0f;
@@ -67,8 +85,8 @@ class VYR_Adae_C3_Actor : public VYR_Abs_HeroAbility_Actor {
     /// Radians between her facing and each warp destination, seen from her.
     float _clonesAngle = 0.785398163f;
     /// The two destinations: the objects of the two warp abilities, children of the stance.
-    platform::Ref<platform::Transform> _leftWrapPosition;
-    platform::Ref<platform::Transform> _rightWrapPosition;
+    platform::Ref<platform::GameObject> _leftWrapPosition;
+    platform::Ref<platform::GameObject> _rightWrapPosition;
     std::shared_ptr<const VYR_SO_AbilityInput> _leftWrapInput;
     std::shared_ptr<const VYR_SO_AbilityInput> _rightWrapInput;
 };
