@@ -4,6 +4,7 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/hero_autoattack_kit.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
@@ -48,7 +49,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
                                           assets.levelSystem, content.data};
     t.name = HeroTemplateName(hero, control);
-    t.build = [hero, control, object = content.object, settings, combat,
+    t.build = [hero, control, object = content.object, settings, combat, content,
                targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
@@ -62,9 +63,12 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
+        AddHeroAutoAttack(o, content, control);
         // Last: when it starts on an AI hero, every ability controller is listening.
-        o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>().SetIsAI(
-            control == HeroControl::AI);
+        auto& abilities =
+            o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+        abilities.SetIsAI(control == HeroControl::AI);
+        abilities.SetHeroAutoAttacks(model.AutoAttacks());
     };
     return t;
 }

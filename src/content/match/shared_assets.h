@@ -15,6 +15,7 @@
 
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
+#include "content/abilities/autoattack_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
 #include "content/projectiles/projectile_data.h"
@@ -38,6 +39,11 @@ struct HeroContent {
     /// The hero's auto-attack formula, as damage/units.json chooses it for the hero's name.
     std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
         autoAttackDamage;
+    /// The hero's auto-attack (data/abilities/autoattacks.json), or null when none is authored.
+    std::shared_ptr<const AutoAttackDefinition> autoAttack;
+    /// The object template of its projectiles, wired to autoAttackDamage (homing kinds) or to
+    /// the targettable map (the slash).
+    platform::ObjectTemplate autoAttackProjectile;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
@@ -51,6 +57,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
+    static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -79,6 +86,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).
     std::shared_ptr<const AbilityCatalog> genericAbilities;
+    /// The heroes' auto-attacks (data/abilities/autoattacks.json).
+    std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     HeroContent adae;
     HeroContent jelina;
     /// Why the last build of the match scene left it empty (one line per problem, naming the
