@@ -78,6 +78,12 @@ std::vector<Actors::Abilities::AbilityDamage> ReadAbilityDamages(
     const platform::JsonReader& reader,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
 
+/// One ability entry (the object shape above).
+AbilityDefinition ParseAbilityDefinition(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema = {});
+
 AbilityCatalog ParseAbilityCatalog(
     const platform::JsonReader& file,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,

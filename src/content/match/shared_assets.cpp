@@ -54,6 +54,14 @@ std::string SharedAssets::LoadAll() {
             LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
         errors += adaeKit.error;
         adaeAbilities = adaeKit.asset;
+        if (projectiles) {
+            auto attacks = store.Load<AutoAttackCatalog>(
+                kAutoAttacksFile, [this](const platform::JsonReader& r) {
+                    return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
+                });
+            errors += attacks.error;
+            autoAttacks = attacks.asset;
+        }
     }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
@@ -70,6 +78,12 @@ std::string SharedAssets::LoadAll() {
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
         out.object = std::shared_ptr<const HeroObjectSettings>(loaded.asset, &loaded->object);
         if (damageDealers) out.autoAttackDamage = damageDealers->ForUnit(std::string(name));
+        if (const AutoAttackDefinition* attack = autoAttacks ? autoAttacks->For(hero) : nullptr) {
+            out.autoAttack = std::shared_ptr<const AutoAttackDefinition>(autoAttacks, attack);
+            if (const ProjectileSettings* p = projectiles->Find(attack->projectile))
+                out.autoAttackProjectile =
+                    ProjectileTemplate(*p, {out.autoAttackDamage, targettableMap});
+        }
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
