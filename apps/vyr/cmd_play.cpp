@@ -13,8 +13,10 @@
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "camera/CameraPreferences.h"
 #include "content/map/map_vocabulary.h"
 #include "content/play/play_scene.h"
+#include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
@@ -30,6 +32,13 @@ namespace {
 
 #ifdef VYR_HAS_WINDOW
 using VYR::Actor::Hero::VYR_Hero_Actor;
+using VYR::Camera::kMaxCameraSensitivity;
+
+std::optional<VYR::Camera::CameraType> CameraModeChoice(const std::string& mode) {
+    if (mode.empty()) return std::nullopt;
+    return mode == "offset" ? VYR::Camera::CameraType::FixedOffset
+                            : VYR::Camera::CameraType::FixedCentered;
+}
 
 void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
                      const platform::Ref<VYR_Hero_Actor>& local,
@@ -64,7 +73,8 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
 int RunPlay(const std::vector<std::string>& args) {
     Options opt("play",
                 "[--hero Adae|Jelina] [--team HEAVEN|HELL] [--width W --height H] [--fullscreen] "
-                "[--frames N [--screenshot FILE]]");
+                "[--frames N [--screenshot FILE]] [--camera-mode centered|offset] "
+                "[--camera-sensitivity N]");
     opt.Value("--hero", "the player's hero: Adae or Jelina", "Adae")
         .Value("--team", "the player's team: HEAVEN or HELL", "HEAVEN")
         .Value("--width", "window width in points", "1280")
@@ -79,7 +89,11 @@ int RunPlay(const std::vector<std::string>& args) {
         .Value("--seed", "seed of the world's random source", "1")
         .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
         .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
-        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
+        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Value("--camera-mode",
+               "store the camera mode: centered (the stick pans while held) or offset (the "
+               "stick sets a lasting offset; sensitivity 1)")
+        .Value("--camera-sensitivity", "store the camera stick's sensitivity, 0 to 10 (centered)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto hero = opt.Choice("--hero", {"Adae", "Jelina"});
@@ -91,7 +105,14 @@ int RunPlay(const std::vector<std::string>& args) {
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
     const auto seed = opt.Integer("--seed", 0, INT64_MAX);
-    if (!hero || !team || !view || !width || !height || !frames || !fps || !fixedDelta || !seed)
+    const auto cameraMode = opt.Has("--camera-mode")
+                                ? opt.Choice("--camera-mode", {"centered", "offset"})
+                                : std::optional<std::string>("");
+    const auto sensitivity = opt.Has("--camera-sensitivity")
+                                 ? opt.Integer("--camera-sensitivity", 0, kMaxCameraSensitivity)
+                                 : std::optional<std::int64_t>(-1);
+    if (!hero || !team || !view || !width || !height || !frames || !fps || !fixedDelta || !seed ||
+        !cameraMode || !sensitivity)
         return 2;
     if (opt.Has("--screenshot") && *frames == 0) {
         std::cerr
@@ -114,6 +135,16 @@ int RunPlay(const std::vector<std::string>& args) {
 
     platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
     world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
+    world.DeviceInfo().platform = platform::PlatformKind::Desktop;
+    // The camera choices are stored as the settings panel stores them, then read by the rig.
+    auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
+    if (std::string e = VYR::Camera::StoreCameraSettings(
+            prefs, CameraModeChoice(*cameraMode),
+            *sensitivity < 0 ? std::nullopt : std::optional<std::int32_t>(*sensitivity));
+        !e.empty()) {
+        std::cerr << "vyr play: " << e << "\n";
+        return 2;
+    }
     VYR::Content::PlaySceneOptions po;
     po.match.dataRoot = opt.Has("--data") ? std::filesystem::path(opt.Get("--data"))
                                           : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
@@ -125,6 +156,11 @@ int RunPlay(const std::vector<std::string>& args) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;
         return 1;
     }
+    if (const auto* rig = scene.cameraRig.Get())
+        std::printf("vyr play: camera %s, stick sensitivity %d (preferences: %s)\n",
+                    std::string(VYR::Camera::CameraTypeName(rig->currentCameraType())).c_str(),
+                    prefs.GetInt(VYR::PreferenceKeys::CameraJoystickSensitivity),
+                    prefs.File().string().c_str());
     const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
     const glm::vec3 start = scene.hero->transform().Position();
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/CameraSetting.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
@@ -44,6 +45,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kCameraFile = "camera.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -68,6 +70,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The match camera's tuning (data/camera.json), reading the team from loadingData.
+    std::shared_ptr<const Camera::CameraSetting> cameraSetting;
     HeroContent adae;
     HeroContent jelina;
 

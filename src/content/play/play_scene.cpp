@@ -1,8 +1,9 @@
 #include "content/play/play_scene.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/camera/camera_rig.h"
 #include "content/map/map_geometry.h"
-#include "content/presentation/follow_camera.h"
+#include "content/match/shared_assets.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/show_while_inactive.h"
 #include "content/presentation/unit_presentation.h"
@@ -41,22 +42,23 @@ glm::vec3 ScreenUp(::Team side) {
     return side == ::Team::HEAVEN ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
 }
 
-Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
+// The follow view is the camera rig, which the hero's spawning sets up; the overview is a
+// fixed camera above the map.
+Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team side, bool overview) {
+    CameraRigLook look;
+    look.background = kSky;
+    look.cullingMask &= ~(1u << kMinimapLayer);
+    if (!overview) return *BuildCameraRig(world, assets, look).camera();
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
-    camera.backgroundColor = kSky;
-    camera.fieldOfView = 50.0f;
-    camera.farClipPlane = 400.0f;
-    camera.cullingMask &= ~(1u << kMinimapLayer);
-    if (overview) {
-        camera.projection = platform::Projection::Orthographic;
-        camera.orthographicSize = kMapHalfView;
-        o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
-                                             platform::LookRotation({0, -1, 0}, ScreenUp(side)));
-        return camera;
-    }
-    o.AddComponent<FollowCamera>().Follow(&hero, side);
+    camera.backgroundColor = look.background;
+    camera.farClipPlane = look.farClipPlane;
+    camera.cullingMask = look.cullingMask;
+    camera.projection = platform::Projection::Orthographic;
+    camera.orthographicSize = kMapHalfView;
+    o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
+                                         platform::LookRotation({0, -1, 0}, ScreenUp(side)));
     return camera;
 }
 
@@ -145,8 +147,17 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
     EnsureInputServices(world);
+    // The camera rig must stand before the hero spawns (spawning sets it up), so the data it
+    // reads is loaded first.
+    if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
+        scene.error = error;
+        return scene;
+    }
+    Camera& main =
+        MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
     MatchStart start = StartMatch(world, options.match);
     if (!start.localHero) {
+        world.Destroy(main.gameObject());
         scene.error = start.error;
         return scene;
     }
@@ -160,11 +171,15 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     const ::Team side = actor ? actor->Team() : options.match.team;
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
 
-    scene.mainCamera =
-        platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
+    scene.mainCamera = platform::Ref<Camera>(&main);
     scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
     Hud(world, options.match.hero, side, scene.joystick);
+    if (!options.overview) {
+        scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
+            main.GetComponent<VYR::Camera::CameraControlsWrapper>());
+        scene.cameraHud = BuildCameraHud(world, main.gameObject(), 10);
+    }
     return scene;
 }
 

@@ -1,0 +1,52 @@
+#include "camera/CameraZoomInputs.h"
+
+#include <glm/geometric.hpp>
+
+#include "camera/CameraZoomCapability.h"
+#include "platform/input/control_path.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/event_system.h"
+
+namespace VYR::Camera {
+
+namespace {
+bool PressedOnUi(const platform::ui::EventSystem& events, int fingerId) {
+    const platform::ui::PointerEventData* p = events.Pointer(fingerId);
+    return p && p->rawPointerPress.Get();
+}
+}  // namespace
+
+void CameraZoomTouchInput::CheckForInput(ICameraZoomCapability& zoom) {
+    const auto* events = _world->GetService<platform::ui::EventSystem>();
+    if (!events || events->TouchCount() != 2 || events->CurrentSelectedGameObject()) {
+        _isZooming = false;
+        return;
+    }
+    const platform::ui::Touch& first = events->Touches()[0];
+    const platform::ui::Touch& second = events->Touches()[1];
+    if (PressedOnUi(*events, first.fingerId) || PressedOnUi(*events, second.fingerId)) {
+        _isZooming = false;
+        return;
+    }
+    _isZooming = true;
+    firstTouchPreviousPosition = first.position - first.deltaPosition;
+    secondTouchPreviousPosition = second.position - second.deltaPosition;
+    touchesPreviousPositionDifference =
+        glm::distance(firstTouchPreviousPosition, secondTouchPreviousPosition);
+    touchesCurrentPositionDifference = glm::distance(first.position, second.position);
+    if (touchesCurrentPositionDifference < touchesPreviousPositionDifference)
+        zoom.ZoomIn();
+    else if (touchesCurrentPositionDifference > touchesPreviousPositionDifference)
+        zoom.ZoomOut();
+}
+
+void CameraZoomWheelInput::CheckForInput(CameraZoomCapability& zoom) {
+    auto* system = _world->GetService<platform::InputSystem>();
+    if (!system) return;
+    const float steps = system->ReadControl(platform::control_paths::kMouseScroll).y;
+    if (steps == 0.0f) return;
+    system->WriteControl(platform::control_paths::kMouseScroll, glm::vec2(0.0f));
+    zoom.ZoomBy(-steps * zoom.cameraSetting().mouseScrollZoomScale);
+}
+
+}  // namespace VYR::Camera
