@@ -10,9 +10,12 @@
 namespace VYR::Camera {
 
 namespace {
-bool PressedOnUi(const platform::ui::EventSystem& events, int fingerId) {
-    const platform::ui::PointerEventData* p = events.Pointer(fingerId);
-    return p && p->rawPointerPress.Get();
+// A finger that pressed a UI element (a stick, a button) or is being lifted is not pinching.
+bool Pinching(const platform::ui::EventSystem& events, const platform::ui::Touch& touch) {
+    using platform::ui::TouchPhase;
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) return false;
+    const platform::ui::PointerEventData* p = events.Pointer(touch.fingerId);
+    return !(p && p->rawPointerPress.Get());
 }
 }  // namespace
 
@@ -24,7 +27,7 @@ void CameraZoomTouchInput::CheckForInput(ICameraZoomCapability& zoom) {
     }
     const platform::ui::Touch& first = events->Touches()[0];
     const platform::ui::Touch& second = events->Touches()[1];
-    if (PressedOnUi(*events, first.fingerId) || PressedOnUi(*events, second.fingerId)) {
+    if (!Pinching(*events, first) || !Pinching(*events, second)) {
         _isZooming = false;
         return;
     }

@@ -14,10 +14,10 @@ namespace VYR::Camera {
 
 class CameraZoomCapability;
 
-/// With exactly two touches, nothing selected and neither finger pressed on a UI element:
-/// fingers closing in → ZoomIn, spreading → ZoomOut, one step per frame while they move.
-/// (A thumb on a joystick or a button is steering, not pinching: two thumbs on the two sticks
-/// must not zoom.)
+/// With exactly two touches, nothing selected, neither finger pressed on a UI element nor being
+/// lifted: fingers closing in → ZoomIn, spreading → ZoomOut, one step per frame while they
+/// move. (A thumb on a joystick or a button is steering, not pinching: two thumbs on the two
+/// sticks must not zoom; nor does the jump of a finger as it leaves the glass.)
 class CameraZoomTouchInput : public ICameraZoomInput {
   public:
     explicit CameraZoomTouchInput(const platform::World& world) : _world(&world) {}

@@ -1,0 +1,180 @@
+// The camera-stick readers and the zoom: the holder's limits, the pinch, the wheel, and the
+// zoom level moving the camera on screen.
+#include <gtest/gtest.h>
+
+#include "camera/CameraFreeViewInputs.h"
+#include "camera/CameraTestSupport.h"
+#include "camera/CameraZoomCapability.h"
+#include "camera/CameraZoomInputs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
+
+using namespace CameraTest;
+using VYR::Camera::CameraZoomCapability;
+
+// --- the joystick reader
+
+struct StickCase {
+    const char* name;
+    int sensitivity;  // -1: never stored
+    glm::vec2 stick;
+    float h, v;
+};
+
+class CameraStickReader : public ::testing::TestWithParam<StickCase> {};
+
+TEST_P(CameraStickReader, ScalesTheStickBySensitivityAndTheAxisMultipliers) {
+    const StickCase& c = GetParam();
+    CameraScene scene(::Team::HELL);
+    if (c.sensitivity >= 0) scene.prefs->SetCameraJoystickSensitivityPreference(c.sensitivity);
+    scene.Stick(c.stick);
+    VYR::Camera::CameraFreeViewJoystickInput reader(scene.world);
+    reader.GetInput(scene.target->GetComponent<platform::PlayerInput>());
+    EXPECT_FLOAT_EQ(reader.horizontalInput(), c.h);
+    EXPECT_FLOAT_EQ(reader.verticalInput(), c.v);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraStickReader,
+    ::testing::Values(StickCase{"Sensitivity3FullRight", 3, {1.0f, 0.0f}, 24.0f, 0.0f},
+                      StickCase{"Sensitivity1Diagonal", 1, {-0.6f, 0.8f}, -4.8f, 5.6f},
+                      StickCase{"SensitivityZero", 0, {1.0f, 1.0f}, 0.0f, 0.0f},
+                      StickCase{"NeverStored", -1, {0.0f, -1.0f}, 0.0f, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraFreeViewReaders, MouseAndTouchReadersActOnlyInFreeView) {
+    CameraScene scene(::Team::HELL);
+    VYR::Camera::CameraFreeViewMouseInput mouse(scene.world);
+    scene.input->WriteControl(platform::control_paths::kMousePosition, glm::vec2(1275.0f, 5.0f));
+    mouse.GetInput(nullptr);
+    EXPECT_EQ(mouse.horizontalInput(), 0.0f);  // not free: nothing
+    mouse.SetIsFreeView(true);
+    mouse.GetInput(nullptr);
+    EXPECT_EQ(mouse.horizontalInput(), 20.0f);  // right edge
+    EXPECT_EQ(mouse.verticalInput(), -20.0f);   // bottom edge
+
+    VYR::Camera::CameraFreeViewTouchInput touch(scene.world);
+    touch.SetIsFreeView(true);
+    touch.SetHorizontalInput(3.0f);
+    scene.events->PointerDown(0, {100.0f, 100.0f});
+    touch.GetInput(nullptr);
+    EXPECT_EQ(touch.horizontalInput(), 3.0f);  // one touch: kept, values unchanged
+    EXPECT_EQ(touch.touch.position, glm::vec2(100.0f, 100.0f));
+    scene.events->PointerDown(1, {300.0f, 100.0f});
+    touch.GetInput(nullptr);
+    EXPECT_EQ(touch.horizontalInput(), 0.0f);  // two touches: stopped
+}
+
+// --- the zoom-level holder
+
+TEST(CameraZoomHolder, StepsClampAndRestoreWithinTheLimits) {
+    platform::World world;
+    VYR::Camera::CameraSetting setting = TestSetting();
+    setting.minimunZoom = -2.0f;
+    setting.maximumZoom = 3.0f;
+    CameraZoomCapability zoom(world, platform::PlatformKind::Headless, setting);
+    EXPECT_EQ(zoom.zoomValue(), 0.0f);
+    for (int i = 0; i < 4; ++i) zoom.ZoomIn();
+    EXPECT_EQ(zoom.zoomValue(), -2.0f);
+    EXPECT_EQ(zoom.previousZoomValue(), -3.0f);  // the last step, before clamping
+    zoom.ZoomOutMax();
+    EXPECT_EQ(zoom.zoomValue(), 3.0f);
+    zoom.RestoreZoom();
+    EXPECT_EQ(zoom.zoomValue(), -2.0f);
+    zoom.ZoomOut();
+    EXPECT_EQ(zoom.zoomValue(), -1.0f);
+}
+
+TEST(CameraZoomHolder, ThePinchReaderServesPhonesAndTheDesktopWindow) {
+    platform::World world;
+    using platform::PlatformKind;
+    for (PlatformKind kind : {PlatformKind::Android, PlatformKind::IPhone, PlatformKind::Desktop})
+        EXPECT_NE(dynamic_cast<VYR::Camera::CameraZoomTouchInput*>(
+                      VYR::Camera::ZoomInputFor(world, kind).get()),
+                  nullptr);
+    EXPECT_NE(dynamic_cast<VYR::Camera::CameraZoomMouseInput*>(
+                  VYR::Camera::ZoomInputFor(world, PlatformKind::Headless).get()),
+              nullptr);
+}
+
+// --- the pinch, frame by frame
+
+class CameraPinch : public ::testing::Test {
+  protected:
+    CameraPinch() : zoom(scene.world, platform::PlatformKind::Android, *scene.setting) {}
+    /// Two fingers `gap` pixels apart around the screen's middle, moving to `gap + change`
+    /// over `frames` frames; returns the zoom level after each frame.
+    std::vector<float> Pinch(float gap, float change, int frames) {
+        auto& events = *scene.events;
+        events.PointerDown(0, {640.0f - gap / 2, 360.0f});
+        events.PointerDown(1, {640.0f + gap / 2, 360.0f});
+        Frame();
+        std::vector<float> levels;
+        for (int f = 1; f <= frames; ++f) {
+            const float g = gap + change * static_cast<float>(f) / static_cast<float>(frames);
+            events.PointerMove(0, {640.0f - g / 2, 360.0f});
+            events.PointerMove(1, {640.0f + g / 2, 360.0f});
+            Frame();
+            levels.push_back(zoom.zoomValue());
+        }
+        // Lifted where they end up on the glass, a little apart: no step for that.
+        events.PointerUp(0, {600.0f, 300.0f});
+        events.PointerUp(1, {700.0f, 420.0f});
+        Frame();
+        Frame();
+        return levels;
+    }
+    void Frame() {
+        zoom.zoomInput()->CheckForInput(zoom);
+        scene.world.RunFrame(1.0f / 60.0f);
+    }
+    CameraScene scene{::Team::HELL};
+    CameraZoomCapability zoom;
+};
+
+TEST_F(CameraPinch, ClosingLowersTheLevelByOnePerFrameToTheMinimumSpreadingRaisesItToTheMaximum) {
+    EXPECT_EQ(Pinch(400.0f, -300.0f, 8), (std::vector<float>{-1, -2, -3, -4, -5, -5, -5, -5}));
+    EXPECT_EQ(Pinch(100.0f, 400.0f, 12),
+              (std::vector<float>{-4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 5, 5}));
+    EXPECT_FALSE(zoom.zoomInput()->isZooming());  // fingers lifted
+}
+
+TEST_F(CameraPinch, APinchStartingOnAUiElementDoesNotZoom) {
+    // A selected button under the first finger; then a thumb on a plain HUD panel.
+    platform::ui::Canvas& canvas = platform::ui::CreateCanvas(scene.world, "Hud");
+    platform::ui::RectTransform& r =
+        platform::ui::CreateUiObject(scene.world, "Button", canvas.gameObject());
+    r.SetAnchors({0, 0}, {0, 0});
+    r.SetPivot({0, 0});
+    r.SetSizeDelta({500.0f, 720.0f});
+    r.gameObject().AddComponent<platform::ui::Image>();
+    auto& button = r.gameObject().AddComponent<platform::ui::Button>();
+    Pinch(400.0f, -300.0f, 4);
+    EXPECT_EQ(zoom.zoomValue(), 0.0f);
+    EXPECT_FALSE(zoom.zoomInput()->isZooming());
+    scene.world.Destroy(button);
+    scene.world.RunFrame(1.0f / 60.0f);
+    Pinch(400.0f, -300.0f, 4);
+    EXPECT_EQ(zoom.zoomValue(), 0.0f);
+}
+
+// --- the wheel and the view
+
+TEST(CameraZoomView, TheZoomLevelMovesTheCameraAlongItsViewByTheStep) {
+    CameraScene scene(::Team::HEAVEN);
+    scene.Initialize(::Team::HEAVEN);
+    scene.Physics();
+    const glm::vec3 at0 = scene.Position();
+    const glm::vec3 forward = scene.rig->transform().Forward();
+    scene.input->WriteControl(platform::control_paths::kMouseScroll, glm::vec2(0.0f, 2.0f));
+    scene.world.RunFrame(1.0f / 60.0f);  // the rig reads the wheel in its frame
+    scene.Physics();
+    EXPECT_EQ(scene.rig->cameraZoomCapability()->zoomValue(), -2.0f);
+    EXPECT_EQ(scene.input->ReadControl(platform::control_paths::kMouseScroll), glm::vec2(0.0f));
+    // Two levels closer: 2 x zoomStep (2) = 4 units along the view direction.
+    EXPECT_LT(glm::distance(scene.Position(), at0 + forward * 4.0f), 1e-4f);
+    scene.rig->cameraZoomCapability()->ZoomOutMax();
+    scene.Physics();
+    EXPECT_LT(glm::distance(scene.Position(), at0 - forward * 10.0f), 1e-4f);
+}
