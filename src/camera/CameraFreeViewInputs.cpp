@@ -2,7 +2,7 @@
 
 #include "core/settings/PlayerPreferences.h"
 #include "input/player_actions.h"
-#include "platform/device/screen.h"
+#include "platform/scene/screen.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/input/player_input.h"

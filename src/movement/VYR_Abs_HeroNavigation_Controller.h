@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IMovable.h"
 #include "core/interfaces/INavigationUser.h"
 #include "movement/NavigationLayer.h"
@@ -29,14 +30,11 @@
 namespace VYR::Controllers::Movement {
 
 template <class T>
-class VYR_Abs_HeroNavigation_Controller : public platform::Component {
+class VYR_Abs_HeroNavigation_Controller : public VYR_Abs_Actor_Controller<T> {
     static_assert(std::is_base_of_v<IMovable, T> && std::is_base_of_v<INavigationUser, T>,
                   "the navigation controller drives a movable navigation user");
 
   public:
-    /// The hero (authored; when unset, the T on this object is taken when it wakes).
-    T* ActorModel() const { return _actorModel.Get(); }
-    void SetActorModel(T* actor) { _actorModel = platform::Ref<T>(actor); }
     /// The hero's navigation agent (the one on this object when it wakes).
     platform::NavAgent* Agent() const { return _navMeshAgent.Get(); }
 
@@ -50,12 +48,12 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
         platform::NavAgent* agent = _navMeshAgent.Get();
         if (agent && agent->Warp(position)) return;
         if (agent && agent->IsActiveAndEnabled() && HasNavMesh()) {
-            platform::Log::Warning("Hero navigation on \"" + gameObject().Name() +
+            platform::Log::Warning("Hero navigation on \"" + this->gameObject().Name() +
                                    "\": no walkable point near the teleport target; the hero "
                                    "stays where it is");
             return;
         }
-        transform().SetPosition(position);
+        this->transform().SetPosition(position);
     }
 
     /// The last navigation-mesh sample under the agent (position and area bit mask).
@@ -63,16 +61,17 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
 
   protected:
     void Awake() override {
-        if (!_actorModel) _actorModel = platform::Ref<T>(GetComponent<T>());
-        _navMeshAgent = platform::Ref<platform::NavAgent>(GetComponent<platform::NavAgent>());
+        VYR_Abs_Actor_Controller<T>::Awake();
+        _navMeshAgent =
+            platform::Ref<platform::NavAgent>(this->template GetComponent<platform::NavAgent>());
         // Set before the agent's first step, so it never turns the hero even once.
         if (platform::NavAgent* agent = _navMeshAgent.Get()) agent->SetUpdateRotation(false);
     }
 
     void Start() override {
         _started = true;
-        if (!_actorModel || !_navMeshAgent) {
-            platform::Log::Error("Hero navigation on \"" + gameObject().Name() +
+        if (!this->Actor() || !_navMeshAgent) {
+            platform::Log::Error("Hero navigation on \"" + this->gameObject().Name() +
                                  "\": needs a hero model and a navigation agent on its object");
             return;
         }
@@ -81,9 +80,9 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
     }
 
     void OnEnable() override {
-        T* actor = _actorModel.Get();
+        T* actor = this->Actor();
         if (!actor) return;
-        Listen(actor->OnSpeedChange(), [this](float speed) {
+        this->Listen(actor->OnSpeedChange(), [this](float speed) {
             if (platform::NavAgent* agent = _navMeshAgent.Get()) agent->SetSpeed(speed);
         });
         // Back from a deactivation: its routines were stopped and changes of speed went unheard.
@@ -95,23 +94,24 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
 
   private:
     bool HasNavMesh() const {
-        const auto* nav = world().GetService<platform::Navigation>();
+        const auto* nav = this->world().template GetService<platform::Navigation>();
         return nav && nav->Mesh();
     }
 
     void CopySpeedToAgent() {
-        if (T* actor = _actorModel.Get())
+        if (T* actor = this->Actor())
             if (platform::NavAgent* agent = _navMeshAgent.Get()) agent->SetSpeed(actor->Speed());
     }
 
     void StartSampling() {
         if (!_samplingHandle.IsRunning())
-            _samplingHandle = StartRoutine(platform::Segment::Physics, _AreaSamplingCoroutine());
+            _samplingHandle =
+                this->StartRoutine(platform::Segment::Physics, _AreaSamplingCoroutine());
     }
 
     platform::Routine _AreaSamplingCoroutine() {
         for (;;) {
-            T* actor = _actorModel.Get();
+            T* actor = this->Actor();
             const platform::NavAgent* agent = _navMeshAgent.Get();
             if (!actor || !agent) co_return;
             if (agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) {
@@ -124,7 +124,6 @@ class VYR_Abs_HeroNavigation_Controller : public platform::Component {
         }
     }
 
-    platform::Ref<T> _actorModel;
     platform::Ref<platform::NavAgent> _navMeshAgent;
     platform::NavHit _currentHit;
     platform::RoutineHandle _samplingHandle;

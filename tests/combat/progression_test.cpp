@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CombatTestSupport.h"
-#include "combat/hero/VYR_HeroCombatControllers.h"
+#include "combat_test_support.h"
+#include "content/heroes/hero_combat_controllers.h"
 
 namespace {
 

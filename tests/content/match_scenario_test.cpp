@@ -14,6 +14,7 @@
 #include "core/types/EnumNames.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
 #include "factories/spawning/VYR_HeroSpawnPosition_Controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/scenes/scene_manager.h"
 
 using namespace VYR::Content;
@@ -130,7 +131,7 @@ TEST_F(MatchScenario, AIHeroesTakeTheNextPointsAndThePlayersPointFreesWhenItWalk
                 0.2f);
     EXPECT_EQ(assets->targettableMap->Count(), 2u);
 
-    player->transform().SetPosition(AuthoredPoint(Team::HELL, 0) + glm::vec3(0, 0, 3));
+    player->GetComponent<platform::NavAgent>()->Move({0, 0, 3});  // off its point
     world.Advance(1.5);
     EXPECT_FALSE(PointAt(AuthoredPoint(Team::HELL, 0))->SpawnPosition().IsUsed());
     EXPECT_TRUE(PointAt(AuthoredPoint(Team::HELL, 1))->SpawnPosition().IsUsed());

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/progression/level_system.h"
 #include "core/TestFighter.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_test_scene.h"
 #include "platform/scene/world.h"
 
 using namespace VYR::Factory;
@@ -159,6 +161,23 @@ TEST_F(HeroFactoryTest, FillsLevelGoldPayoutsAttackAndManaThenPlacesTheHero) {
     EXPECT_FLOAT_EQ(hero->ResourceRegenerationDelay(), 1.0f);
     EXPECT_EQ(hero->transform().Position(), glm::vec3(3, 0, -7));
     EXPECT_EQ(map->GetTargettable(hero->gameObject()), hero);
+}
+
+TEST_F(HeroFactoryTest, AHeroOnTheNavMeshIsPlacedThroughItsAgent) {
+    world.AddService<platform::Navigation>().SetNavMesh(nav_test::Mesh());
+    auto jelina = Hero(data, "heroes/jelina.json");
+    ASSERT_TRUE(jelina);
+    VYR_SO_Hero_Factory factory({"walking hero",
+                                 [](platform::GameObject& o) {
+                                     o.AddComponent<VYR_Hero_Actor>();
+                                     o.AddComponent<platform::NavAgent>();
+                                 }},
+                                map);
+    VYR_Hero_Actor* hero = factory.InstantiateWithTemplate(world, *jelina, *levels, {8, 0, -7});
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 3; ++i) world.RunPhysicsStep();  // the crowd keeps it where it was put
+    EXPECT_NEAR(hero->transform().Position().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(hero->transform().Position().z, -7.0f, 1e-3f);
 }
 
 TEST_F(HeroFactoryTest, HeroWithoutManaKeepsAnEmptyPool) {

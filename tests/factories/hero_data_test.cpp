@@ -3,9 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/match/shared_assets.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/templates/template_parsers.h"
 #include "platform/assets/asset_store.h"

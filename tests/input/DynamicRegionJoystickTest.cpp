@@ -4,8 +4,8 @@
 
 #include "content/input/movement_joystick.h"
 #include "input/joystick/VYR_DynamicRegionJoystick.h"
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -38,9 +38,7 @@ struct RegionJoystick : ::testing::Test {
         b = Movement().canceled.Subscribe([this](auto&) { ++canceled; });
         world.RunFrame(1.0f / 60.0f);  // the joystick takes its rest position
     }
-    platform::InputAction& Movement() {
-        return *player.FindAction(VYR::Input::kMovement);
-    }
+    platform::InputAction& Movement() { return *player.FindAction(VYR::Input::kMovement); }
     glm::vec2 Value() { return Movement().ReadValue<glm::vec2>(); }
     glm::vec2 Stick() { return input.ReadControl("<VirtualStick>/movement"); }
     VYR_DynamicRegionJoystick& Joystick() { return *ui.joystick; }
@@ -78,6 +76,44 @@ TEST_F(RegionJoystick, DragBeyondTheRangeGivesLengthOneAndTheControlStopsAtTheRa
     EXPECT_NEAR(glm::distance(Stick(), glm::vec2(0.6f, 0.8f)), 0.0f, kEps);
     EXPECT_NEAR(glm::distance(ui.region->AnchoredPosition(), glm::vec2(30, 40)), 0.0f, 1e-3f);
 }
+
+// A drag past the range on any screen: the canvas scale makes the division by the range round
+// differently per screen size, and the value must still never be longer than 1.
+struct FullDragCase {
+    const char* name;
+    glm::vec2 screen;
+    glm::vec2 direction;
+};
+
+struct FullDrag : RegionJoystick, ::testing::WithParamInterface<FullDragCase> {};
+
+TEST_P(FullDrag, NeverLongerThanOne) {
+    const FullDragCase& c = GetParam();
+    events.SetScreenSize(c.screen);
+    world.RunFrame(1.0f / 60.0f);
+    const glm::vec2 press = c.screen * glm::vec2(0.2f, 0.3f);  // inside the joystick's region
+    events.PointerDown(0, press);
+    for (float reach : {0.25f, 0.5f, 1.0f}) {
+        events.PointerMove(0, press + glm::normalize(c.direction) * (reach * c.screen.y));
+        EXPECT_LE(glm::length(Stick()), 1.0f) << reach;
+        EXPECT_NEAR(glm::length(Stick()), 1.0f, kEps) << reach;
+        EXPECT_NEAR(glm::dot(glm::normalize(Stick()), glm::normalize(c.direction)), 1.0f, kEps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullDrag,
+                         ::testing::Values(FullDragCase{"QhdUp", {2560, 1440}, {0, 1}},
+                                           FullDragCase{"QhdRight", {2560, 1440}, {1, 0}},
+                                           FullDragCase{"QhdDownLeft", {2560, 1440}, {-1, -1}},
+                                           FullDragCase{"FullHdUp", {1920, 1080}, {0, 1}},
+                                           FullDragCase{"FullHdUpRight", {1920, 1080}, {1, 2}},
+                                           FullDragCase{"PhoneUp", {2400, 1080}, {0, 1}},
+                                           FullDragCase{"PhoneLeft", {2400, 1080}, {-1, 0}},
+                                           FullDragCase{"TabletDown", {2048, 1536}, {0, -1}},
+                                           FullDragCase{"SmallUpLeft", {800, 480}, {-3, 1}}),
+                         [](const ::testing::TestParamInfo<FullDragCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(RegionJoystick, ReleaseWritesZeroAtOnceAndCancelsTheAction) {
     events.PointerDown(0, {200, 200});

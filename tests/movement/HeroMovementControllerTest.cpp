@@ -193,6 +193,45 @@ INSTANTIATE_TEST_SUITE_P(Movement, Translation,
                          ::testing::Values(TranslationCase{5, 10, 5}, TranslationCase{5, -10, -5},
                                            TranslationCase{3, 7, 3}));
 
+// Dashes stay on the walkable surface: the wall (x in [-1, 1], z in [5, 25]) stops them and
+// they slide along it. The agent's radius (0.5) keeps the hero that far off the wall.
+struct DashCase {
+    const char* name;
+    float yaw;             // facing, degrees (90: +x)
+    float distance;        // of the dash
+    glm::vec3 expectedAt;  // where the hero ends
+};
+
+class DashOnTheNavMesh : public ::testing::TestWithParam<DashCase> {};
+
+TEST_P(DashOnTheNavMesh, WallsStopItAndItSlides) {
+    const DashCase& c = GetParam();
+    MovementScene s;
+    s.AddNavigation();
+    VYR_Hero_Actor& hero = s.MakeHero(HeroOptions(::Team::HELL, false, {-6, 0, 15}));
+    hero.transform().SetRotation(platform::YawRotation(c.yaw));
+    MovementScene::Movement(hero).TranslateHero(c.distance, 20.0f);
+    for (int i = 0; i < 60; ++i) {
+        s.Steps(1);
+        const glm::vec3 p = hero.transform().Position();
+        ASSERT_FALSE(std::abs(p.x) < 1.4f && p.z > 5.0f && p.z < 25.0f)
+            << "step " << i << ": " << p.x << ", " << p.z;
+    }
+    const glm::vec3 p = hero.transform().Position();
+    EXPECT_NEAR(p.x, c.expectedAt.x, 0.3f);
+    EXPECT_NEAR(p.z, c.expectedAt.z, 0.3f);
+    EXPECT_TRUE(MovementScene::Navigation(hero).Agent()->IsOnNavMesh());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movement, DashOnTheNavMesh,
+    ::testing::Values(DashCase{"OpenGround", -90.0f, 4.0f, {-10, 0, 15}},
+                      DashCase{"StraightIntoTheWall", 90.0f, 12.0f, {-1.5f, 0, 15}},
+                      // 45 degrees between +x and +z: the +z part of the dash is kept.
+                      DashCase{
+                          "SlidesAlongTheWall", 45.0f, 8.0f, {-1.5f, 0, 15 + 8 * 0.70710677f}}),
+    [](const ::testing::TestParamInfo<DashCase>& info) { return info.param.name; });
+
 TEST(HeroMovement, TranslationTakesItsDuration) {
     MovementScene s;
     VYR_Hero_Actor& hero = s.MakeHero();

@@ -16,12 +16,12 @@
 #include <memory>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/heroes/hero_movement_kit.h"
 #include "core/types/MapArea.h"
-#include "movement/HeroMovementKit.h"
+#include "input/player_actions.h"
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "platform/input/input_system.h"
-#include "input/player_actions.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"

@@ -199,7 +199,7 @@ TEST_F(MeleeAttackTest, KillingHitEndsTheLoopAtTheNextStrike) {
 }
 
 TEST_F(MeleeAttackTest, UsesTheSiblingActorWhenNoneIsAuthored) {
-    EXPECT_EQ(melee->ActorModel(), attacker);
+    EXPECT_EQ(melee->Actor(), attacker);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 //                     death channel is raised with the hero (announcer, death recap).
 //   OnIsAlive(true):  a player-driven hero regains control; an AI hero is left as it is.
 // The hero template adds this controller before the combat-state controller so the death recap,
-// listening on the channel, still sees DamageTakenInCombat (see combat/HeroCombatKit.h).
+// listening on the channel, still sees DamageTakenInCombat (see content/heroes/hero_combat_kit.h).
 #pragma once
 
 #include <memory>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/interfaces/IFighter.h"

@@ -8,8 +8,8 @@
 // 10 s after its last death, once.
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAbilityRessourceUser.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/interfaces/IPlayerControllable.h"

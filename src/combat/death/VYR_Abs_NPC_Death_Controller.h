@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/interfaces/IFighter.h"
 

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
-#include "combat/progression/level_system.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IExperienceGainer.h"
 #include "core/interfaces/IKillable.h"
 #include "core/interfaces/ILevelGainer.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "core/utilities/Saturating.h"
 #include "platform/log/log.h"
 

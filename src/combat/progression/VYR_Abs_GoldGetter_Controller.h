@@ -2,8 +2,8 @@
 // no upper limit beyond the 32-bit range, where it saturates.
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IGoldUser.h"
 #include "core/interfaces/IKillable.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IGoldUser.h"
 #include "core/utilities/Saturating.h"
 

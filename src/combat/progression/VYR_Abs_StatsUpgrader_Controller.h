@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAbilityRessourceUser.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/IDamageable.h"

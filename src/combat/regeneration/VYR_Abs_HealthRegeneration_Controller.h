@@ -7,7 +7,7 @@
 // Two out-of-combat notices in a row therefore start and then stop it.
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/utilities/Saturating.h"

@@ -5,10 +5,10 @@
 // The death recap reads the list from the death channel, which the hero's death controller
 // raises on OnIsAlive(false); the combat-state controller's own OnIsAlive(false) reaction empties
 // it. The hero's object template therefore adds the death controller before the combat-state
-// controller, so the recap sees the fight (see combat/HeroCombatKit.h).
+// controller, so the recap sees the fight (see content/heroes/hero_combat_kit.h).
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IHeroFighter.h"
 

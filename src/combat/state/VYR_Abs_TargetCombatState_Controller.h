@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IDamageable.h"

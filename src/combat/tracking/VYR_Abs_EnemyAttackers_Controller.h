@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
 #include "combat/tracking/TrackingIdentity.h"
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IHeroFighter.h"
 #include "platform/routines/routine.h"
 

@@ -3,7 +3,7 @@
 // setter raises OnKDAChanged.
 #pragma once
 
-#include "combat/common/VYR_Abs_Actor_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IHeroFighter.h"
 #include "core/interfaces/IScorer.h"
 

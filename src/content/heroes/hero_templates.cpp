@@ -3,11 +3,11 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
-#include "combat/hero/HeroCombatKit.h"
+#include "content/heroes/hero_combat_kit.h"
+#include "content/heroes/hero_movement_kit.h"
+#include "content/heroes/hero_targeting_kit.h"
 #include "factories/hero/VYR_HeroInitiator.h"
-#include "movement/HeroMovementKit.h"
 #include "platform/scene/game_object.h"
-#include "targeting/hero/HeroTargetingKit.h"
 
 namespace VYR::Content {
 
@@ -59,7 +59,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         // After movement: the chaser walks the hero through its agent and movement controller.
         Controllers::Attack::AddHeroTargetingComponents(o, targetMap);
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
-        // After the initiator, in the order their reactions must run (see HeroCombatKit.h).
+        // After the initiator, in the order their reactions must run (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
     };
     return t;

@@ -7,11 +7,11 @@
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
 // initializes the hero, places it on a free spawn point of the selected team and registers it.
 // Before the initiator come the movement components (player input for the player's variant,
-// navigation agent, navigation, stealth and movement controllers, see movement/HeroMovementKit.h)
-// and then the targeting ones (body collider, target decider and chaser, see
-// targeting/hero/HeroTargetingKit.h); after it the combat components, in the order of
-// combat/hero/HeroCombatKit.h. The model's ComponentsMap holds the agent, the navigation,
-// movement, target decider and chaser controllers and the gold spender.
+// navigation agent, navigation, stealth and movement controllers, see
+// content/heroes/hero_movement_kit.h) and then the targeting ones (body collider, target decider
+// and chaser, see content/heroes/hero_targeting_kit.h); after it the combat components, in the
+// order of content/heroes/hero_combat_kit.h. The model's ComponentsMap holds the agent, the
+// navigation, movement, target decider and chaser controllers and the gold spender.
 #pragma once
 
 #include <vector>

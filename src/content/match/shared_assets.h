@@ -15,11 +15,11 @@
 
 #include "camera/CameraSetting.h"
 #include "combat/damage/DamageDealerCatalog.h"
-#include "combat/progression/level_system.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "core/types/Enums.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "combat/progression/level_system.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"

@@ -1,6 +1,7 @@
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 
 #include "core/constants/VYR_GameplayConstants.h"
+#include "platform/navigation/nav_agent.h"
 
 namespace VYR::Actor::Hero::Factory {
 
@@ -38,7 +39,9 @@ VYR_Hero_Actor* VYR_SO_Hero_Factory::InstantiateWithTemplate(
     hero->SetGoldOnAssist(C::GoldOnAssist);
     ApplyDamageDealerTemplate(*hero, heroTemplate.DamageDealerTemplate);
     ApplyManaUserTemplate(*hero, heroTemplate);
-    hero->transform().SetPosition(spawnPoint);
+    // A hero whose agent is on the navmesh is placed through it: the crowd owns its position.
+    auto* agent = hero->GetComponent<platform::NavAgent>();
+    if (!agent || !agent->Warp(spawnPoint)) hero->transform().SetPosition(spawnPoint);
     return hero;
 }
 

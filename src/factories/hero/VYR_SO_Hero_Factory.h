@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "combat/progression/level_system.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 

@@ -8,6 +8,11 @@
 // publishes the projections taken in the frame before. After the drag ends the knob glides back
 // to the base (factor frame time x gravity per frame) and the values decay with it.
 // While idle it publishes (-0, -0) / (0, 0).
+//
+// No scene of the game places one: the match HUD steers with VYR_DynamicRegionJoystick, which
+// reaches the hero through the "movement" action (so the keyboard and a game controller drive
+// the same action). This joystick is kept for HUD layouts that want the deflection as an event
+// (a scene binds its listeners), for example a camera or aiming pad; it is tested on its own.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/input/stick_value.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -61,7 +62,8 @@ void VYR_DynamicRegionJoystick::OnDrag(PointerEventData& data) {
     const float length = glm::length(d);
     if (length > m_MovementRange) d *= m_MovementRange / length;
     own->SetAnchoredPosition(glm::vec2(m_StartPos) + d);
-    SendValueToControl(d / m_MovementRange);
+    // The division can round a full drag a float step past 1: a stick value never is.
+    SendValueToControl(platform::LimitToUnitLength(d / m_MovementRange));
 }
 
 void VYR_DynamicRegionJoystick::OnPointerUp(PointerEventData&) {

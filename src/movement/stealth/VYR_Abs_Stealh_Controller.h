@@ -5,37 +5,24 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/INavigationUser.h"
 #include "core/types/MapArea.h"
-#include "platform/refs/ref.h"
-#include "platform/scene/component.h"
 
 namespace VYR::Controllers::Stealth {
 
 template <class T>
-class VYR_Abs_Stealh_Controller : public platform::Component {
+class VYR_Abs_Stealh_Controller : public VYR_Abs_Actor_Controller<T> {
     static_assert(std::is_base_of_v<INavigationUser, T>, "stealth follows a navigation user");
 
-  public:
-    /// The unit (authored; when unset, the T on this object is taken when it wakes).
-    T* ActorModel() const { return _actorModel.Get(); }
-    void SetActorModel(T* actor) { _actorModel = platform::Ref<T>(actor); }
-
   protected:
-    void Awake() override {
-        if (!_actorModel) _actorModel = platform::Ref<T>(GetComponent<T>());
-    }
-
     void OnEnable() override {
-        T* actor = _actorModel.Get();
+        T* actor = this->Actor();
         if (!actor) return;
-        Listen(actor->OnNavigationLayerChanged(), [this](std::uint32_t layer) {
-            if (T* unit = _actorModel.Get()) unit->SetIsStealth(layer == MapArea::Bush);
+        this->Listen(actor->OnNavigationLayerChanged(), [this](std::uint32_t layer) {
+            if (T* unit = this->Actor()) unit->SetIsStealth(layer == MapArea::Bush);
         });
     }
-
-  private:
-    platform::Ref<T> _actorModel;
 };
 
 }  // namespace VYR::Controllers::Stealth

@@ -1,6 +1,7 @@
 #include "platform/navigation/nav_agent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/navigation/navigation.h"
 #include "platform/scene/state_hasher.h"
@@ -48,6 +49,14 @@ void NavAgent::ResetPath() {
 bool NavAgent::Warp(const glm::vec3& position) {
     Navigation* nav = Service();
     return IsActiveAndEnabled() && nav && nav->Warp(*this, position);
+}
+
+void NavAgent::Move(const glm::vec3& offset) {
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || !std::isfinite(offset.z))
+        return;  // would poison the crowd's corridor
+    Navigation* nav = Service();
+    if (IsActiveAndEnabled() && nav && nav->Move(*this, offset)) return;
+    transform().SetPosition(transform().Position() + offset);
 }
 
 bool NavAgent::IsOnNavMesh() const {

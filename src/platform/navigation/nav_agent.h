@@ -1,10 +1,12 @@
 // A navigation agent: walks its object over the navmesh through the world's Navigation service.
 //
-// While enabled the agent owns its object's position: each physics step it moves the transform
-// along its path. Gameplay code may still move the transform directly; the next navigation step
-// keeps that move on the walkable surface (walls stop it) and writes the result back. A disabled
-// agent leaves its transform alone; enabled again, it joins the mesh at the nearest walkable point.
-// The world needs a Navigation service before agents are enabled.
+// While on the mesh the agent owns its object's position: each physics step it moves the
+// transform along its path, and gameplay moves the unit through it: Move (steering, dashes,
+// displacements) and Warp (teleports). Moves never leave the walkable surface: walls stop them
+// and they slide along. A transform written directly is put back where the agent stands at the
+// next navigation step. A disabled agent leaves its transform alone; enabled again, it joins the
+// mesh at the nearest walkable point. The world needs a Navigation service before agents are
+// enabled.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,11 @@ class NavAgent : public Component {
     /// Moves the agent (and its transform) at once to the walkable point nearest `position`,
     /// discarding its path. False (nothing moves) when no walkable point is within reach.
     bool Warp(const glm::vec3& position);
+    /// Moves the agent (and its transform) at once by `offset` along the walkable surface: a wall
+    /// stops the move and it slides along the wall; the height follows the surface. The path is
+    /// kept. Off the mesh (disabled, no mesh yet, crowd full) the transform moves by `offset`
+    /// instead, and the agent puts it on the surface when it joins.
+    void Move(const glm::vec3& offset);
 
     // --- state
     bool IsOnNavMesh() const;
@@ -95,7 +102,6 @@ class NavAgent : public Component {
     int crowdIndex_ = -1;
     bool hasDestination_ = false;
     glm::vec3 destination_{0.0f};
-    glm::vec3 lastPosition_{0.0f};  // where the service last put the transform
 };
 
 }  // namespace platform

@@ -17,7 +17,6 @@ namespace {
 
 constexpr unsigned char kAgentFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
-constexpr float kMovedEpsilonSq = 1e-10f;
 constexpr float kFacingSpeedSq = 1e-4f;  // slower than 1 cm/s: keep the facing
 constexpr float kRetargetSlide = 2.0f;   // a destination moved less than this keeps its path
 constexpr int kMaxRemainingCorners = 256;
@@ -193,24 +192,22 @@ void Navigation::PhysicsStep(World&, float dt) {
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ < 0) Attach(*a);
     for (const Ref<NavAgent>& r : agents_)
-        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) {
-            Follow(*a);
-            Steer(*a);
-        }
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) Steer(*a);
     crowd_->update(dt, nullptr);
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) WriteBack(*a);
 }
 
-void Navigation::Follow(NavAgent& agent) {
-    const glm::vec3 wanted = agent.transform().Position();
-    const glm::vec3 d = wanted - agent.lastPosition_;
-    if (glm::dot(d, d) <= kMovedEpsilonSq) return;
+bool Navigation::Move(NavAgent& agent, const glm::vec3& offset) {
+    if (!IsOnMesh(agent)) return false;
     dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
-    if (ag.state != DT_CROWDAGENT_STATE_WALKING) return;
+    // movePosition walks the corridor along the surface (walls stop the move and it slides
+    // along them) and puts the point back onto the polygon's height.
+    const glm::vec3 wanted = ToVec(ag.npos) + offset;
     if (ag.corridor.movePosition(&wanted.x, &mesh_->DetourQuery(), &mesh_->DetourFilter()))
         dtVcopy(ag.npos, ag.corridor.getPos());
     WriteBack(agent);
+    return true;
 }
 
 void Navigation::Steer(NavAgent& agent) {
@@ -236,7 +233,6 @@ void Navigation::WriteBack(NavAgent& agent) {
     const glm::vec3 flat(ag.vel[0], 0.0f, ag.vel[2]);
     if (agent.UpdateRotation() && glm::dot(flat, flat) > kFacingSpeedSq)
         t.SetRotation(LookRotation(flat));
-    agent.lastPosition_ = t.Position();
 }
 
 bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {

@@ -1,13 +1,15 @@
 // The Navigation service: one navmesh and one DetourCrowd that moves every NavAgent of the world.
 //
+// The crowd owns the positions of the agents on the mesh. Gameplay moves such a unit through its
+// agent (NavAgent::Move, Warp, SetDestination), never by writing its transform: Move takes the
+// offset along the agent's corridor at once, so walls stop it and it slides along them.
+//
 // Each physics step, after gameplay code ran (FixedUpdate and physics routines):
 //   1. attach   — agents that are not on the mesh yet join the crowd at the nearest walkable point;
-//   2. follow   — a transform moved by gameplay code is brought to its new position along the
-//                 surface from the agent's last position (walls stop it; it slides along them);
-//   3. steer    — speed, acceleration and radius are copied to the crowd; an agent that is stopped
+//   2. steer    — speed, acceleration and radius are copied to the crowd; an agent that is stopped
 //                 or within its stopping distance gets no speed (it brakes with its acceleration);
-//   4. crowd    — DetourCrowd plans paths, avoids other agents and moves everyone;
-//   5. write    — positions (and, with updateRotation, the facing) go back to the transforms.
+//   3. crowd    — DetourCrowd plans paths, avoids other agents and moves everyone;
+//   4. write    — positions (and, with updateRotation, the facing) go back to the transforms.
 // Agents are kept in the order they were enabled, so a run is repeatable.
 #pragma once
 
@@ -60,7 +62,6 @@ class Navigation final : public WorldService {
     bool Attach(NavAgent& agent);
     void Detach(NavAgent& agent);
     void RebuildCrowd();
-    void Follow(NavAgent& agent);
     void Steer(NavAgent& agent);
     void WriteBack(NavAgent& agent);
 
@@ -68,6 +69,7 @@ class Navigation final : public WorldService {
     bool SetDestination(NavAgent& agent, const glm::vec3& target);
     void ResetPath(NavAgent& agent);
     bool Warp(NavAgent& agent, const glm::vec3& position);
+    bool Move(NavAgent& agent, const glm::vec3& offset);
     bool IsOnMesh(const NavAgent& agent) const;
     bool HasPath(const NavAgent& agent) const;
     bool PathPending(const NavAgent& agent) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/device/screen.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/device/screen.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/execute_events.h"

@@ -11,8 +11,8 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/device/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/screen.h"
 #include "platform/window/gl_shader.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/window/input_bridge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
@@ -58,9 +59,13 @@ void InputBridge::OnMouseButton(std::string_view name, bool down, const glm::vec
     WriteButton(Path("Mouse", name), down);
 }
 
+void InputBridge::SetStickDeadZone(float deadZone) {
+    stickDeadZone_ = std::isfinite(deadZone) ? std::clamp(deadZone, 0.0f, 0.95f) : 0.0f;
+}
+
 void InputBridge::OnGamepadStick(std::string_view stick, const glm::vec2& value) {
     if (auto* input = world_->GetService<InputSystem>())
-        input->WriteControl(Path("Gamepad", stick), value);
+        input->WriteControl(Path("Gamepad", stick), ApplyRadialDeadZone(value, stickDeadZone_));
 }
 
 void InputBridge::OnGamepadTrigger(std::string_view trigger, float value) {

@@ -5,7 +5,9 @@
 //   keys                                          → InputSystem "<Keyboard>/<name>" (0 / 1)
 //   other mouse buttons                           → InputSystem "<Mouse>/<name>" (0 / 1)
 //   wheel steps                                   → added to InputSystem "<Mouse>/scroll" (y)
-//   controller sticks, triggers, buttons          → InputSystem "<Gamepad>/<name>"
+//   controller sticks, triggers, buttons          → InputSystem "<Gamepad>/<name>"; sticks pass
+//                                                   a radial dead zone first (a resting stick
+//                                                   drifts a little off its centre)
 //   focus lost                                    → every key and button it pressed back to 0
 //
 // So WASD and the arrow keys reach the "movement" action through its composite bindings, and a
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/stick_value.h"
 #include "platform/window/input_sink.h"
 
 namespace platform {
@@ -25,6 +28,11 @@ class World;
 class InputBridge : public InputSink {
   public:
     explicit InputBridge(World& world) : world_(&world) {}
+
+    /// Radius of the sticks' dead zone, a share of their travel, used clamped to [0, 0.95] (see
+    /// ApplyRadialDeadZone); 0 passes the sticks through unchanged.
+    float StickDeadZone() const { return stickDeadZone_; }
+    void SetStickDeadZone(float deadZone);
 
     void OnTouch(int fingerId, ui::TouchPhase phase, const glm::vec2& screenPosition) override;
     void OnKey(std::string_view name, bool down) override;
@@ -39,6 +47,7 @@ class InputBridge : public InputSink {
     void WriteButton(std::string path, bool down);
 
     World* world_;
+    float stickDeadZone_ = kDefaultStickDeadZone;
     std::vector<std::string> held_;  // control paths this bridge holds at 1
 };
 

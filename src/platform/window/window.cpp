@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/device/screen.h"
 #include "platform/log/log.h"
 #include "platform/render/png_file.h"
 #include "platform/render/screen_capture.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/window/gl_api.h"

@@ -26,6 +26,7 @@
 #include <type_traits>
 
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IFighter.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
@@ -35,7 +36,7 @@ namespace VYR::Controllers::Attack {
 
 /// `T`: the attacker's actor component, implementing IFighter.
 template <class T>
-class VYR_Abs_BaseAutoAttack_Controller : public platform::Component {
+class VYR_Abs_BaseAutoAttack_Controller : public VYR_Abs_Actor_Controller<T> {
     static_assert(std::is_base_of_v<Actor::IFighter, T>, "an auto-attacker is an IFighter");
     static_assert(std::is_base_of_v<platform::Component, T>, "the attacker is a sibling component");
 
@@ -44,10 +45,7 @@ class VYR_Abs_BaseAutoAttack_Controller : public platform::Component {
 
     static constexpr std::string_view RoutineTag = "VYR_DamageAutoAttack_Controller_Tag";
 
-    // --- authored
-    /// The attacker (a sibling component). When left unset, the T on this object is used.
-    T* ActorModel() const { return _actor.Get(); }
-    void SetActor(T* actor) { _actor = actor; }
+    // --- authored (the attacker: Actor / SetActor; when left unset, the T on this object)
     /// The auto-attack damage formula asset its hits use.
     const std::shared_ptr<const DamageDealer>& DamageDealerController() const {
         return _damageDealerController;
@@ -69,20 +67,19 @@ class VYR_Abs_BaseAutoAttack_Controller : public platform::Component {
     /// current target at each strike, so `target` only names why it starts).
     void StartAttacking(Actor::ITargettable* /*target*/) {
         if (_attackHandle.IsRunning()) return;
-        _attackHandle = StartRoutine(platform::Segment::Frame, KeepAttacking(), RoutineTag, _id);
+        _attackHandle =
+            this->StartRoutine(platform::Segment::Frame, KeepAttacking(), RoutineTag, this->Id());
     }
 
     /// One strike at `target`.
     virtual void Attack(Actor::ITargettable* target) = 0;
 
   protected:
-    void Awake() override {
-        if (!_actor) _actor = GetComponent<T>();
-    }
     /// Follows the attacker's target changes (released on disable). Subclasses may replace it.
     void OnEnable() override {
-        if (T* actor = _actor.Get())
-            Listen(actor->OnTargetChange(), [this](Actor::ITargettable* t) { TryAttacking(t); });
+        if (T* actor = this->Actor())
+            this->Listen(actor->OnTargetChange(),
+                         [this](Actor::ITargettable* t) { TryAttacking(t); });
     }
     /// Stops the loop. Subclasses may replace it.
     void OnDisable() override { _attackHandle.Stop(); }
@@ -90,7 +87,7 @@ class VYR_Abs_BaseAutoAttack_Controller : public platform::Component {
     /// The attack loop (see the file comment). Subclasses may replace it.
     virtual platform::Routine KeepAttacking() {
         for (;;) {
-            T* attacker = _actor.Get();
+            T* attacker = this->Actor();
             if (!attacker || !attacker->IsAlive()) co_return;
             Actor::ITargettable* target = attacker->TargetInRange();
             if (!target) co_return;
@@ -100,17 +97,14 @@ class VYR_Abs_BaseAutoAttack_Controller : public platform::Component {
             }
             Attack(target);
             // The strike may have raised events that destroyed the attacker: read it afresh.
-            attacker = _actor.Get();
+            attacker = this->Actor();
             if (!attacker) co_return;
             co_await platform::WaitSeconds{attacker->AutoAttackInterval()};
         }
     }
 
-    platform::Ref<T> _actor;
     std::shared_ptr<const DamageDealer> _damageDealerController;
     platform::RoutineHandle _attackHandle;
-    /// Identity taken when the component is created; groups its routine.
-    const std::int64_t _id = InstanceId();
 };
 
 }  // namespace VYR::Controllers::Attack

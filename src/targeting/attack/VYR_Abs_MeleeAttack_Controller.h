@@ -15,7 +15,7 @@ class VYR_Abs_MeleeAttack_Controller : public VYR_Abs_BaseAutoAttack_Controller<
     /// distance from the attacker to the struck target (the attacker's DistanceFromTarget when,
     /// as in the loop, it is the current target).
     void Attack(Actor::ITargettable* target) override {
-        T* attacker = this->_actor.Get();
+        T* attacker = this->Actor();
         if (!attacker || !target || !target->IsAlive()) return;
         if (Actor::DistanceFromTarget(attacker->Transform(), target) > attacker->AutoAttackRange())
             return;

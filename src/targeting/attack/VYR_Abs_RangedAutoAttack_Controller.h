@@ -29,7 +29,7 @@ class VYR_Abs_RangedAutoAttack_Controller : public VYR_Abs_BaseAutoAttack_Contro
     void SetProjectileOrigin(platform::GameObject* origin) { _projectileOrigin = origin; }
 
     void Attack(Actor::ITargettable* target) override {
-        T* attacker = this->_actor.Get();
+        T* attacker = this->Actor();
         if (!attacker || !target) return;
         if (!target->IsAlive()) {
             attacker->SetTargetInRange(nullptr);

@@ -9,18 +9,34 @@ namespace VYR::Controllers::Attack {
 
 using Actor::ITargettable;
 using Actor::Hero::VYR_Hero_Actor;
-using HeroMovement = Movement::VYR_Abs_HeroMovement_Controller<VYR_Hero_Actor>;
-
 void VYR_Hero_TargetChaser_Controller::Awake() {
-    if (!_actorModel) _actorModel = GetComponent<VYR_Hero_Actor>();
+    VYR_Abs_Actor_Controller::Awake();
+    BindSiblings();
 }
 
 void VYR_Hero_TargetChaser_Controller::Start() {
+    BindSiblings();  // siblings added after this one woke are there by now
     RefreshStoppingDistance();
 }
 
+void VYR_Hero_TargetChaser_Controller::BindSiblings() {
+    VYR_Hero_Actor* hero = Actor();
+    if (!hero) return;
+    if (!_agent) {
+        auto* agent = dynamic_cast<platform::NavAgent*>(hero->ComponentsMap().Agent.Get());
+        _agent = platform::Ref<platform::NavAgent>(
+            agent ? agent : hero->GetComponent<platform::NavAgent>());
+    }
+    if (!_movement) {
+        auto* movement =
+            dynamic_cast<HeroMovement*>(hero->ComponentsMap().HeroMovementController.Get());
+        _movement =
+            platform::Ref<HeroMovement>(movement ? movement : hero->GetComponent<HeroMovement>());
+    }
+}
+
 void VYR_Hero_TargetChaser_Controller::OnEnable() {
-    if (VYR_Hero_Actor* hero = _actorModel.Get())
+    if (VYR_Hero_Actor* hero = Actor())
         Listen(hero->OnTargetChange(), [this](ITargettable* target) { ChaseTarget(target); });
 }
 
@@ -29,7 +45,7 @@ void VYR_Hero_TargetChaser_Controller::OnDisable() {
 }
 
 void VYR_Hero_TargetChaser_Controller::ChaseTarget(ITargettable* target) {
-    VYR_Hero_Actor* hero = _actorModel.Get();
+    VYR_Hero_Actor* hero = Actor();
     if (!target || !hero) return;
     if (!target->IsAlive()) {
         hero->SetTargetInRange(nullptr);
@@ -46,12 +62,12 @@ void VYR_Hero_TargetChaser_Controller::ChaseTarget(ITargettable* target) {
 
 platform::Routine VYR_Hero_TargetChaser_Controller::_ChaseTargetCoroutine(
     platform::Ref<ITargettable> target) {
-    if (VYR_Hero_Actor* hero = _actorModel.Get(); hero && hero->IsTargetInAttackRange()) {
+    if (VYR_Hero_Actor* hero = Actor(); hero && hero->IsTargetInAttackRange()) {
         CancelChase();
         co_return;
     }
     for (;;) {
-        VYR_Hero_Actor* hero = _actorModel.Get();
+        VYR_Hero_Actor* hero = Actor();
         ITargettable* chased = target.Get();
         if (!hero) co_return;
         if (!chased || !chased->IsAlive() || hero->DistanceFromTarget() <= hero->AutoAttackRange())
@@ -59,7 +75,7 @@ platform::Routine VYR_Hero_TargetChaser_Controller::_ChaseTargetCoroutine(
         hero->SetIsChasing(true);
         hero->SetIsMoving(true);
         const glm::vec3 destination = chased->Transform().Position();
-        if (platform::NavAgent* agent = Agent()) agent->SetDestination(destination);
+        if (platform::NavAgent* agent = _agent.Get()) agent->SetDestination(destination);
         TurnTowards(destination);
         if (hero->IsBeingControlled()) {
             hero->SetIsChasing(false);
@@ -67,38 +83,25 @@ platform::Routine VYR_Hero_TargetChaser_Controller::_ChaseTargetCoroutine(
         }
         co_await platform::NextTick{};
     }
-    if (platform::NavAgent* agent = Agent()) agent->ResetPath();
-    if (VYR_Hero_Actor* hero = _actorModel.Get()) hero->SetIsMoving(false);
+    if (platform::NavAgent* agent = _agent.Get()) agent->ResetPath();
+    if (VYR_Hero_Actor* hero = Actor()) hero->SetIsMoving(false);
 }
 
 void VYR_Hero_TargetChaser_Controller::CancelChase() {
     _chaseHandle.Stop();
-    if (platform::NavAgent* agent = Agent()) agent->ResetPath();
-    if (VYR_Hero_Actor* hero = _actorModel.Get()) hero->SetIsMoving(false);
+    if (platform::NavAgent* agent = _agent.Get()) agent->ResetPath();
+    if (VYR_Hero_Actor* hero = Actor()) hero->SetIsMoving(false);
 }
 
 void VYR_Hero_TargetChaser_Controller::RefreshStoppingDistance() {
-    VYR_Hero_Actor* hero = _actorModel.Get();
-    platform::NavAgent* agent = Agent();
+    VYR_Hero_Actor* hero = Actor();
+    platform::NavAgent* agent = _agent.Get();
     if (hero && agent)
         agent->SetStoppingDistance(std::max(0.0f, hero->AutoAttackRange() - StopInsideAttackRange));
 }
 
-platform::NavAgent* VYR_Hero_TargetChaser_Controller::Agent() const {
-    VYR_Hero_Actor* hero = _actorModel.Get();
-    if (!hero) return nullptr;
-    if (auto* agent = dynamic_cast<platform::NavAgent*>(hero->ComponentsMap().Agent.Get()))
-        return agent;
-    return hero->GetComponent<platform::NavAgent>();
-}
-
 void VYR_Hero_TargetChaser_Controller::TurnTowards(const glm::vec3& position) const {
-    VYR_Hero_Actor* hero = _actorModel.Get();
-    if (!hero) return;
-    auto* movement =
-        dynamic_cast<HeroMovement*>(hero->ComponentsMap().HeroMovementController.Get());
-    if (!movement) movement = hero->GetComponent<HeroMovement>();
-    if (movement) movement->RotateHeroToTarget(position);
+    if (HeroMovement* movement = _movement.Get()) movement->RotateHeroToTarget(position);
 }
 
 }  // namespace VYR::Controllers::Attack

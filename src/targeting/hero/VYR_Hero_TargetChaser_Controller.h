@@ -17,6 +17,7 @@
 #pragma once
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
@@ -25,16 +26,20 @@ namespace platform {
 class NavAgent;
 }
 
+namespace VYR::Controllers::Movement {
+template <class T>
+class VYR_Abs_HeroMovement_Controller;
+}
+
 namespace VYR::Controllers::Attack {
 
-class VYR_Hero_TargetChaser_Controller : public platform::Component {
+class VYR_Hero_TargetChaser_Controller
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
   public:
     /// How far inside attack range the agent halts, world units.
     static constexpr float StopInsideAttackRange = 0.5f;
 
-    /// The hero. When left unset, the hero model on this object is used.
-    void SetActorModel(Actor::Hero::VYR_Hero_Actor* hero) { _actorModel = hero; }
-    Actor::Hero::VYR_Hero_Actor* ActorModel() const { return _actorModel.Get(); }
+    // The hero: Actor / SetActor (when left unset, the hero model on this object).
 
     /// Walks the hero into attack range of `target` (see the file comment).
     void ChaseTarget(Actor::ITargettable* target);
@@ -54,10 +59,13 @@ class VYR_Hero_TargetChaser_Controller : public platform::Component {
     /// Stops the chase routine, clears the agent's path and sets IsMoving = false.
     void CancelChase();
     void RefreshStoppingDistance();
-    platform::NavAgent* Agent() const;
+    /// Finds the hero's agent and movement controller once, so no chase step looks them up.
+    void BindSiblings();
     void TurnTowards(const glm::vec3& position) const;
 
-    platform::Ref<Actor::Hero::VYR_Hero_Actor> _actorModel;
+    using HeroMovement = Movement::VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor>;
+    platform::Ref<platform::NavAgent> _agent;
+    platform::Ref<HeroMovement> _movement;
     platform::RoutineHandle _chaseHandle;
 };
 

@@ -19,12 +19,8 @@ std::string TextOf(const ITargettable& target) {
 }
 }  // namespace
 
-void VYR_Hero_TargetDecider_Controller::Awake() {
-    if (!_actorModel) _actorModel = GetComponent<VYR_Hero_Actor>();
-}
-
 void VYR_Hero_TargetDecider_Controller::DecideTarget(Targetting::TargetPriority targetPriority) {
-    VYR_Hero_Actor* hero = _actorModel.Get();
+    VYR_Hero_Actor* hero = Actor();
     if (!hero) return;
     CollectCandidates(*hero);
     if (_potentialTargets.empty()) {
@@ -87,7 +83,7 @@ void VYR_Hero_TargetDecider_Controller::SetTargetAndWatch(VYR_Hero_Actor& hero,
 
 platform::Routine VYR_Hero_TargetDecider_Controller::_WatchTargetDistance() {
     for (;;) {
-        VYR_Hero_Actor* hero = _actorModel.Get();
+        VYR_Hero_Actor* hero = Actor();
         if (!hero || hero->AI()) co_return;
         if (hero->DistanceFromTarget() > SelectionRadius) {
             hero->SetTargetInRange(nullptr);
@@ -99,7 +95,7 @@ platform::Routine VYR_Hero_TargetDecider_Controller::_WatchTargetDistance() {
 
 void VYR_Hero_TargetDecider_Controller::ReDecideTarget(Targetting::TargetPriority priority) {
     const auto identity = Targetting::TargetPriorityIdentity::Of(priority);
-    if (VYR_Hero_Actor* hero = _actorModel.Get(); hero && !hero->IsTargetLocked()) {
+    if (VYR_Hero_Actor* hero = Actor(); hero && !hero->IsTargetLocked()) {
         const ITargettable* target = hero->TargetInRange();
         if (!target || !target->IsAlive() || identity != previousPriority ||
             hero->DistanceFromTarget() >

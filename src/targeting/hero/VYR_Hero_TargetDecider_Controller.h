@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/refs/ref.h"
@@ -42,7 +43,8 @@ class Collider;
 
 namespace VYR::Controllers::Attack {
 
-class VYR_Hero_TargetDecider_Controller : public platform::Component {
+class VYR_Hero_TargetDecider_Controller
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
   public:
     static constexpr std::string_view RoutineTag = "VYR_Hero_TargetDecider_Controller_Tag";
     /// Radius of the target search and of the player's watch, world units.
@@ -53,9 +55,7 @@ class VYR_Hero_TargetDecider_Controller : public platform::Component {
     void SetTargetMap(std::shared_ptr<Maps::VYR_SO_Targettable_Map> map) {
         _targetMap = std::move(map);
     }
-    /// The hero. When left unset, the hero model on this object is used.
-    void SetActorModel(Actor::Hero::VYR_Hero_Actor* hero) { _actorModel = hero; }
-    Actor::Hero::VYR_Hero_Actor* ActorModel() const { return _actorModel.Get(); }
+    // The hero: Actor / SetActor (when left unset, the hero model on this object).
     /// Layers the search looks at (default: all).
     void SetTargetLayers(platform::LayerMask layers) { _targetLayers = layers; }
 
@@ -67,9 +67,6 @@ class VYR_Hero_TargetDecider_Controller : public platform::Component {
     /// Whether the target-distance watch is running.
     bool IsWatching() const { return _watchHandle.IsRunning(); }
 
-  protected:
-    void Awake() override;
-
   private:
     /// Fills _potentialTargets with the living enemies around the hero.
     void CollectCandidates(Actor::Hero::VYR_Hero_Actor& hero);
@@ -78,7 +75,6 @@ class VYR_Hero_TargetDecider_Controller : public platform::Component {
     platform::Routine _WatchTargetDistance();
 
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> _targetMap;
-    platform::Ref<Actor::Hero::VYR_Hero_Actor> _actorModel;
     platform::LayerMask _targetLayers = platform::kAllLayers;
     // Scratch lists, reused by every decision and emptied when it ends, so no pointer in them
     // outlives the step that found it.

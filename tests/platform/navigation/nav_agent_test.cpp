@@ -145,11 +145,11 @@ TEST(NavAgent, WarpMovesAtOnceAndDropsThePath) {
     EXPECT_EQ(agent.transform().Position(), before);
 }
 
-TEST(NavAgent, TransformPushedIntoAWallStaysOutAndSlides) {
+TEST(NavAgent, MovedIntoAWallStaysOutAndSlides) {
     Scene s;
     NavAgent& agent = s.AddAgent({6, 0, 0});
     for (int i = 0; i < 60; ++i) {
-        agent.transform().Translate({-0.2f, 0, 0.05f}, Space::World);  // as hero steering does
+        agent.Move({-0.2f, 0, 0.05f});  // as hero steering does
         s.Steps(1);
         const glm::vec3 p = agent.transform().Position();
         ASSERT_FALSE(InsideWall(p, 0.4f)) << "step " << i << ": " << p.x << ", " << p.z;
@@ -160,9 +160,45 @@ TEST(NavAgent, TransformPushedIntoAWallStaysOutAndSlides) {
     EXPECT_TRUE(agent.IsOnNavMesh());
 
     // A move in open ground is kept as it is.
-    agent.transform().SetPosition({10, 0, 5});
+    agent.Move(glm::vec3(10, 0, 5) - agent.transform().Position());
     s.Steps(1);
     EXPECT_LT(Ground(agent.transform().Position(), {10, 0, 5}), 1e-3f);
+}
+
+TEST(NavAgent, MoveTakesEffectAtOnceAndKeepsThePath) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({6, 0, -15});
+    ASSERT_TRUE(agent.SetDestination({10, 0, -15}));
+    agent.Move({0, 3, 1});  // the height follows the surface, not the offset
+    EXPECT_LT(Ground(agent.transform().Position(), {6, 0, -14}), 1e-3f);
+    EXPECT_NEAR(agent.transform().Position().y, 0.0f, 0.3f);
+    EXPECT_TRUE(agent.HasPath());
+    agent.Move({NAN, 0, 0});  // ignored
+    EXPECT_LT(Ground(agent.transform().Position(), {6, 0, -14}), 1e-3f);
+    EXPECT_TRUE(s.RunUntil(
+        [&] {
+            return Ground(agent.transform().Position(), {10, 0, -15}) < 0.3f;
+        },
+        5.0f));
+}
+
+TEST(NavAgent, TheCrowdOwnsThePositionOfAnAgentOnTheMesh) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({6, 0, 0});
+    s.Steps(1);
+    agent.transform().SetPosition({0, 0, 0});  // into the wall, past the agent
+    s.Steps(1);
+    EXPECT_LT(Ground(agent.transform().Position(), {6, 0, 0}), 1e-3f);
+}
+
+TEST(NavAgent, OffTheMeshMoveMovesTheTransform) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({6, 0, 0});
+    agent.SetEnabled(false);
+    agent.Move({-6, 0, 0});  // into the wall: nothing keeps it out while disabled
+    EXPECT_LT(Ground(agent.transform().Position(), {0, 0, 0}), 1e-4f);
+    agent.SetEnabled(true);
+    EXPECT_FALSE(InsideWall(agent.transform().Position()));
 }
 
 TEST(NavAgent, DisabledAgentLeavesItsTransformAloneAndRejoinsOnEnable) {
@@ -329,7 +365,7 @@ TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
     // The walkable edge lies one agent radius (0.5) off the wall face at x = 2.
     EXPECT_NEAR(edge->distance, 4.0f - (kWallHalfX + 0.5f), 0.3f);
     EXPECT_NEAR(edge->normal.x, 1.0f, 0.05f);
-    agent.transform().SetPosition({10, 0, 0});
+    agent.Move({6, 0, 0});
     s.Steps(1);
     EXPECT_NEAR(agent.FindClosestEdge(20.0f)->distance, 10.0f - (kWallHalfX + 0.5f), 0.3f);
     agent.SetEnabled(false);

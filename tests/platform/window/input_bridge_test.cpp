@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/window/sdl_input.h"
@@ -88,10 +88,27 @@ TEST_F(InputBridgeTest, LosingFocusReleasesHeldKeysAndButtons) {
 }
 
 TEST_F(InputBridgeTest, AGamepadStickDrivesMovementAndTriggersAreWritten) {
+    bridge.SetStickDeadZone(0.0f);
     bridge.OnGamepadStick("leftStick", {0.5f, -0.25f});
     EXPECT_EQ(Movement(), glm::vec2(0.5f, -0.25f));
     bridge.OnGamepadTrigger("rightTrigger", 0.75f);
     EXPECT_EQ(input.ReadControl("<Gamepad>/rightTrigger"), glm::vec2(0.75f, 0.0f));
+}
+
+TEST_F(InputBridgeTest, ARestingStickInsideTheDeadZoneDoesNotMove) {
+    EXPECT_EQ(bridge.StickDeadZone(), platform::kDefaultStickDeadZone);
+    int started = 0;
+    Subscription s =
+        player.FindAction(VYR::Input::kMovement)->started.Subscribe([&](auto&) { ++started; });
+    bridge.OnGamepadStick("leftStick", {0.009f, 0.0f});
+    EXPECT_EQ(Movement(), glm::vec2(0.0f));
+    EXPECT_EQ(input.ReadControl("<Gamepad>/leftStick"), glm::vec2(0.0f));
+    EXPECT_EQ(started, 0);
+    // Past the zone the value grows from 0; a full push is still full.
+    bridge.OnGamepadStick("leftStick", {0.0f, 0.2f});
+    EXPECT_NEAR(Movement().y, 0.05f / 0.85f, 1e-5f);
+    bridge.OnGamepadStick("rightStick", {-1.0f, 0.0f});
+    EXPECT_NEAR(input.ReadControl("<Gamepad>/rightStick").x, -1.0f, 1e-6f);
 }
 
 TEST_F(InputBridgeTest, AMouseDragIsOneTouchForTheUiAndTheTouchList) {

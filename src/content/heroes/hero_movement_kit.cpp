@@ -1,10 +1,10 @@
-#include "movement/HeroMovementKit.h"
+#include "content/heroes/hero_movement_kit.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "input/player_actions.h"
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "movement/stealth/VYR_HeroStealth_Controller.h"
-#include "input/player_actions.h"
 #include "platform/input/player_input.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -19,14 +19,13 @@ void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource inp
         return;
     }
     if (input == HeroInputSource::LocalPlayer)
-        VYR::Input::AddStandardActions(
-            object.AddComponent<platform::PlayerInput>().Actions());
+        VYR::Input::AddStandardActions(object.AddComponent<platform::PlayerInput>().Actions());
     auto& agent = object.AddComponent<platform::NavAgent>();
     auto& navigation = object.AddComponent<VYR_HeroNavigation_Controller>();
-    object.AddComponent<Stealth::VYR_HeroStealth_Controller>().SetActorModel(hero);
+    object.AddComponent<Stealth::VYR_HeroStealth_Controller>().SetActor(hero);
     auto& movement = object.AddComponent<VYR_HeroMovement_Controller>();
-    navigation.SetActorModel(hero);
-    movement.SetActorModel(hero);
+    navigation.SetActor(hero);
+    movement.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
     map.Agent = platform::Ref<platform::Component>(&agent);

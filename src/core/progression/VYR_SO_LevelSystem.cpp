@@ -1,4 +1,4 @@
-#include "combat/progression/level_system.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 
 #include <algorithm>
 

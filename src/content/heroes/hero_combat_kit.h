@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "combat/progression/level_system.h"
 #include "core/events/VYR_DeathEvent.h"
+#include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
 #include "platform/scene/game_object.h"

@@ -1,8 +1,9 @@
-// Base of the combat controllers: the unit they drive, a sibling model component of type T.
+// Base of the game's controllers: the unit they drive, a sibling model component of type T.
 //
 // The object template may set the actor explicitly (SetActor); otherwise the controller takes
 // the first sibling component of type T when it wakes. Subclasses reach the actor only through
-// the capability interfaces T implements.
+// the capability interfaces T implements; a subclass that wakes on its own calls this Awake
+// first.
 #pragma once
 
 #include <cstdint>

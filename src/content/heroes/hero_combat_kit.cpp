@@ -1,9 +1,9 @@
-#include "combat/hero/HeroCombatKit.h"
+#include "content/heroes/hero_combat_kit.h"
 
-#include "combat/hero/VYR_HeroCombatControllers.h"
 #include "combat/hero/VYR_HeroRespawn_Controller.h"
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "combat/regeneration/VYR_HeroManaRegeneration_Controller.h"
+#include "content/heroes/hero_combat_controllers.h"
 #include "platform/log/log.h"
 
 namespace VYR::Combat {

@@ -1,4 +1,4 @@
-#include "targeting/hero/HeroTargetingKit.h"
+#include "content/heroes/hero_targeting_kit.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "platform/log/log.h"
@@ -23,10 +23,10 @@ void AddHeroTargetingComponents(platform::GameObject& object,
         body.SetCenter({0.0f, kHeroBodyHeight / 2.0f, 0.0f});
     }
     auto& decider = object.AddComponent<VYR_Hero_TargetDecider_Controller>();
-    decider.SetActorModel(hero);
+    decider.SetActor(hero);
     decider.SetTargetMap(std::move(targetMap));
     auto& chaser = object.AddComponent<VYR_Hero_TargetChaser_Controller>();
-    chaser.SetActorModel(hero);
+    chaser.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
     map.HeroTargetDeciderController = platform::Ref<platform::Component>(&decider);

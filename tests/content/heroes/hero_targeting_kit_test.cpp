@@ -1,3 +1,5 @@
+#include "content/heroes/hero_targeting_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "platform/log/log.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
-#include "targeting/hero/HeroTargetingKit.h"
 #include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
 #include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
@@ -50,8 +51,8 @@ TEST_F(HeroTargetingKitTest, HeroTemplatesCarryABodyADeciderAndAChaser) {
         auto* chaser = hero.GetComponent<VYR_Hero_TargetChaser_Controller>();
         ASSERT_NE(decider, nullptr);
         ASSERT_NE(chaser, nullptr);
-        EXPECT_EQ(decider->ActorModel(), &hero);
-        EXPECT_EQ(chaser->ActorModel(), &hero);
+        EXPECT_EQ(decider->Actor(), &hero);
+        EXPECT_EQ(chaser->Actor(), &hero);
         EXPECT_EQ(hero.ComponentsMap().HeroTargetDeciderController.Get(), decider);
         EXPECT_EQ(hero.ComponentsMap().HeroTargetChaserController.Get(), chaser);
         world.Destroy(hero.gameObject());
