@@ -93,9 +93,8 @@ void CameraControlsWrapper::InitCameraPosition(::Team localPlayerTeam) {
     // Shown there at once, not from the parked spot until the first physics step; a pan that
     // starts before the first step starts from here too.
     if (_placement) {
-        _placement->SetDesiredPosition(_desiredPosition);
-        transform().SetPosition(
-            _placement->ZoomedPosition(_desiredPosition, transform().Forward()));
+        const glm::vec3 start = _placement->SetDesiredPosition(_desiredPosition);
+        transform().SetPosition(_placement->ZoomedPosition(start, transform().Forward()));
     }
 }
 

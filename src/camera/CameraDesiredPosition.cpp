@@ -62,8 +62,11 @@ glm::vec3 CameraDesiredPosition::DesiredPosition(CameraType cameraType, platform
 
 glm::vec3 CameraDesiredPosition::ZoomedPosition(const glm::vec3& desired,
                                                 const glm::vec3& viewForward) const {
+    // Not clamped again: a clamp here would slide the view sideways at the map's edge (zooming
+    // out in the base would push the hero off the bottom of the screen). The zoom keeps the
+    // same ground point in the middle of the view.
     const float back = _cameraZoomCapability->zoomValue() * _myCameraSetting->zoomStep;
-    return Clamped(desired - viewForward * back);
+    return desired - viewForward * back;
 }
 
 glm::vec3 CameraDesiredPosition::Clamped(glm::vec3 p) const {

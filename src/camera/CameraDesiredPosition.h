@@ -10,6 +10,7 @@
 //                  until a double tap on the map clears it (from the next step on)
 //   FreeView, any other value: the position stays
 //   always         x and z clamped to clampOnX, clampOnZ
+// The rig then stands at ZoomedPosition(desired): moved along its view by the zoom level.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -38,8 +39,9 @@ class CameraDesiredPosition {
     /// keeps it as desiredPosition. `dt`: the physics step, seconds.
     glm::vec3 DesiredPosition(CameraType cameraType, platform::Transform* target, float dt);
 
-    /// `desired` moved along the view direction `viewForward` (unit) by the zoom level, with
-    /// the clamps applied again.
+    /// `desired` moved along the view direction `viewForward` (unit) by the zoom level times
+    /// zoomStep (positive levels back, away from the ground), so the middle of the view stays
+    /// on the same ground point; the clamps hold for `desired`.
     glm::vec3 ZoomedPosition(const glm::vec3& desired, const glm::vec3& viewForward) const;
 
     /// A double tap on the map seen this frame: the FixedOffset offset is cleared after the next
@@ -47,7 +49,8 @@ class CameraDesiredPosition {
     void RequestRecentre() { _recentreRequested = true; }
 
     glm::vec3 desiredPosition() const { return _desiredPosition; }
-    void SetDesiredPosition(const glm::vec3& p) { _desiredPosition = p; }
+    /// Starts from `p`, clamped; returns what was kept.
+    glm::vec3 SetDesiredPosition(const glm::vec3& p) { return _desiredPosition = Clamped(p); }
     platform::Transform* focusedTarget() const { return _focusedTarget; }
     float moveX() const { return _moveX; }
     float moveZ() const { return _moveZ; }

@@ -2,10 +2,10 @@
 
 #include "core/settings/PlayerPreferences.h"
 #include "input/player_actions.h"
-#include "platform/scene/screen.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/event_system.h"
 
 namespace VYR::Camera {

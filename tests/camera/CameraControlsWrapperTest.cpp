@@ -126,26 +126,27 @@ TEST_P(CameraRigModes, WithSensitivityZeroTheStickDoesNothing) {
     EXPECT_EQ(scene.rig->cameraFreeViewInput()->horizontalInput(), 0.0f);
 }
 
-TEST_P(CameraRigModes, TheCameraNeverLeavesTheClampRectangle) {
+TEST_P(CameraRigModes, ThePlacementNeverLeavesTheClampRectangleAndTheZoomKeepsItsGroundPoint) {
     CameraScene scene(::Team::HEAVEN);
     scene.prefs->SetCameraJoystickSensitivityPreference(10);
     scene.Initialize(::Team::HEAVEN);
     scene.Physics();
     // Panned (centered) or pushed (offset) far out, with the target beyond a corner, then in
-    // the mode under test; zoomed out too, which moves the camera back along its view.
+    // the mode under test, zoomed out.
     scene.Stick({-1.0f, -1.0f});
     scene.Physics(100);
     scene.target->transform().SetPosition({300.0f, 0.0f, 300.0f});
     scene.rig->SetCurrentCameraType(GetParam().mode);
     scene.rig->cameraZoomCapability()->ZoomOutMax();
     scene.Physics(50);
-    const glm::vec3 p = scene.Position();
+    const glm::vec3 p = scene.rig->desiredPosition();
     const auto& s = *scene.setting;
-    EXPECT_GE(p.x, s.clampOnX.min);
-    EXPECT_LE(p.x, s.clampOnX.max);
+    EXPECT_TRUE(p.x == s.clampOnX.max || p.x == s.clampOnX.min) << p.x;
     EXPECT_GE(p.z, s.clampOnZ.min);
     EXPECT_LE(p.z, s.clampOnZ.max);
-    EXPECT_TRUE(p.x == s.clampOnX.max || p.x == s.clampOnX.min) << p.x;
+    // 5 levels of 2 units back along the view from there.
+    const glm::vec3 forward = scene.rig->transform().Forward();
+    EXPECT_LT(glm::distance(scene.Position(), p - forward * 10.0f), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CameraRigModes,

@@ -69,6 +69,7 @@ class CameraInPlayScene : public ::testing::TestWithParam<::Team> {
 TEST_P(CameraInPlayScene, SpawningSetsTheRigUpOnTheHeroWithItsBaseAtTheBottom) {
     VYR::Camera::CameraControlsWrapper& rig = *scene.cameraRig;
     EXPECT_TRUE(rig.IsReady());
+    EXPECT_EQ(rig.cameraZoomCapability()->zoomValue(), 0.0f);
     EXPECT_EQ(rig.focusedTarget(), &scene.hero->transform());
     EXPECT_EQ(rig.camera(), scene.mainCamera.Get());
     EXPECT_EQ(platform::Camera::Main(world), scene.mainCamera.Get());
