@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 std::string NameOf(const IToken* unit) {
     return unit ? unit->ActorName() : "none";
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"health 40", "full false", "alive true"}},
         HitPointCase{
             "SameValueStillRaisesHealthAndFull", {100}, 100, 100, true, {"health 0", "full true"}}),
-    [](const auto& info) { return info.param.name; });
+    vyr_test::CaseName<HitPointCase>);
 
 TEST_F(HitPointTest, DeathWithoutAttackerReportsNullKiller) {
     victim->SetMaxHitPoint(10);

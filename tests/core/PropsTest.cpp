@@ -6,9 +6,12 @@
 
 #include "CoreTestSupport.h"
 #include "core/props/Props.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 // One boolean property of the test actor, driven through its interface.
 struct BoolPropertyCase {
@@ -101,7 +104,7 @@ TEST_P(BoolPropertyKinds, RaisesAndStoresPerKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, BoolPropertyKinds, ::testing::ValuesIn(BoolPropertyCases()),
-                         [](const auto& info) { return info.param.name; });
+                         vyr_test::CaseName<BoolPropertyCase>);
 
 TEST(Props, EventCarriesTheNewValueEvenIfAListenerChangesItAgain) {
     int field = 0;

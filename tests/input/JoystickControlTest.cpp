@@ -7,13 +7,17 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_factory.h"
+#include "support/case_names.h"
 
 namespace {
+
+using vyr_test::PrintTo;
 
 using VYR::Input::JoystickControl;
 using VYR::Input::RoundHalfToEven;
 
 struct RoundCase {
+    const char* name;
     float in;
     float out;
 };
@@ -24,11 +28,14 @@ TEST_P(HalfToEven, RoundsTiesToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfToEven(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joystick, HalfToEven,
-                         ::testing::Values(RoundCase{2.5f, 2}, RoundCase{3.5f, 4},
-                                           RoundCase{-2.5f, -2}, RoundCase{-3.5f, -4},
-                                           RoundCase{2.4f, 2}, RoundCase{2.6f, 3},
-                                           RoundCase{-0.4f, 0}, RoundCase{7.0f, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Joystick, HalfToEven,
+    ::testing::Values(RoundCase{"TieUpIsEven", 2.5f, 2}, RoundCase{"TieDownIsEven", 3.5f, 4},
+                      RoundCase{"NegativeTieUp", -2.5f, -2},
+                      RoundCase{"NegativeTieDown", -3.5f, -4}, RoundCase{"BelowHalf", 2.4f, 2},
+                      RoundCase{"AboveHalf", 2.6f, 3}, RoundCase{"SmallNegative", -0.4f, 0},
+                      RoundCase{"Whole", 7.0f, 7}),
+    vyr_test::CaseName<RoundCase>);
 
 TEST(HalfToEven, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(RoundHalfToEven(-0.0f)));
@@ -121,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeflectionCase{"FullHorizontalAtTheRim", {400, 0}, {1.0f, 0}},
                       DeflectionCase{"FullDiagonalIsNotUnit", {300, 300}, {0.7f, 0.7f}},
                       DeflectionCase{"OntoTheBase", {0, 0}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<DeflectionCase>);
 
 TEST_F(EventJoystick, KnobStopsAtTheRim) {
     Frame();

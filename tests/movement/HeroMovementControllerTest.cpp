@@ -4,10 +4,13 @@
 
 #include "MovementTestScene.h"
 #include "platform/log/log.h"
+#include "support/case_names.h"
 
 using namespace movement_test;
 
 namespace {
+
+using vyr_test::PrintTo;
 
 constexpr float kEps = 1e-4f;
 
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SteeringCase{"HellRight", ::Team::HELL, {1, 0}, {1, 0, 0}},
                       SteeringCase{"HeavenUp", ::Team::HEAVEN, {0, 1}, {0, 0, -1}},
                       SteeringCase{"HellUp", ::Team::HELL, {0, 1}, {0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<SteeringCase>);
 
 TEST(HeroMovement, PlayerSetUpMakesTheHeroControllable) {
     MovementScene s;
@@ -164,6 +167,7 @@ TEST(HeroMovement, DisablingTheControllerEndsSteering) {
 }
 
 struct TranslationCase {
+    const char* name;
     float distance;
     float speed;
     float expectedForward;  // along the facing
@@ -190,8 +194,10 @@ TEST_P(Translation, MovesTheDistanceAlongTheFacingInItsDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Movement, Translation,
-                         ::testing::Values(TranslationCase{5, 10, 5}, TranslationCase{5, -10, -5},
-                                           TranslationCase{3, 7, 3}));
+                         ::testing::Values(TranslationCase{"Forward", 5, 10, 5},
+                                           TranslationCase{"NegativeSpeedGoesBack", 5, -10, -5},
+                                           TranslationCase{"UnevenSteps", 3, 7, 3}),
+                         vyr_test::CaseName<TranslationCase>);
 
 // Dashes stay on the walkable surface: the wall (x in [-1, 1], z in [5, 25]) stops them and
 // they slide along it. The agent's radius (0.5) keeps the hero that far off the wall.

@@ -7,13 +7,17 @@
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "movement/NavigationLayer.h"
 #include "platform/log/log.h"
+#include "support/case_names.h"
 
 using namespace movement_test;
 using VYR::Controllers::Movement::NavigationLayerFromAreaMask;
 
 namespace {
 
+using vyr_test::PrintTo;
+
 struct MaskCase {
+    const char* name;
     std::uint32_t mask;
     std::uint32_t layer;
 };
@@ -24,13 +28,15 @@ TEST_P(MaskToLayer, SingleBitGivesItsIndexAnythingElseAllBits) {
     EXPECT_EQ(NavigationLayerFromAreaMask(GetParam().mask), GetParam().layer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Navigation, MaskToLayer,
-                         ::testing::Values(MaskCase{64, MapArea::Bush}, MaskCase{1, 0},
-                                           MaskCase{1u << 12, MapArea::HeavenBaseArea},
-                                           MaskCase{1u << 31, 31},
-                                           MaskCase{0, MapArea::NoSingleArea},
-                                           MaskCase{64 | 128, MapArea::NoSingleArea},
-                                           MaskCase{0xFFFFFFFFu, MapArea::NoSingleArea}));
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, MaskToLayer,
+    ::testing::Values(MaskCase{"Bush", 64, MapArea::Bush}, MaskCase{"LowestBit", 1, 0},
+                      MaskCase{"HeavenBase", 1u << 12, MapArea::HeavenBaseArea},
+                      MaskCase{"HighestBit", 1u << 31, 31},
+                      MaskCase{"NoBit", 0, MapArea::NoSingleArea},
+                      MaskCase{"TwoBits", 64 | 128, MapArea::NoSingleArea},
+                      MaskCase{"AllBits", 0xFFFFFFFFu, MapArea::NoSingleArea}),
+    vyr_test::CaseName<MaskCase>);
 
 TEST(HeroNavigation, NoSingleAreaIsAllBitsSet) {
     EXPECT_EQ(MapArea::NoSingleArea, 4294967295u);
@@ -62,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"Road", {0, 0, 0}, MapArea::Road, false},
                       AreaCase{"HeavenBase", {-20, 0, 0}, MapArea::HeavenBaseArea, false},
                       AreaCase{"HellBase", {-20, 0, -20}, MapArea::HellBaseArea, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<AreaCase>);
 
 TEST(HeroNavigation, OffTheMeshTheLayerIsAllBits) {
     MovementScene s;  // no navigation: the agent never reaches a mesh

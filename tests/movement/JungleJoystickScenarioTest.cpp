@@ -23,6 +23,7 @@
 #include "platform/input/input_system.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scenes/scene_manager.h"
+#include "support/case_names.h"
 
 using namespace movement_test;
 using VYR::Actor::Hero::VYR_Hero_Actor;
@@ -186,6 +187,6 @@ TEST_P(JungleJoystick, TheHeroCannotWalkThroughAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, JungleJoystick, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
-                         [](const auto& info) { return std::string(VYR::ToString(info.param)); });
+                         vyr_test::EnumCaseName<::Team>);
 
 }  // namespace

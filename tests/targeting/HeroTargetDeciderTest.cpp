@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "HeroTargetingSupport.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
+
+using vyr_test::PrintTo;
 
 using Kind = VYR_ETargetDescription;
 constexpr const char* kFirstChoice = "I FOUND A FIRST CHOICE TARGET !";
@@ -23,7 +26,6 @@ struct PriorityCase {
     std::vector<Kind> priority;
     const char* chosen;
     const char* line;
-    friend void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PriorityScan : public HeroTargetingTest,
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriorityCase{"TowerHero", {Kind::Tower, Kind::Hero}, "tower", kFirstChoice},
         PriorityCase{"MinionHero", {Kind::Minion, Kind::Hero}, "minion", kFirstChoice},
         PriorityCase{"MonsterMinion", {Kind::Monster, Kind::Minion}, "minion", kNotFirstChoice}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<PriorityCase>);
 
 TEST_F(HeroTargetingTest, SingleCandidateIsChosenWhateverThePriority) {
     Enemy("tower", Kind::Tower, {0, 0, 5});

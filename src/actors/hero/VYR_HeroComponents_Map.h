@@ -1,8 +1,9 @@
-// Fast access to a hero's sibling components, filled by the hero's object template.
+// Fast access to a hero's sibling components, filled by the kits that add them
+// (src/content/heroes) and by the unit presentation (the animator).
 //
-// The controllers named here belong to hero movement, targeting and gold spending; until those
-// exist the fields are plain component refs that the template leaves empty. Each field reads
-// null once its component is destroyed.
+// The fields are plain component refs because the hero model sits below movement, targeting and
+// combat and may not name their types; a reader casts to the type noted beside each field. Each
+// field reads null once its component is destroyed.
 #pragma once
 
 #include "platform/refs/ref.h"

@@ -1,13 +1,10 @@
 // The five ability formulas.
+#include "combat/damage/AbilityFormulas.h"
+
 #include "combat/damage/DamageApplication.h"
 #include "combat/damage/DamageMath.h"
-#include "combat/damage/VYR_SO_FlatMagicalDamageDealer_Controller.h"
-#include "combat/damage/VYR_SO_FlatPhysicalDamageDealer_Controller.h"
-#include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
-#include "combat/damage/VYR_SO_RatioMagicalDamageDealer_Controller.h"
-#include "combat/damage/VYR_SO_RatioPhysicalDamageDealer_Controller.h"
 
-namespace VYR::Controllers::Attack::Implementation {
+namespace VYR::Controllers::Attack::Implementation::AbilityRules {
 
 namespace {
 using DamageMath::Saturate;
@@ -31,31 +28,31 @@ std::int32_t MagicalHit(const Actor::IAttacker& attacker, const Actor::ITargetta
 }
 }  // namespace
 
-std::int32_t VYR_SO_FlatPhysicalDamageDealer_Controller::CalculateDamage(
-    const Actor::IAttacker& attacker, Actor::ITargettable& target, float damage) const {
+std::int32_t FlatPhysical(const Actor::IAttacker& attacker, Actor::ITargettable& target,
+                          float damage) {
     return DamageApplication::PhysicalHit(attacker, target, damage);
 }
 
-std::int32_t VYR_SO_FlatMagicalDamageDealer_Controller::CalculateDamage(
-    const Actor::IAttacker& attacker, Actor::ITargettable& target, float damage) const {
+std::int32_t FlatMagical(const Actor::IAttacker& attacker, Actor::ITargettable& target,
+                         float damage) {
     return MagicalHit(attacker, target, damage);
 }
 
-std::int32_t VYR_SO_FlatTrueDamageDealer_Controller::CalculateDamage(
-    const Actor::IAttacker& /*attacker*/, Actor::ITargettable& /*target*/, float damage) const {
+std::int32_t FlatTrue(const Actor::IAttacker& /*attacker*/, Actor::ITargettable& /*target*/,
+                      float damage) {
     return Trunc(damage);
 }
 
-std::int32_t VYR_SO_RatioPhysicalDamageDealer_Controller::CalculateDamage(
-    const Actor::IAttacker& attacker, Actor::ITargettable& target, float damage) const {
+std::int32_t RatioPhysical(const Actor::IAttacker& attacker, Actor::ITargettable& target,
+                           float damage) {
     const std::int32_t product = Scaled(attacker.PhysicalDamage(), Ratio(damage));
     return DamageApplication::PhysicalHit(attacker, target, static_cast<float>(product));
 }
 
-std::int32_t VYR_SO_RatioMagicalDamageDealer_Controller::CalculateDamage(
-    const Actor::IAttacker& attacker, Actor::ITargettable& target, float damage) const {
+std::int32_t RatioMagical(const Actor::IAttacker& attacker, Actor::ITargettable& target,
+                          float damage) {
     const std::int32_t product = Scaled(attacker.MagicalDamage(), Ratio(damage));
     return MagicalHit(attacker, target, static_cast<float>(product));
 }
 
-}  // namespace VYR::Controllers::Attack::Implementation
+}  // namespace VYR::Controllers::Attack::Implementation::AbilityRules

@@ -3,15 +3,14 @@
 // defence.
 #pragma once
 
-#include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
+#include "combat/damage/AutoAttackFormulas.h"
 
 namespace VYR::Controllers::Attack::Implementation {
 
-class VYR_SO_PhysicalDamageDealer_Controller final : public VYR_SOAbs_DamageDealer_Controller {
+class VYR_SO_PhysicalDamageDealer_Controller final
+    : public AutoAttackFormula<&AutoAttackRules::Physical> {
   public:
-    using VYR_SOAbs_DamageDealer_Controller::VYR_SOAbs_DamageDealer_Controller;
-    std::int32_t CalculateDamage(const Actor::IAttacker& attacker,
-                                 Actor::ITargettable& target) const override;
+    using AutoAttackFormula::AutoAttackFormula;
 };
 
 }  // namespace VYR::Controllers::Attack::Implementation

@@ -3,16 +3,14 @@
 // PhysicalArmorPenetration + trunc(PhysicalDamage × r − PhysicalDefense), plus the critical bonus.
 #pragma once
 
-#include "combat/damage/VYR_SO_Abs_AbilityDamageDealer_Controller.h"
+#include "combat/damage/AbilityFormulas.h"
 
 namespace VYR::Controllers::Attack::Implementation {
 
 class VYR_SO_RatioPhysicalDamageDealer_Controller final
-    : public VYR_SO_Abs_AbilityDamageDealer_Controller {
+    : public AbilityFormula<&AbilityRules::RatioPhysical> {
   public:
-    using VYR_SO_Abs_AbilityDamageDealer_Controller::VYR_SO_Abs_AbilityDamageDealer_Controller;
-    std::int32_t CalculateDamage(const Actor::IAttacker& attacker, Actor::ITargettable& target,
-                                 float damage) const override;
+    using AbilityFormula::AbilityFormula;
 };
 
 }  // namespace VYR::Controllers::Attack::Implementation

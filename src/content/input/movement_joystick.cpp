@@ -1,7 +1,7 @@
 #include "content/input/movement_joystick.h"
 
-#include "platform/input/control_path.h"
 #include "input/player_actions.h"
+#include "platform/input/control_path.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
 
@@ -39,8 +39,7 @@ MovementJoystickObjects BuildMovementJoystick(platform::World& world, int sortin
     visual.gameObject().SetActive(false);
 
     auto& joystick = region.gameObject().AddComponent<Input::VYR_DynamicRegionJoystick>();
-    joystick.SetControlPath(
-        platform::control_paths::VirtualStick(VYR::Input::kMovement));
+    joystick.SetControlPath(platform::control_paths::VirtualStick(VYR::Input::kMovement));
     joystick.SetVisualJoystick(&visual);
 
     return {platform::Ref<Canvas>(&canvas),

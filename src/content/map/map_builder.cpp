@@ -41,10 +41,10 @@ std::string CheckMarkers(const MapLayout& map, const platform::NavMesh& mesh) {
 
 class Builder {
   public:
-    Builder(platform::World& world, const MapLayout& map) : world_(world), map_(map) {}
+    Builder(platform::World& world, const MapLayout& map) : _world(world), _map(map) {}
 
     GameObject& Child(std::string name, GameObject& parent) {
-        return world_.CreateObject(std::move(name), &parent.transform());
+        return _world.CreateObject(std::move(name), &parent.transform());
     }
 
     Ref<GameObject> Marker(std::string name, GameObject& parent, const MapPoint& p,
@@ -58,7 +58,7 @@ class Builder {
 
     void Walls(GameObject& root) {
         GameObject& walls = Child("Walls", root);
-        for (const MapWall& w : map_.walls) {
+        for (const MapWall& w : _map.walls) {
             GameObject& o = Child(w.name, walls);
             o.transform().SetPositionAndRotation(glm::vec3(w.center.x, w.height * 0.5f, w.center.y),
                                                  platform::YawRotation(w.yawDegrees));
@@ -67,7 +67,7 @@ class Builder {
     }
 
     MapTeamObjects Team(GameObject& root, std::size_t slot) {
-        const MapTeamLayout& team = map_.teams[slot];
+        const MapTeamLayout& team = _map.teams[slot];
         const std::string& n = team.name;
         const int t = static_cast<int>(slot);
         MapTeamObjects out;
@@ -81,7 +81,7 @@ class Builder {
             for (std::size_t tier = 0; tier < 3; ++tier)
                 out.towers[lane][tier] =
                     Marker(laneName + "_" + std::string(kTowerTiers[tier]), laneObject,
-                           map_.lanes[lane].towers[slot][tier], MapMarkerKind::Tower, t,
+                           _map.lanes[lane].towers[slot][tier], MapMarkerKind::Tower, t,
                            static_cast<int>(lane), static_cast<int>(tier));
         }
         GameObject& minions = Child(n + "_MinionSpawns", teamRoot);
@@ -98,8 +98,8 @@ class Builder {
     }
 
   private:
-    platform::World& world_;
-    const MapLayout& map_;
+    platform::World& _world;
+    const MapLayout& _map;
 };
 
 }  // namespace

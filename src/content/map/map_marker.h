@@ -12,17 +12,17 @@ class MapMarker : public platform::Component {
     /// `team`: slot 0 HEAVEN / 1 HELL, or -1; `lane`: 0 Top / 1 Mid / 2 Bot, or -1; `index`: the
     /// tower tier (0 = T1) or the hero spawn number.
     MapMarker(MapMarkerKind kind, int team, int lane, int index)
-        : kind_(kind), team_(team), lane_(lane), index_(index) {}
-    MapMarkerKind Kind() const { return kind_; }
-    int Team() const { return team_; }
-    int Lane() const { return lane_; }
-    int Index() const { return index_; }
+        : _kind(kind), _team(team), _lane(lane), _index(index) {}
+    MapMarkerKind Kind() const { return _kind; }
+    int Team() const { return _team; }
+    int Lane() const { return _lane; }
+    int Index() const { return _index; }
 
   private:
-    MapMarkerKind kind_;
-    int team_;
-    int lane_;
-    int index_;
+    MapMarkerKind _kind;
+    int _team;
+    int _lane;
+    int _index;
 };
 
 }  // namespace VYR::Content

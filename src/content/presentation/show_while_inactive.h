@@ -11,8 +11,8 @@ namespace VYR::Content {
 class ShowWhileInactive : public platform::Component {
   public:
     void Watch(platform::GameObject* watched, platform::GameObject* shown) {
-        watched_ = platform::Ref<platform::GameObject>(watched);
-        shown_ = platform::Ref<platform::GameObject>(shown);
+        _watched = platform::Ref<platform::GameObject>(watched);
+        _shown = platform::Ref<platform::GameObject>(shown);
         Apply();
     }
 
@@ -21,14 +21,14 @@ class ShowWhileInactive : public platform::Component {
 
   private:
     void Apply() {
-        platform::GameObject* shown = shown_.Get();
+        platform::GameObject* shown = _shown.Get();
         if (!shown) return;
-        const platform::GameObject* watched = watched_.Get();
+        const platform::GameObject* watched = _watched.Get();
         const bool show = !watched || !watched->ActiveInHierarchy();
         if (shown->ActiveSelf() != show) shown->SetActive(show);
     }
-    platform::Ref<platform::GameObject> watched_;
-    platform::Ref<platform::GameObject> shown_;
+    platform::Ref<platform::GameObject> _watched;
+    platform::Ref<platform::GameObject> _shown;
 };
 
 }  // namespace VYR::Content

@@ -16,31 +16,31 @@ template <class Channel, class Self>
 class ChannelListener : public platform::Component {
   public:
     /// The channel listened to (authored; shared data asset, may be null).
-    const std::shared_ptr<Channel>& ListenedChannel() const { return channel_; }
+    const std::shared_ptr<Channel>& ListenedChannel() const { return _channel; }
     /// Changing the channel while enabled moves the registration to the new one.
     void SetListenedChannel(std::shared_ptr<Channel> channel) {
-        if (channel_ == channel) return;
-        if (IsActiveAndEnabled() && channel_) channel_->UnregisterListener(self());
-        channel_ = std::move(channel);
-        if (IsActiveAndEnabled() && channel_) channel_->RegisterListener(self());
+        if (_channel == channel) return;
+        if (IsActiveAndEnabled() && _channel) _channel->UnregisterListener(self());
+        _channel = std::move(channel);
+        if (IsActiveAndEnabled() && _channel) _channel->RegisterListener(self());
     }
 
   protected:
     /// Subclasses that override OnEnable / OnDisable must call these.
     void OnEnable() override {
-        if (channel_)
-            channel_->RegisterListener(self());
+        if (_channel)
+            _channel->RegisterListener(self());
         else
             platform::Log::Warning(gameObject().Name() + ": no event channel to listen to");
     }
     void OnDisable() override {
-        if (channel_) channel_->UnregisterListener(self());
+        if (_channel) _channel->UnregisterListener(self());
     }
 
   private:
     Self* self() { return static_cast<Self*>(this); }
 
-    std::shared_ptr<Channel> channel_;
+    std::shared_ptr<Channel> _channel;
 };
 
 }  // namespace VYR::Events

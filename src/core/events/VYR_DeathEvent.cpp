@@ -3,22 +3,22 @@
 #include "core/events/VYR_DeathEventListener.h"
 
 void VYR_DeathEvent::Raise(VYR::Actor::IFighter* deadUnit) {
-    eventListeners_.RaiseLastToFirst(
+    _eventListeners.RaiseLastToFirst(
         [deadUnit](VYR_DeathEventListener& l) { l.OnEventRaised(deadUnit); });
 }
 
 void VYR_DeathEvent::RegisterListener(VYR_DeathEventListener* listener) {
-    eventListeners_.Register(listener);
+    _eventListeners.Register(listener);
 }
 
 void VYR_DeathEvent::UnregisterListener(const VYR_DeathEventListener* listener) {
-    eventListeners_.Unregister(listener);
+    _eventListeners.Unregister(listener);
 }
 
 bool VYR_DeathEvent::IsRegistered(const VYR_DeathEventListener* listener) const {
-    return eventListeners_.Contains(listener);
+    return _eventListeners.Contains(listener);
 }
 
 std::size_t VYR_DeathEvent::ListenerCount() const {
-    return eventListeners_.Count();
+    return _eventListeners.Count();
 }

@@ -21,12 +21,12 @@ class VYR_DeathEvent {
 
     /// Registered listeners in registration order (a destroyed one reads null until pruned).
     const std::vector<platform::Ref<VYR_DeathEventListener>>& eventListeners() const {
-        return eventListeners_.Entries();
+        return _eventListeners.Entries();
     }
     bool IsRegistered(const VYR_DeathEventListener* listener) const;
     /// Live registered listeners.
     std::size_t ListenerCount() const;
 
   private:
-    VYR::Events::ListenerRegistry<VYR_DeathEventListener> eventListeners_;
+    VYR::Events::ListenerRegistry<VYR_DeathEventListener> _eventListeners;
 };

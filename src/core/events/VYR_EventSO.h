@@ -22,5 +22,5 @@ class VYR_EventSO {
     std::size_t ListenerCount() const;
 
   private:
-    VYR::Events::ListenerRegistry<VYR_Abs_EventSO_Listener> listeners_;
+    VYR::Events::ListenerRegistry<VYR_Abs_EventSO_Listener> _listeners;
 };

@@ -11,16 +11,16 @@
 class DamageInt {
   public:
     DamageInt(std::int32_t damage, EDamageType damageType)
-        : damage_(damage), damageType_(damageType) {}
+        : _damage(damage), _damageType(damageType) {}
 
     /// Damage computed by the formula (hit points; not clamped: only the hit-point update clamps).
-    std::int32_t Damage() const { return damage_; }
+    std::int32_t Damage() const { return _damage; }
     /// Kind of the hit.
-    EDamageType DamageType() const { return damageType_; }
+    EDamageType DamageType() const { return _damageType; }
 
   private:
-    std::int32_t damage_;
-    EDamageType damageType_;
+    std::int32_t _damage;
+    EDamageType _damageType;
 };
 
 /// How a hit is held and passed around: shared, read-only.

@@ -35,7 +35,6 @@ class VYR_HeroInitiator : public platform::Component {
     };
 
     void Configure(Settings settings) { _settings = std::move(settings); }
-    const Settings& Configuration() const { return _settings; }
 
     /// (team). Declared for listeners; no rule raises it.
     platform::Event<::Team>& HeroLoaded() { return _heroLoaded; }

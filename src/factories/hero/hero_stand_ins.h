@@ -1,6 +1,7 @@
-// Calls from hero spawning into systems that do not exist yet, made under their own names.
-// Each body is the least that keeps spawning working; the real call replaces it here, in one
-// place, and every caller keeps working unchanged.
+// Calls from hero spawning and respawn into other systems, made under their own names so every
+// caller reaches them in one place. TeleportCharacter goes to the hero's navigation controller;
+// InitializeCamera stays a stand-in (it does nothing) until the camera rig exists, and its real
+// call then replaces the body here without touching a caller.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -145,9 +145,9 @@ class World {
     std::uint64_t nextObjectId_ = 1;
     int activeScene_ = 0;
     bool destroying_ = false;
-    int iterating_ = 0;
-    int servicesRunning_ = 0;
-    bool servicesUnsorted_ = false;  // >0 while a pass walks objects_: destruction waits
+    int iterating_ = 0;              // >0 while a pass walks objects_: destruction waits
+    int servicesRunning_ = 0;        // >0 while a pass walks the services
+    bool servicesUnsorted_ = false;  // a service was added during that pass: sort after it
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/match/match_session.h"
 #include "content/match/shared_assets.h"
+#include "support/case_names.h"
 
 using namespace VYR::Content;
 
@@ -36,4 +37,5 @@ TEST_P(LaneWalkerBotTest, WalksTheLaneToTheEnemyBaseAndBackThroughTheStick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTeams, LaneWalkerBotTest,
-                         ::testing::Values(::Team::HEAVEN, ::Team::HELL));
+                         ::testing::Values(::Team::HEAVEN, ::Team::HELL),
+                         vyr_test::EnumCaseName<::Team>);

@@ -17,6 +17,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 using namespace VYR::Content;
@@ -143,7 +144,7 @@ TEST_P(PlaySceneTest, HoldingWWalksTheHeroUpTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, PlaySceneTest, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
-                         [](const auto& info) { return std::string(VYR::ToString(info.param)); });
+                         vyr_test::EnumCaseName<::Team>);
 
 TEST(UnitPresentation, PosesFollowTheAnimatorTriggersAndDressingTwiceAddsNothing) {
     platform::World world;

@@ -6,10 +6,13 @@
 
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 using namespace platform;
 
 namespace {
+
+using vyr_test::PrintTo;
 
 struct CameraCase {
     const char* name;
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {5, 20, -5},
                    {0, 0, 0},
                    {0.0f, 0.6f, 0.3f, 0.4f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<CameraCase>);
 
 class CameraBasics : public ::testing::Test {
   protected:

@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include "support/case_names.h"
+
 using namespace platform;
 
 namespace {
+
+using vyr_test::PrintTo;
 
 struct ShapeCase {
     const char* name;
@@ -69,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Cylinder", PrimitiveShape::Cylinder, {0.5f, 1.0f, 0.5f}},
                       ShapeCase{"Capsule", PrimitiveShape::Capsule, {0.5f, 1.0f, 0.5f}},
                       ShapeCase{"Plane", PrimitiveShape::Plane, {0.5f, 0.0f, 0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<ShapeCase>);
 
 TEST(PolygonMesh, TriangulatesConvexAndConcaveOutlinesOfEitherWinding) {
     struct Case {

@@ -1,5 +1,5 @@
-#include "platform/input/input_system.h"
 #include "input/player_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"

@@ -16,8 +16,10 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_fixture.h"
+#include "support/case_names.h"
 
 using namespace uitest;
+using vyr_test::PrintTo;  // FillCase lives in this namespace
 
 namespace {
 
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.5f * 3.14159f / 4.0f,
                  {0.5f, 0, 1, 1}},
         FillCase{"Empty", "", FillMethod::Radial360, 2, true, 0.0f, 0.0f, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<FillCase>);
 
 TEST_F(DrawerTest, SpriteShapesAndTargetTextures) {
     Image& disc = Colored(Element("Disc", {0, 0}, {100, 100}), Rgb(255, 0, 0));
