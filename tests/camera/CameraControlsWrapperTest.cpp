@@ -9,17 +9,15 @@
 #include "camera/CameraTypeSetting.h"
 #include "camera/ICameraFreeViewInput.h"
 #include "core/types/EnumNames.h"
+#include "support/case_names.h"
 
 using namespace CameraTest;
 using VYR::Camera::CameraType;
 using VYR::PreferenceKeys::CameraJoystickSensitivity;
 using VYR::PreferenceKeys::CameraPositionPref;
+using vyr_test::PrintTo;
 
 namespace {
-
-std::string TeamName(const ::testing::TestParamInfo<::Team>& info) {
-    return std::string(VYR::ToString(info.param));
-}
 
 class CameraRigTeams : public ::testing::TestWithParam<::Team> {
   protected:
@@ -103,7 +101,7 @@ TEST_P(CameraRigTeams, OffsetKeepsTheLastPushUntilADoubleTapOnTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, CameraRigTeams, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
-                         TeamName);
+                         vyr_test::EnumCaseName<::Team>);
 
 // --- the stick in every mode: sensitivity 0, the clamps
 
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CameraRigModes,
                                            ModeCase{"FixedOffset", CameraType::FixedOffset},
                                            ModeCase{"FreeView", CameraType::FreeView},
                                            ModeCase{"Unknown", static_cast<CameraType>(7)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vyr_test::CaseName<ModeCase>);
 
 // --- the mode operations and the buttons
 

@@ -15,6 +15,7 @@
 #include "platform/render/screen_capture.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 using VYR::Camera::CameraType;
@@ -157,7 +158,7 @@ TEST_P(CameraInPlayScene, TheWheelZoomsTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, CameraInPlayScene, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
-                         [](const auto& info) { return std::string(VYR::ToString(info.param)); });
+                         vyr_test::EnumCaseName<::Team>);
 
 TEST(CameraInOverview, TheOverviewHasNoRigAndNoCameraControls) {
     platform::World world;
