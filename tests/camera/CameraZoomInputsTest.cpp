@@ -5,6 +5,10 @@
 #include "camera/CameraTestSupport.h"
 #include "camera/CameraZoomCapability.h"
 #include "camera/CameraZoomInputs.h"
+#ifdef VYR_HAS_WINDOW
+#include "platform/window/input_bridge.h"
+#include "platform/window/sdl_input.h"
+#endif
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
@@ -104,6 +108,36 @@ TEST_F(CameraPinch, APinchStartingOnAUiElementDoesNotZoom) {
     Pinch(400.0f, -300.0f, 4);
     EXPECT_EQ(zoom.zoomValue(), 0.0f);
 }
+
+#ifdef VYR_HAS_WINDOW
+TEST(CameraPinchInTheWindow, TwoSdlFingersClosingInZoomInOneLevelPerFrame) {
+    CameraScene scene(::Team::HELL);
+    CameraZoomCapability zoom(scene.world, platform::PlatformKind::Desktop, *scene.setting);
+    platform::InputBridge bridge(scene.world);
+    platform::SdlInput sdl;
+    sdl.SetSink(&bridge);
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.type = type;
+        e.tfinger.touchId = 3;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = 0.5f;
+        sdl.Handle(e, glm::ivec2(1280, 720), 1.0f, false, false);
+    };
+    finger(SDL_FINGERDOWN, 11, 0.2f);
+    finger(SDL_FINGERDOWN, 12, 0.8f);
+    for (int f = 1; f <= 3; ++f) {
+        zoom.zoomInput()->CheckForInput(zoom);
+        scene.world.RunFrame(1.0f / 60.0f);
+        finger(SDL_FINGERMOTION, 11, 0.2f + 0.05f * f);
+        finger(SDL_FINGERMOTION, 12, 0.8f - 0.05f * f);
+    }
+    zoom.zoomInput()->CheckForInput(zoom);
+    EXPECT_EQ(zoom.zoomValue(), -3.0f);
+}
+#endif
 
 // --- the wheel and the view
 

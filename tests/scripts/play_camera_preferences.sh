@@ -19,11 +19,15 @@ prefs="$config/vyr/preferences.json"
 # See view_screenshot.sh for why leak checking is off for the windowed runs.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
-# play ARGS...: runs a few frames; sets $out and $rc
+# play ARGS...: runs a few frames; sets $out and $rc. Parallel test runs may race for an X
+# display number: a server that failed to start is tried again on another number.
 play() {
-    out=$(xvfb-run -a -n $((100 + ($$ + RANDOM) % 800)) -s "-screen 0 640x360x24" \
-        "$vyr" play --width 640 --height 360 --frames 3 --fixed-delta 0.02 --fps 0 "$@" 2>&1)
-    rc=$?
+    for _ in 1 2 3; do
+        out=$(xvfb-run -a -n $((100 + ($$ + RANDOM) % 800)) -s "-screen 0 640x360x24" \
+            "$vyr" play --width 640 --height 360 --frames 3 --fixed-delta 0.02 --fps 0 "$@" 2>&1)
+        rc=$?
+        grep -q "Xvfb failed to start" <<<"$out" || return 0
+    done
 }
 stored() {  # stored KEY → its value in the file
     sed -nE "s/.*\"$1\": *(-?[0-9]+).*/\1/p" "$prefs"
