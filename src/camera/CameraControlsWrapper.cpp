@@ -66,8 +66,9 @@ void CameraControlsWrapper::SetFocusedTarget(platform::Transform* target) {
 void CameraControlsWrapper::InitializeCamera(::Team localPlayerTeam) {
     // A new set-up gets new readers: the placement goes first, it refers to them.
     _placement.reset();
-    _zoom =
-        std::make_unique<CameraZoomCapability>(world(), world().DeviceInfo().platform, *_setting);
+    _settingInUse = _setting;
+    _zoom = std::make_unique<CameraZoomCapability>(world(), world().DeviceInfo().platform,
+                                                   *_settingInUse);
     _wheel = std::make_unique<CameraZoomWheelInput>(world());
     _freeView = std::make_unique<CameraFreeViewJoystickInput>(world());
     if (platform::GameObject* player = world().FindWithTag("Player"))
@@ -76,8 +77,8 @@ void CameraControlsWrapper::InitializeCamera(::Team localPlayerTeam) {
         if (platform::GameObject* target = _target.Get())
             _playerInput =
                 platform::Ref<platform::PlayerInput>(target->GetComponent<platform::PlayerInput>());
-    _placement =
-        std::make_unique<CameraDesiredPosition>(*_setting, *_freeView, _zoom->zoomInput(), *_zoom);
+    _placement = std::make_unique<CameraDesiredPosition>(*_settingInUse, *_freeView,
+                                                         _zoom->zoomInput(), *_zoom);
     if (platform::Camera* view = _camera.Get()) view->fieldOfView = _setting->fieldOfView;
     InitCameraPosition(localPlayerTeam);
     _isReady = true;

@@ -39,7 +39,7 @@ class CameraControlsWrapper : public platform::Component,
     /// The live rig of `world`, or null.
     static CameraControlsWrapper* Instance(const platform::World& world);
 
-    /// The tuning; set before InitializeCamera (an absent one uses the defaults).
+    /// The tuning (null keeps the current one); it takes effect at the next InitializeCamera.
     void SetScriptableCameraSetting(std::shared_ptr<const CameraSetting> setting);
     /// The camera whose culling mask and field of view the rig sets (default: the one on its
     /// own object).
@@ -94,6 +94,9 @@ class CameraControlsWrapper : public platform::Component,
     platform::Ref<platform::GameObject> _target;
     platform::Ref<platform::PlayerInput> _playerInput;
     std::shared_ptr<const CameraSetting> _setting = std::make_shared<CameraSetting>();
+    // The setting the readers and the placement were built with (they hold it by reference):
+    // kept alive if another is set before the next InitializeCamera.
+    std::shared_ptr<const CameraSetting> _settingInUse;
     CameraType _currentCameraType = CameraType::FixedCentered;
     glm::vec3 _desiredPosition{0.0f};
     std::unique_ptr<CameraZoomCapability> _zoom;
