@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "content/heroes/hero_combat_controllers.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "core/events/VYR_DeathEventListener.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -150,39 +152,75 @@ class RecapProbe final : public VYR_DeathEventListener {
     std::vector<std::size_t> seen;
 };
 
-TEST_F(CombatState, DeathRecapSeesTheFightWithTheKitOrder) {
+using CombatStateDeathTest = CombatState;
+
+TEST_F(CombatStateDeathTest, TheKitOnAnObjectWithoutAHeroModelIsACallerMistake) {
+    platform::GameObject& crate = world.CreateObject("crate");
+    EXPECT_ASSERTS(VYR::Combat::AddHeroCombatComponents(crate, {}),
+                   "need a VYR_Hero_Actor on \"crate\"");
+    EXPECT_TRUE(crate.Components().empty());
+}
+
+/// How the hero's death and combat-state controllers end up ordered among the listeners.
+enum class Arrangement {
+    KitOrder,                  // as the hero template adds them: death first
+    DeathControllerReenabled,  // the kit, then the death controller re-enabled: now last
+    CombatStateAddedFirst,     // the combat state subscribes before the death controller
+};
+
+class DeathRecap : public CombatState, public ::testing::WithParamInterface<Arrangement> {
+  protected:
+    VYR_Hero_Actor& Arrange(const std::shared_ptr<VYR_DeathEvent>& channel) {
+        using VYR::Controllers::Death::VYR_HeroDeath_Controller;
+        if (GetParam() == Arrangement::CombatStateAddedFirst) {
+            VYR_Hero_Actor& hero =
+                MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller,
+                         VYR_HeroDeath_Controller>("hero", ::Team::HEAVEN, 30);
+            Controller<VYR_HeroDeath_Controller>(hero).SetDeathEvent(channel);
+            return hero;
+        }
+        VYR_Hero_Actor& hero = MakeHero("hero", ::Team::HEAVEN, 30);
+        VYR::Combat::AddHeroCombatComponents(hero.gameObject(), {.deathEvent = channel});
+        if (GetParam() == Arrangement::DeathControllerReenabled) {
+            auto& death = Controller<VYR_HeroDeath_Controller>(hero);
+            death.SetEnabled(false);
+            death.SetEnabled(true);
+        }
+        return hero;
+    }
+};
+
+TEST_P(DeathRecap, SeesEveryHitOfTheFightWhateverTheListenerOrder) {
     auto channel = std::make_shared<VYR_DeathEvent>();
     RecapProbe& recap = world.CreateObject("recap").AddComponent<RecapProbe>();
     recap.SetListenedChannel(channel);
-
-    platform::GameObject& o = world.CreateObject("hero");
-    VYR_Hero_Actor& hero = o.AddComponent<VYR_Hero_Actor>();
-    VYR::Combat::AddHeroCombatComponents(o, {.deathEvent = channel});
-    hero.SetTargetDescription(VYR_ETargetDescription::Hero);
-    hero.SetMaxHitPoint(30);
-    hero.SetHitPoint(30);
+    VYR_Hero_Actor& hero = Arrange(channel);
     TestFighter& enemy = MakeFighter("enemy");
     Hit(enemy, hero, 10);
     Hit(enemy, hero, 10);
+    EXPECT_TRUE(hero.IsInCombat());
+    EXPECT_TRUE(recap.seen.empty());
     Hit(enemy, hero, 10);  // the killing blow
     EXPECT_FALSE(hero.IsAlive());
     EXPECT_EQ(recap.seen, (std::vector<std::size_t>{3}));  // all three hits, the last included
-    EXPECT_TRUE(hero.DamageTakenInCombat().empty());       // then the fight is over
+    EXPECT_FALSE(hero.IsInCombat());                       // then the fight is over
+    EXPECT_TRUE(hero.DamageTakenInCombat().empty());
 }
 
-TEST_F(CombatState, CombatStateBeforeDeathControllerWouldHideTheFight) {
-    // Why the kit's order matters: the same components in the other order empty the list first.
-    auto channel = std::make_shared<VYR_DeathEvent>();
-    RecapProbe& recap = world.CreateObject("recap").AddComponent<RecapProbe>();
-    recap.SetListenedChannel(channel);
-    VYR_Hero_Actor& hero =
-        MakeHero<Hero::VYR_HeroCombatState_Controller, VYR_HeroCombatDamage_Controller,
-                 VYR::Controllers::Death::VYR_HeroDeath_Controller>("hero", ::Team::HEAVEN, 20);
-    Controller<VYR::Controllers::Death::VYR_HeroDeath_Controller>(hero).SetDeathEvent(channel);
-    TestFighter& enemy = MakeFighter("enemy");
-    Hit(enemy, hero, 10);
-    Hit(enemy, hero, 10);
-    EXPECT_EQ(recap.seen, (std::vector<std::size_t>{0}));
-}
+INSTANTIATE_TEST_SUITE_P(Orders, DeathRecap,
+                         ::testing::Values(Arrangement::KitOrder,
+                                           Arrangement::DeathControllerReenabled,
+                                           Arrangement::CombatStateAddedFirst),
+                         [](const ::testing::TestParamInfo<Arrangement>& info) -> std::string {
+                             switch (info.param) {
+                                 case Arrangement::KitOrder:
+                                     return "KitOrder";
+                                 case Arrangement::DeathControllerReenabled:
+                                     return "DeathControllerReenabled";
+                                 case Arrangement::CombatStateAddedFirst:
+                                     return "CombatStateAddedFirst";
+                             }
+                             return "Unknown";
+                         });
 
 }  // namespace

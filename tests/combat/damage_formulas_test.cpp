@@ -15,6 +15,7 @@
 #include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
 #include "combat_test_support.h"
 #include "platform/log/log.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -336,13 +337,17 @@ TEST_F(DamageFormulas, ExtremeStatsSaturateInsteadOfOverflowing) {
               std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(DamageFormulas, MissingAttackerOrTargetIsIgnored) {
+using DamageFormulasDeathTest = DamageFormulas;
+
+TEST_F(DamageFormulasDeathTest, MissingAttackerOrTargetIsACallerMistake) {
     TestFighter& target = MakeFighter("target", 100);
-    platform::LogCapture log;
-    VYR_SO_PhysicalDamageDealer_Controller(EDamageType::PHYSICAL).ApplyDamage(nullptr, &target);
-    VYR_SO_FlatTrueDamageDealer_Controller(EDamageType::TRUE).ApplyDamage(&target, nullptr, 10);
+    EXPECT_ASSERTS(
+        VYR_SO_PhysicalDamageDealer_Controller(EDamageType::PHYSICAL).ApplyDamage(nullptr, &target),
+        "ApplyDamage needs an attacker and a target");
+    EXPECT_ASSERTS(
+        VYR_SO_FlatTrueDamageDealer_Controller(EDamageType::TRUE).ApplyDamage(&target, nullptr, 10),
+        "ApplyDamage needs an attacker and a target");
     EXPECT_EQ(target.HitPoint(), 100);
-    EXPECT_EQ(log.CountContaining("hit ignored"), 2);
 }
 
 }  // namespace

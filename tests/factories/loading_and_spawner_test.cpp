@@ -9,6 +9,7 @@
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "support/expect_assert.h"
 
 using VYR::SO_LoadingData;
 using VYR::Actor::Hero::VYR_Hero_Actor;
@@ -51,16 +52,15 @@ TEST(LoadingData, SavingTheLocalPlayerRecordsItThenAnnouncesIt) {
     EXPECT_EQ(data.LocalPlayerActor(), nullptr);
 }
 
-TEST(LoadingData, AnObjectWithoutAHeroModelIsRefused) {
+TEST(LoadingDataDeathTest, AnObjectWithoutAHeroModelIsACallerMistake) {
     platform::World world;
     SO_LoadingData data;
     int announced = 0;
     auto sub = data.OnHeroLoaded().Subscribe([&] { ++announced; });
-    platform::LogCapture log;
-    data.SaveLocalPlayer(world.CreateObject("crate"));
+    platform::GameObject& crate = world.CreateObject("crate");
+    EXPECT_ASSERTS(data.SaveLocalPlayer(crate), "\"crate\" has no hero model");
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(data.LocalPlayer(), nullptr);
-    EXPECT_TRUE(log.Contains("\"crate\" has no hero model"));
 }
 
 class SpawnerTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ struct RegionJoystick : ::testing::Test {
     glm::vec2 Stick() { return input.ReadControl("<VirtualStick>/movement"); }
     VYR_DynamicRegionJoystick& Joystick() { return *ui.joystick; }
 };
+
+TEST(RegionJoystickDeathTest, AnObjectWithoutARectTransformIsACallerMistake) {
+    platform::World world;
+    EXPECT_ASSERTS(world.CreateObject("Bare").AddComponent<VYR_DynamicRegionJoystick>(),
+                   "\"Bare\": needs a RectTransform on its object");
+}
 
 TEST_F(RegionJoystick, PressWithoutDragWritesNothingAndShowsTheGraphicUnderTheFinger) {
     EXPECT_FALSE(ui.visual->gameObject().ActiveSelf());

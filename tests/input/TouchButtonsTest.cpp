@@ -6,11 +6,11 @@
 #include "core/events/VYR_EventSO.h"
 #include "input/buttons/ButtonOverlappHandler.h"
 #include "input/buttons/VYR_LongPressButtonAction.h"
-#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
+#include "support/expect_assert.h"
 
 namespace {
 
@@ -108,12 +108,10 @@ TEST(ButtonOverlapp, SetsTheAlphaThresholdBeforeTheFirstFrame) {
     EXPECT_FLOAT_EQ(image.AlphaHitTestMinimumThreshold(), 0.1f);
 }
 
-TEST(ButtonOverlapp, WithoutAnImageWarns) {
-    platform::LogCapture log;
+TEST(ButtonOverlappDeathTest, WithoutAnImageIsACallerMistake) {
     platform::World world;
     world.CreateObject("Bare").AddComponent<ButtonOverlappHandler>();
-    world.RunFrame(1.0f / 60.0f);
-    EXPECT_TRUE(log.Contains("no image"));
+    EXPECT_ASSERTS(world.RunFrame(1.0f / 60.0f), "\"Bare\": no image on its object");
 }
 
 }  // namespace

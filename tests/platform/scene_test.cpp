@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/world.h"
@@ -291,3 +294,132 @@ TEST(Scene, DestroyingAnObjectStopsItsComponentsRoutines) {
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
+
+namespace {
+
+// A component brought to life in the middle of a frame pass gets its Start before any update.
+enum class Pass { FixedUpdate, Update, LateUpdate, PhysicsRoutine, FrameRoutine, LateRoutine };
+enum class Way { AddedToLiveObject, ObjectActivated, EnabledForTheFirstTime };
+
+struct LifeCase {
+    Pass pass;
+    Way way;
+};
+
+Routine OnNextTick(std::function<void()> act) {
+    co_await NextTick{};
+    act();
+}
+
+/// Runs `act` once, at its first visit of `pass`.
+class Trigger : public Component {
+  public:
+    Trigger(Pass pass, std::function<void()> act) : pass_(pass), act_(std::move(act)) {}
+
+  protected:
+    void Start() override {
+        if (pass_ == Pass::PhysicsRoutine) StartRoutine(Segment::Physics, OnNextTick(Once()));
+        if (pass_ == Pass::FrameRoutine) StartRoutine(Segment::Frame, OnNextTick(Once()));
+        if (pass_ == Pass::LateRoutine) StartRoutine(Segment::Late, OnNextTick(Once()));
+    }
+    void FixedUpdate() override { Visit(Pass::FixedUpdate); }
+    void Update() override { Visit(Pass::Update); }
+    void LateUpdate() override { Visit(Pass::LateUpdate); }
+
+  private:
+    std::function<void()> Once() {
+        return [this] {
+            if (std::exchange(done_, true)) return;
+            act_();
+        };
+    }
+    void Visit(Pass p) {
+        if (p == pass_) Once()();
+    }
+    Pass pass_;
+    std::function<void()> act_;
+    bool done_ = false;
+};
+
+class ComingToLife : public ::testing::TestWithParam<LifeCase> {};
+
+TEST_P(ComingToLife, StartComesBeforeTheFirstUpdateOfAnyKind) {
+    Trace t;  // outlives the world, which records OnDisable and OnDestroy as it goes
+    World world;
+    GameObject& first = world.CreateObject("first");
+    GameObject& second = world.CreateObject("second");  // visited after `first` in every pass
+    std::function<void()> act;
+    switch (GetParam().way) {
+        case Way::AddedToLiveObject:
+            act = [&] { second.AddComponent<Recorder>(t); };
+            break;
+        case Way::ObjectActivated:
+            second.SetActive(false);
+            second.AddComponent<Recorder>(t);
+            act = [&] { second.SetActive(true); };
+            break;
+        case Way::EnabledForTheFirstTime: {
+            Recorder& r = second.AddComponent<Recorder>(t);
+            r.SetEnabled(false);
+            act = [&r] { r.SetEnabled(true); };
+            break;
+        }
+    }
+    first.AddComponent<Trigger>(GetParam().pass, act);
+    world.Advance(0.2);
+
+    const auto at = [&](const std::string& call) {
+        return std::find(t.calls.begin(), t.calls.end(), call) - t.calls.begin();
+    };
+    ASSERT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.Start"), 1);
+    for (const char* update : {"r.FixedUpdate", "r.Update", "r.LateUpdate"}) {
+        ASSERT_LT(at(update), static_cast<std::ptrdiff_t>(t.calls.size())) << update;
+        EXPECT_LT(at("r.Start"), at(update)) << update;
+    }
+}
+
+std::string PassName(Pass p) {
+    switch (p) {
+        case Pass::FixedUpdate:
+            return "FixedUpdate";
+        case Pass::Update:
+            return "Update";
+        case Pass::LateUpdate:
+            return "LateUpdate";
+        case Pass::PhysicsRoutine:
+            return "PhysicsRoutine";
+        case Pass::FrameRoutine:
+            return "FrameRoutine";
+        case Pass::LateRoutine:
+            return "LateRoutine";
+    }
+    return "Unknown";
+}
+
+std::string WayName(Way w) {
+    switch (w) {
+        case Way::AddedToLiveObject:
+            return "AddedToALiveObject";
+        case Way::ObjectActivated:
+            return "ObjectActivated";
+        case Way::EnabledForTheFirstTime:
+            return "EnabledForTheFirstTime";
+    }
+    return "Unknown";
+}
+
+std::vector<LifeCase> AllLifeCases() {
+    std::vector<LifeCase> cases;
+    for (Pass p : {Pass::FixedUpdate, Pass::Update, Pass::LateUpdate, Pass::PhysicsRoutine,
+                   Pass::FrameRoutine, Pass::LateRoutine})
+        for (Way w : {Way::AddedToLiveObject, Way::ObjectActivated, Way::EnabledForTheFirstTime})
+            cases.push_back({p, w});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringEachPass, ComingToLife, ::testing::ValuesIn(AllLifeCases()),
+                         [](const ::testing::TestParamInfo<LifeCase>& info) {
+                             return WayName(info.param.way) + "During" + PassName(info.param.pass);
+                         });
+
+}  // namespace

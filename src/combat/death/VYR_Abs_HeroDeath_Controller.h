@@ -2,8 +2,9 @@
 //   OnIsAlive(false): IsControllable = false (movement and ability input stop acting), then the
 //                     death channel is raised with the hero (announcer, death recap).
 //   OnIsAlive(true):  a player-driven hero regains control; an AI hero is left as it is.
-// The hero template adds this controller before the combat-state controller so the death recap,
-// listening on the channel, still sees DamageTakenInCombat (see content/heroes/hero_combat_kit.h).
+// The death recap, listening on the channel, sees DamageTakenInCombat whatever the order of the
+// hero's components: the combat state leaves combat (emptying the list) only on OnIsDead, which
+// follows every OnIsAlive(false) listener.
 #pragma once
 
 #include <memory>

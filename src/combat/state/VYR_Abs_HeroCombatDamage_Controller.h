@@ -3,9 +3,9 @@
 // transition to out of combat, death included.
 //
 // The death recap reads the list from the death channel, which the hero's death controller
-// raises on OnIsAlive(false); the combat-state controller's own OnIsAlive(false) reaction empties
-// it. The hero's object template therefore adds the death controller before the combat-state
-// controller, so the recap sees the fight (see content/heroes/hero_combat_kit.h).
+// raises on OnIsAlive(false); the combat state leaves combat, emptying it, only on the OnIsDead
+// that follows every OnIsAlive(false) listener, so the recap sees the fight whatever the order
+// the components subscribed in.
 #pragma once
 
 #include "core/controllers/VYR_Abs_Actor_Controller.h"

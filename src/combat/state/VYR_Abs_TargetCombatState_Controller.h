@@ -3,8 +3,12 @@
 // and when disabled.
 //
 // Listeners (while enabled): OnEnemyHit → EnterCombat; OnHealthChanged(delta < 0) → EnterCombat;
-// OnIsAlive(any) → ExitCombat. The countdown is one per-frame routine at a time, tagged
-// RoutineTag and grouped under the controller's identity number.
+// OnIsDead → ExitCombat; OnIsAlive(true) → ExitCombat. The countdown is one per-frame routine at
+// a time, tagged RoutineTag and grouped under the controller's identity number.
+//
+// A death leaves combat on OnIsDead, not on OnIsAlive(false): the unit raises OnIsDead only
+// after every OnIsAlive(false) listener has run, the death channel (death recap) among them, so
+// what they read of the fight does not depend on the order components subscribed in.
 #pragma once
 
 #include <string_view>
@@ -14,6 +18,7 @@
 #include "core/interfaces/IAttacker.h"
 #include "core/interfaces/ICombatState.h"
 #include "core/interfaces/IDamageable.h"
+#include "core/interfaces/IKillable.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/world.h"
 
@@ -58,7 +63,11 @@ class VYR_Abs_TargetCombatState_Controller : public VYR_Abs_Actor_Controller<T> 
         this->Listen(damageable.OnHealthChanged(), [this](std::int32_t delta) {
             if (delta < 0) EnterCombat();
         });
-        this->Listen(damageable.OnIsAlive(), [this](bool) { ExitCombat(); });
+        this->Listen(static_cast<Actor::IKillable&>(*actor).OnIsDead(),
+                     [this](Actor::IAttacker*, Actor::IFighter*) { ExitCombat(); });
+        this->Listen(damageable.OnIsAlive(), [this](bool isAlive) {
+            if (isAlive) ExitCombat();
+        });
     }
 
     void OnDisable() override { ExitCombat(); }

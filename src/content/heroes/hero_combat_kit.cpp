@@ -4,7 +4,7 @@
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "combat/regeneration/VYR_HeroManaRegeneration_Controller.h"
 #include "content/heroes/hero_combat_controllers.h"
-#include "platform/log/log.h"
+#include "platform/log/assert.h"
 
 namespace VYR::Combat {
 
@@ -20,12 +20,9 @@ C& AddBound(platform::GameObject& object, Actor::Hero::VYR_Hero_Actor& hero) {
 void AddHeroCombatComponents(platform::GameObject& object, const HeroCombatAssets& assets) {
     using namespace VYR::Controllers;
     auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!hero) {
-        platform::Log::Error("hero combat components need a VYR_Hero_Actor on \"" + object.Name() +
-                             "\"");
+    if (!VYR_ASSERT(hero,
+                    "hero combat components need a VYR_Hero_Actor on \"" + object.Name() + "\""))
         return;
-    }
-    // The death reaction first: see the header.
     AddBound<Death::VYR_HeroDeath_Controller>(object, *hero).SetDeathEvent(assets.deathEvent);
     AddBound<Death::VYR_HeroRespawn_Controller>(object, *hero)
         .SetSpawnPositions(assets.spawnPositions);

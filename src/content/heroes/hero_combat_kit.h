@@ -1,15 +1,14 @@
-// Adds a hero's combat components to its object, in the order their reactions must run.
+// Adds a hero's combat components to its object.
 //
 // Listeners of one event run in subscription order, and components subscribe in the order they
-// were added. The one order that matters: the death controller comes before the combat-state
-// controller, so that on OnIsAlive(false) the death channel (death recap, announcer) is raised
-// while DamageTakenInCombat still holds the fight; the combat-state reaction to the same event
-// leaves combat, which empties the list. Everything else is independent of order and follows the
-// life of a hit: intake, tracking and score, payouts and growth, regeneration.
+// were added (re-enabling one moves it to the end). No reaction here depends on that order: the
+// one sequence that matters, the death channel (death recap, announcer) being raised while
+// DamageTakenInCombat still holds the fight, is carried by the events themselves, since the
+// combat state leaves combat on OnIsDead, raised after every OnIsAlive(false) listener. The
+// order below follows the life of a hit: death, combat state, intake, tracking and score,
+// payouts and growth, regeneration.
 //
-// Call it after the hero model is added (the controllers bind to that sibling model). The hero
-// keeps this order through deactivation and reactivation of its object; enabling one of these
-// components on its own afterwards would move it to the end of the listeners.
+// Call it after the hero model is added (the controllers bind to that sibling model).
 #pragma once
 
 #include <memory>
@@ -32,8 +31,8 @@ struct HeroCombatAssets {
 
 /// Adds, in order: death, respawn, combat state, combat damage, attacked targets, enemy
 /// attackers, KDA, experience getter, gold getter, gold spender (also recorded in the model's
-/// ComponentsMap), stats upgrader, health, mana and base regeneration. Logs an error and adds
-/// nothing when the object has no VYR_Hero_Actor.
+/// ComponentsMap), stats upgrader, health, mana and base regeneration. An object without a
+/// VYR_Hero_Actor is a caller mistake: it asserts (release builds log it and add nothing).
 void AddHeroCombatComponents(platform::GameObject& hero, const HeroCombatAssets& assets);
 
 }  // namespace VYR::Combat

@@ -6,18 +6,16 @@
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "movement/stealth/VYR_HeroStealth_Controller.h"
 #include "platform/input/player_input.h"
-#include "platform/log/log.h"
+#include "platform/log/assert.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace VYR::Controllers::Movement {
 
 void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource input) {
     auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!hero) {
-        platform::Log::Error("hero movement components need a VYR_Hero_Actor on \"" +
-                             object.Name() + "\"");
+    if (!VYR_ASSERT(hero,
+                    "hero movement components need a VYR_Hero_Actor on \"" + object.Name() + "\""))
         return;
-    }
     if (input == HeroInputSource::LocalPlayer)
         VYR::Input::AddStandardActions(object.AddComponent<platform::PlayerInput>().Actions());
     auto& agent = object.AddComponent<platform::NavAgent>();

@@ -7,7 +7,8 @@
 //   VYR_HeroMovement_Controller.
 //
 // The agent and both controllers are recorded in the model's ComponentsMap. Call it after the
-// hero model is added; logs an error and adds nothing when the object has no VYR_Hero_Actor.
+// hero model is added; an object without a VYR_Hero_Actor is a caller mistake (it asserts;
+// release builds log it and add nothing).
 #pragma once
 
 #include "platform/scene/game_object.h"

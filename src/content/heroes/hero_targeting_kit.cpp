@@ -1,7 +1,7 @@
 #include "content/heroes/hero_targeting_kit.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "platform/log/log.h"
+#include "platform/log/assert.h"
 #include "platform/physics/capsule_collider.h"
 #include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
 #include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
@@ -11,11 +11,9 @@ namespace VYR::Controllers::Attack {
 void AddHeroTargetingComponents(platform::GameObject& object,
                                 std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap) {
     auto* hero = object.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!hero) {
-        platform::Log::Error("hero targeting components need a VYR_Hero_Actor on \"" +
-                             object.Name() + "\"");
+    if (!VYR_ASSERT(hero,
+                    "hero targeting components need a VYR_Hero_Actor on \"" + object.Name() + "\""))
         return;
-    }
     if (!object.GetComponent<platform::Collider>()) {
         auto& body = object.AddComponent<platform::CapsuleCollider>();
         body.SetRadius(kHeroBodyRadius);

@@ -7,8 +7,8 @@
 //
 // The decider and the chaser are recorded in the model's ComponentsMap. Call it after the hero
 // model and its movement components are added (the chaser drives their navigation agent and
-// turns the hero through the movement controller); logs an error and adds nothing when the
-// object has no VYR_Hero_Actor.
+// turns the hero through the movement controller); an object without a VYR_Hero_Actor is a
+// caller mistake (it asserts; release builds log it and add nothing).
 #pragma once
 
 #include <memory>

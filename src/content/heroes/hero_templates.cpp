@@ -59,7 +59,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         // After movement: the chaser walks the hero through its agent and movement controller.
         Controllers::Attack::AddHeroTargetingComponents(o, targetMap);
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
-        // After the initiator, in the order their reactions must run (see hero_combat_kit.h).
+        // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
     };
     return t;

@@ -1,15 +1,13 @@
 #include "factories/hero/SO_LoadingData.h"
 
-#include "platform/log/log.h"
+#include "platform/log/assert.h"
 
 namespace VYR {
 
 void SO_LoadingData::SaveLocalPlayer(platform::GameObject& localPlayer) {
     auto* actor = localPlayer.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!actor) {
-        platform::Log::Error("SaveLocalPlayer: \"" + localPlayer.Name() + "\" has no hero model");
+    if (!VYR_ASSERT(actor, "SaveLocalPlayer: \"" + localPlayer.Name() + "\" has no hero model"))
         return;
-    }
     _localPlayer = &localPlayer;
     _localPlayerActor = actor;
     _onHeroLoaded.Raise();

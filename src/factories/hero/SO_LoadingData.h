@@ -33,8 +33,8 @@ class SO_LoadingData {
     void SetEvilTeam() { SelectedTeam = ::Team::HELL; }
 
     /// Records `localPlayer` and its hero model, then raises OnHeroLoaded. An object without a
-    /// hero model is a content error: it is logged, nothing is recorded and nothing is raised,
-    /// so listeners never bind to a missing hero.
+    /// hero model is a caller mistake: it asserts (release builds log it, record nothing and
+    /// raise nothing, so listeners never bind to a missing hero).
     void SaveLocalPlayer(platform::GameObject& localPlayer);
 
   private:

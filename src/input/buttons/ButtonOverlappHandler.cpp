@@ -1,6 +1,6 @@
 #include "input/buttons/ButtonOverlappHandler.h"
 
-#include "platform/log/log.h"
+#include "platform/log/assert.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 
@@ -8,11 +8,9 @@ namespace VYR::Input {
 
 void ButtonOverlappHandler::Start() {
     auto* image = GetComponent<platform::ui::Image>();
-    if (!image) {
-        platform::Log::Warning("ButtonOverlappHandler on \"" + gameObject().Name() +
-                               "\": no image on its object");
+    if (!VYR_ASSERT(image, "ButtonOverlappHandler on \"" + gameObject().Name() +
+                               "\": no image on its object"))
         return;
-    }
     image->SetAlphaHitTestMinimumThreshold(kAlphaHitTestThreshold);
 }
 

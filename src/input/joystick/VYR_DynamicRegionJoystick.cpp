@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/stick_value.h"
+#include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -25,9 +26,8 @@ void VYR_DynamicRegionJoystick::SetMovementRange(float range) {
 
 void VYR_DynamicRegionJoystick::Awake() {
     _rect = platform::Ref<RectTransform>(GetComponent<RectTransform>());
-    if (!_rect)
-        platform::Log::Error("VYR_DynamicRegionJoystick on \"" + gameObject().Name() +
-                             "\": needs a RectTransform on its object");
+    VYR_ASSERT(_rect, "VYR_DynamicRegionJoystick on \"" + gameObject().Name() +
+                          "\": needs a RectTransform on its object");
 }
 
 void VYR_DynamicRegionJoystick::Start() {

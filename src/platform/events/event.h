@@ -3,6 +3,10 @@
 // A listener added during a raise is first called by the next raise; a listener
 // removed during a raise is not called afterwards, not even later in that raise.
 // Raising allocates nothing (listener storage never moves while a raise walks it).
+//
+// Subscription order is not a contract to build on: a component subscribes when it is enabled,
+// so re-enabling it moves it to the end. A reaction that must follow the others of one
+// happening listens to a later event of it.
 #pragma once
 
 #include <cstdint>

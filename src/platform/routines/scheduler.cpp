@@ -167,42 +167,38 @@ void Scheduler::Tick(Segment segment, double now) {
     }
 }
 
-int Scheduler::StopTag(std::string_view tag) {
+template <class Pred>
+int Scheduler::StopWhere(Pred&& matches) {
     int n = 0;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].live && !slots_[i].stopRequested && slots_[i].tag == tag) StopSlot(i), ++n;
-    return n;
-}
-
-int Scheduler::StopLayerTag(std::int64_t layer, std::string_view tag) {
-    int n = 0;
+    // By index, re-reading the size: a stopped routine's destructors may start others.
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
-        if (s.live && !s.stopRequested && s.layer == layer && s.tag == tag) StopSlot(i), ++n;
+        if (!s.live || s.stopRequested || !matches(s)) continue;
+        StopSlot(i);
+        ++n;
     }
     return n;
 }
 
+int Scheduler::StopTag(std::string_view tag) {
+    return StopWhere([&](const Slot& s) { return s.tag == tag; });
+}
+
+int Scheduler::StopLayerTag(std::int64_t layer, std::string_view tag) {
+    return StopWhere([&](const Slot& s) { return s.layer == layer && s.tag == tag; });
+}
+
 int Scheduler::StopLayer(std::int64_t layer) {
-    int n = 0;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].live && !slots_[i].stopRequested && slots_[i].layer == layer)
-            StopSlot(i), ++n;
-    return n;
+    return StopWhere([&](const Slot& s) { return s.layer == layer; });
 }
 
 int Scheduler::StopOwnedBy(const void* owner) {
     if (!owner) return 0;
-    int n = 0;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].live && !slots_[i].stopRequested && slots_[i].owner == owner)
-            StopSlot(i), ++n;
-    return n;
+    return StopWhere([&](const Slot& s) { return s.owner == owner; });
 }
 
 void Scheduler::StopAll() {
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].live && !slots_[i].stopRequested) StopSlot(i);
+    StopWhere([](const Slot&) { return true; });
 }
 
 std::size_t Scheduler::RunningCount(std::string_view tag) const {

@@ -92,6 +92,9 @@ class Scheduler {
     void Resume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     void StopSlot(std::uint32_t slot);
+    /// Stops every running routine whose slot `matches`; returns how many.
+    template <class Pred>
+    int StopWhere(Pred&& matches);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;

@@ -1,7 +1,8 @@
 // Base of every behaviour attached to a scene object.
 //
 // Lifecycle, in order: Awake (once, when the object is first active), OnEnable (each time the
-// component becomes active and enabled), Start (once, before its first FixedUpdate or Update),
+// component becomes active and enabled), Start (once, before its first FixedUpdate, Update or
+// LateUpdate, even when it comes to life in the middle of a pass),
 // FixedUpdate / Update / LateUpdate, OnDisable, OnDestroy.
 #pragma once
 

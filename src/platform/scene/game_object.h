@@ -54,7 +54,8 @@ class GameObject : public Referenceable {
         return ref;
     }
 
-    /// First component that is (or implements) T, in the order they were added.
+    /// First component that is (or implements) T, in the order they were added. A scan with
+    /// dynamic casts: look siblings up at set-up and keep a Ref, never every step.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)

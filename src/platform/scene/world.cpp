@@ -88,6 +88,9 @@ GameObject* World::Find(std::string_view name) const {
 template <class Fn>
 void World::ForEachLiveComponent(Fn&& fn) {
     // Objects created meanwhile wait for the next pass; destruction is deferred, so indices hold.
+    // A component that came to life during this step (added, its object activated, enabled for
+    // the first time) has not had its Start yet: it is skipped until the next pass's RunStarts,
+    // so Start always precedes its first FixedUpdate, Update and LateUpdate.
     const std::size_t n = objects_.size();
     ++iterating_;
     for (std::size_t i = 0; i < n; ++i) {
@@ -95,7 +98,7 @@ void World::ForEachLiveComponent(Fn&& fn) {
         if (!o.activeInHierarchy_ || o.pendingDestroy_) continue;
         for (std::size_t j = 0; j < o.components_.size(); ++j) {
             Component& c = *o.components_[j];
-            if (c.live_ && !c.destroyed_) fn(c);
+            if (c.live_ && c.started_ && !c.destroyed_) fn(c);
         }
     }
     --iterating_;

@@ -5,6 +5,8 @@
 //   PhysicsStep in service order → deferred destroys),
 //   then the frame (Start pending → Update → frame routines → LateUpdate → late routines →
 //   services' Frame → deferred destroys).
+// A component that comes to life inside a pass waits for the next "Start pending" before any
+// FixedUpdate, Update or LateUpdate of its own.
 #pragma once
 
 #include <cstdint>
@@ -146,8 +148,8 @@ class World {
     int activeScene_ = 0;
     bool destroying_ = false;
     int iterating_ = 0;              // >0 while a pass walks objects_: destruction waits
-    int servicesRunning_ = 0;        // >0 while a pass walks the services
-    bool servicesUnsorted_ = false;  // a service was added during that pass: sort after it
+    int servicesRunning_ = 0;        // >0 while a pass walks services_: a service added waits
+    bool servicesUnsorted_ = false;  // sorted once the running service pass ends
 };
 
 }  // namespace platform

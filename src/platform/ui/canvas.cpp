@@ -52,7 +52,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return CachedRectTransform(*this, rect_);
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {

@@ -79,6 +79,7 @@ class Canvas : public Component {
     glm::vec2 referenceResolution_{1280.0f, 720.0f};
     float match_ = 0.5f;
     Ref<UiCamera> worldCamera_;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace platform::ui

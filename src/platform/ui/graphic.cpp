@@ -5,7 +5,7 @@
 namespace platform::ui {
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return CachedRectTransform(*this, rect_);
 }
 
 bool Graphic::IsRaycastLocationValid(glm::vec2, const EventSystem&) const {

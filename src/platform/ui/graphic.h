@@ -27,6 +27,7 @@ class Graphic : public Component {
   private:
     glm::vec4 color_{1.0f};
     bool raycastTarget_ = true;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace platform::ui

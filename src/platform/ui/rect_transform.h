@@ -99,4 +99,13 @@ class RectTransform : public Component {
     glm::vec2 sizeDelta_{100.0f};
 };
 
+/// The RectTransform on `element`'s object, looked up once and kept in `cache` (elements ask for
+/// it every frame they are drawn or hit).
+inline RectTransform* CachedRectTransform(const Component& element, Ref<RectTransform>& cache) {
+    if (RectTransform* rect = cache.Get()) return rect;
+    RectTransform* rect = element.GetComponent<RectTransform>();
+    cache = Ref<RectTransform>(rect);
+    return rect;
+}
+
 }  // namespace platform::ui

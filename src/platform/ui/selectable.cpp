@@ -5,7 +5,7 @@
 namespace platform::ui {
 
 RectTransform* Selectable::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return CachedRectTransform(*this, rect_);
 }
 
 void Selectable::OnPointerDown(PointerEventData& data) {

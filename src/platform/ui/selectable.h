@@ -37,6 +37,7 @@ class Selectable : public Component,
     bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace platform::ui

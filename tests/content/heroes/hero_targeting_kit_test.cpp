@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
+#include "support/expect_assert.h"
 #include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
 #include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
@@ -69,12 +70,13 @@ TEST_F(HeroTargetingKitTest, TemplateHeroesFindEachOtherThroughTheRegistry) {
     EXPECT_EQ(seeker.TargetInRange(), &enemy);
 }
 
-TEST_F(HeroTargetingKitTest, ObjectWithoutAHeroModelGetsNothing) {
-    platform::LogCapture log;
+using HeroTargetingKitDeathTest = HeroTargetingKitTest;
+
+TEST_F(HeroTargetingKitDeathTest, ObjectWithoutAHeroModelIsACallerMistake) {
     platform::GameObject& o = world.CreateObject("not a hero");
-    AddHeroTargetingComponents(o, assets->targettableMap);
+    EXPECT_ASSERTS(AddHeroTargetingComponents(o, assets->targettableMap),
+                   "need a VYR_Hero_Actor on \"not a hero\"");
     EXPECT_TRUE(o.Components().empty());
-    EXPECT_EQ(log.CountContaining("need a VYR_Hero_Actor"), 1);
 }
 
 }  // namespace
