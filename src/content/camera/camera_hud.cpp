@@ -3,6 +3,7 @@
 #include "camera/CameraControlsWrapper.h"
 #include "input/player_actions.h"
 #include "platform/input/control_path.h"
+#include "platform/log/assert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -84,6 +85,8 @@ ui::Button& ButtonAt(platform::World& world, const char* name, platform::GameObj
 
 CameraHudObjects BuildCameraHud(platform::World& world, platform::GameObject& rigObject,
                                 int sortingOrder) {
+    VYR_ASSERT(rigObject.GetComponent<Camera::CameraControlsWrapper>(),
+               "BuildCameraHud: the object given must carry the camera rig");
     ui::Canvas& canvas =
         ui::CreateCanvas(world, kCameraHudCanvas, ui::RenderMode::ScreenSpaceOverlay, sortingOrder);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
