@@ -1,6 +1,7 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
-// a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay. --frames and --screenshot make scripted runs;
+// the match camera and the movement joystick; mouse drags act as touches, WASD and the arrow
+// keys walk the hero, F1 shows the debug overlay. --camera-mode and --camera-sensitivity store
+// the camera settings in the user's preferences. --frames and --screenshot make scripted runs;
 // at exit it prints where the local hero started and ended, and the mean frame times.
 #include <cinttypes>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Calls from hero spawning and respawn into other systems, made under their own names so every
 // caller reaches them in one place. TeleportCharacter goes to the hero's navigation controller;
-// InitializeCamera stays a stand-in (it does nothing) until the camera rig exists, and its real
-// call then replaces the body here without touching a caller.
+// InitializeCamera to the camera rig, through ILocalPlayerCamera (the camera builds on spawning,
+// so spawning does not name the rig).
 #pragma once
 
 #include <glm/vec3.hpp>
