@@ -1,8 +1,9 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
 // the match camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay. --camera-mode and --camera-sensitivity store
-// the camera settings in the user's preferences. --frames and --screenshot make scripted runs;
-// at exit it prints where the local hero started and ended, and the mean frame times.
+// keys walk the hero, F1 shows the debug overlay, Escape quits. --camera-mode and
+// --camera-sensitivity store the camera settings in the user's preferences. --frames and
+// --screenshot make scripted runs; at exit it prints where the local hero started and ended, and
+// the mean frame times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "command.h"
-#include "options.h"
+#include "match_options.h"
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -59,7 +60,7 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
             const glm::vec2 p = h->Position();
             const std::uint32_t layer = h->CurrentNavigationLayer();
             std::snprintf(text, sizeof text, "local hero at (%.1f, %.1f) on %s, %s", p.x, p.y,
-                          std::string(VYR::Content::AreaName(layer)).c_str(),
+                          std::string(VYR::Content::AreaLabel(layer)).c_str(),
                           h->IsMoving() ? "moving" : "standing");
             lines.push_back(text);
         }
@@ -72,48 +73,42 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
 }
 
 int RunPlay(const std::vector<std::string>& args) {
-    Options opt("play",
-                "[--hero Adae|Jelina] [--team HEAVEN|HELL] [--width W --height H] [--fullscreen] "
-                "[--frames N [--screenshot FILE]] [--camera-mode centered|offset] "
-                "[--camera-sensitivity N]");
-    opt.Value("--hero", "the player's hero: Adae or Jelina", "Adae")
-        .Value("--team", "the player's team: HEAVEN or HELL", "HEAVEN")
-        .Value("--width", "window width in points", "1280")
-        .Value("--height", "window height in points", "720")
+    Options opt("play");
+    AddMatchOptions(opt);
+    opt.Value("--width W", "window width in points", "1280")
+        .Value("--height H", "window height in points", "720")
         .Flag("--fullscreen", "fullscreen at the desktop's resolution")
-        .Value("--frames", "frames to run before closing (0: until the window is closed)", "0")
-        .Value("--screenshot", "write the last frame to this PNG file (needs --frames)")
-        .Value("--fps", "target frame rate when vsync is unavailable (0: as fast as possible)",
+        .Value("--frames N", "frames to run before closing (0: until the window is closed)", "0")
+        .Value("--screenshot FILE", "write the last frame to this PNG file (needs --frames)")
+        .Value("--fps F", "target frame rate when vsync is unavailable (0: as fast as possible)",
                "60")
-        .Value("--fixed-delta",
+        .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--seed", "seed of the world's random source", "1")
-        .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
-        .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
+        .Value("--view MODE", "main camera: follow (the hero) or overview (the whole map)",
+               "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
-        .Value("--camera-mode",
+        .Value("--camera-mode centered|offset",
                "store the camera mode: centered (the stick pans while held) or offset (the "
                "stick sets a lasting offset; sensitivity 1)")
-        .Value("--camera-sensitivity", "store the camera stick's sensitivity, 0 to 10 (centered)");
+        .Value("--camera-sensitivity N",
+               "store the camera stick's sensitivity, 0 to 10 (centered mode)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
-    const auto hero = opt.Choice("--hero", {"Adae", "Jelina"});
-    const auto team = opt.Choice("--team", {"HEAVEN", "HELL"});
+    const auto choice = ReadMatchOptions(opt);
     const auto view = opt.Choice("--view", {"follow", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
-    const auto seed = opt.Integer("--seed", 0, INT64_MAX);
     const auto cameraMode = opt.Has("--camera-mode")
                                 ? opt.Choice("--camera-mode", {"centered", "offset"})
                                 : std::optional<std::string>("");
     const auto sensitivity = opt.Has("--camera-sensitivity")
                                  ? opt.Integer("--camera-sensitivity", 0, kMaxCameraSensitivity)
                                  : std::optional<std::int64_t>(-1);
-    if (!hero || !team || !view || !width || !height || !frames || !fps || !fixedDelta || !seed ||
-        !cameraMode || !sensitivity)
+    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
+        !sensitivity)
         return 2;
     if (opt.Has("--screenshot") && *frames == 0) {
         std::cerr
@@ -126,6 +121,7 @@ int RunPlay(const std::vector<std::string>& args) {
     wo.width = static_cast<int>(*width);
     wo.height = static_cast<int>(*height);
     wo.fullscreen = opt.Has("--fullscreen");
+    wo.quitOnEscape = true;  // until the front end's menus take the key
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
     if (!window) {
@@ -134,7 +130,7 @@ int RunPlay(const std::vector<std::string>& args) {
         return 1;
     }
 
-    platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
+    platform::World world(platform::WorldOptions{choice->seed});
     world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
     world.DeviceInfo().platform = platform::PlatformKind::Desktop;
     // The camera choices are stored as the settings panel stores them, then read by the rig.
@@ -147,10 +143,7 @@ int RunPlay(const std::vector<std::string>& args) {
         return 2;
     }
     VYR::Content::PlaySceneOptions po;
-    po.match.dataRoot = opt.Has("--data") ? std::filesystem::path(opt.Get("--data"))
-                                          : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
-    po.match.hero = *hero == "Jelina" ? ::Heroes::Jelina : ::Heroes::Adae;
-    po.match.team = *team == "HELL" ? ::Team::HELL : ::Team::HEAVEN;
+    po.match = choice->match;
     po.overview = *view == "overview";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
@@ -171,7 +164,12 @@ int RunPlay(const std::vector<std::string>& args) {
     platform::CanvasUiDrawer ui(world);
     window->AddUiDrawer(outline);  // under the HUD
     window->AddUiDrawer(ui);
+    // On the right, under the corner overview: clear of the title band, the overview and the
+    // joystick.
     window->Overlay().visible = opt.Has("--overlay");
+    window->Overlay().anchor = {1.0f, VYR::Content::kHudTopRightClear};
+    window->Overlay().pivot = {1.0f, 0.0f};
+    window->Overlay().offset = {-14.0f, 0.0f};
     AddOverlayLines(window->Overlay(), world, local, ui);
 
     platform::RunOptions ro;

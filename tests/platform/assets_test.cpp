@@ -108,15 +108,16 @@ TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
         const char* expected;
     };
     const Case cases[] = {
-        {"overflow.json", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"overflow.json",
+         "overflow.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"garbage.json", "not valid JSON"},
         {"bad_utf8.json", "not valid JSON"},
         {"deep.json",
          "/name: expected a non-empty string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
-        {"folder.json", "folder.json: /: is not a regular file"},
-        {"pipe.json", "pipe.json: /: is not a regular file"},
-        {"huge.json", "huge.json: /: is 67108865 bytes long (data files are at most 67108864)"},
-        {"missing.json", "missing.json: /: cannot open the file"},
+        {"folder.json", "folder.json: is not a regular file"},
+        {"pipe.json", "pipe.json: is not a regular file"},
+        {"huge.json", "huge.json: is 67108865 bytes long (data files are at most 67108864)"},
+        {"missing.json", "missing.json: cannot open the file"},
     };
     AssetStore store(root);
     for (const Case& c : cases) {

@@ -70,6 +70,10 @@ void JsonErrors::Add(const std::string& path, const std::string& problem) {
     messages_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + problem);
 }
 
+void JsonErrors::AddFileProblem(const std::string& problem) {
+    messages_.push_back(file_ + ": " + problem);
+}
+
 std::string JsonErrors::Text() const {
     std::string out;
     for (const auto& m : messages_) out += m + "\n";
@@ -280,34 +284,35 @@ nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {
-        errors.Add("", "cannot open the file" + (ec ? ": " + ec.message() : std::string()));
+        errors.AddFileProblem("cannot open the file" + (ec ? ": " + ec.message() : std::string()));
         return discarded;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        errors.Add("", "is not a regular file");
+        errors.AddFileProblem("is not a regular file");
         return discarded;
     }
     if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
         !ec && size > kMaxJsonFileBytes) {
-        errors.Add("", "is " + std::to_string(size) + " bytes long (data files are at most " +
-                           std::to_string(kMaxJsonFileBytes) + ")");
+        errors.AddFileProblem("is " + std::to_string(size) +
+                              " bytes long (data files are at most " +
+                              std::to_string(kMaxJsonFileBytes) + ")");
         return discarded;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        errors.Add("", "cannot open the file");
+        errors.AddFileProblem("cannot open the file");
         return discarded;
     }
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        errors.Add("", "cannot read the file");
+        errors.AddFileProblem("cannot read the file");
         return discarded;
     }
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
-        errors.Add("", std::string("not valid JSON: ") + e.what());
+        errors.AddFileProblem(std::string("not valid JSON: ") + e.what());
         return discarded;
     }
 }

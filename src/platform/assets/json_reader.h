@@ -18,7 +18,10 @@ namespace platform {
 class JsonErrors {
   public:
     explicit JsonErrors(std::string file) : file_(std::move(file)) {}
+    /// A problem at a JSON path inside the document ("" is the root, shown as "/").
     void Add(const std::string& path, const std::string& problem);
+    /// A problem with the file as a whole (it cannot be opened or read, or is no JSON): no path.
+    void AddFileProblem(const std::string& problem);
     bool Ok() const { return messages_.empty(); }
     const std::vector<std::string>& Messages() const { return messages_; }
     /// All messages, one per line.
