@@ -7,6 +7,7 @@
 #include "camera/CameraControlsWrapper.h"
 #include "camera/DeveloperUtilities.h"
 #include "content/play/play_scene.h"
+#include "content/presentation/team_view.h"
 #include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
 #include "platform/input/control_path.h"
@@ -76,6 +77,14 @@ TEST_P(CameraInPlayScene, SpawningSetsTheRigUpOnTheHeroWithItsBaseAtTheBottom) {
     EXPECT_EQ(platform::Camera::Main(world), scene.mainCamera.Get());
     EXPECT_FLOAT_EQ(scene.mainCamera->fieldOfView, rig.cameraSetting().fieldOfView);
 
+    // Up on the screen is the team's way up the map, as the map picture draws it.
+    const glm::vec3 forward = scene.mainCamera->transform().Forward();
+    EXPECT_LT(glm::distance(glm::normalize(glm::vec3(forward.x, 0.0f, forward.z)),
+                            VYR::Content::ScreenUp(GetParam())),
+              1e-5f);
+    EXPECT_LT(
+        glm::distance(scene.mainCamera->transform().Right(), VYR::Content::ScreenRight(GetParam())),
+        1e-5f);
     // The hero is on screen, in the lower half; the map's middle (the enemy's way) is up.
     const glm::vec3 hero = scene.mainCamera->WorldToScreenPoint(scene.hero->transform().Position());
     EXPECT_GT(hero.x, 0.0f);
