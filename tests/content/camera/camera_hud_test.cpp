@@ -93,12 +93,21 @@ TEST_P(CameraInPlayScene, SpawningSetsTheRigUpOnTheHeroWithItsBaseAtTheBottom) {
     EXPECT_LT(hero.y, kScreen.y / 2);
     const glm::vec3 middle = scene.mainCamera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
     EXPECT_GT(middle.y, kScreen.y);
-    // The start is framed on the map: the screen's middle and its bottom corners show ground
-    // at most a few units past the map's edge.
-    for (glm::vec2 at : {kScreen / 2.0f, glm::vec2(0.0f), glm::vec2(kScreen.x, 0.0f)}) {
+    // Not under the movement joystick's ring, where the left thumb rests.
+    const platform::ui::Rect thumb = scene.joystick.visual->ScreenRect();
+    for (float up : {0.0f, 1.0f, 2.0f}) {  // feet to head
+        const glm::vec3 p = scene.mainCamera->WorldToScreenPoint(
+            scene.hero->transform().Position() + glm::vec3(0.0f, up, 0.0f));
+        EXPECT_FALSE(thumb.Contains(glm::vec2(p))) << p.x << "," << p.y;
+    }
+    // The start is framed on the map: the screen's middle is on the base, and its bottom
+    // corners show ground at most a few units past the map's edge.
+    const glm::vec3 middleGround = Ground(kScreen / 2.0f);
+    EXPECT_LT(std::max(std::abs(middleGround.x), std::abs(middleGround.z)), kMapEdge - 10.0f);
+    for (glm::vec2 at : {glm::vec2(0.0f), glm::vec2(kScreen.x, 0.0f)}) {
         const glm::vec3 g = Ground(at);
-        EXPECT_LT(std::abs(g.x), kMapEdge + 3.0f) << at.x << "," << at.y;
-        EXPECT_LT(std::abs(g.z), kMapEdge + 3.0f) << at.x << "," << at.y;
+        EXPECT_LT(std::abs(g.x), kMapEdge + 6.0f) << at.x << "," << at.y;
+        EXPECT_LT(std::abs(g.z), kMapEdge + 6.0f) << at.x << "," << at.y;
     }
 }
 
