@@ -34,6 +34,9 @@ namespace VYR::Content {
 struct HeroContent {
     std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate> data;
     std::shared_ptr<const HeroObjectSettings> object;
+    /// The hero's auto-attack formula, as damage/units.json chooses it for the hero's name.
+    std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
+        autoAttackDamage;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
@@ -74,6 +77,9 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Camera::CameraSetting> cameraSetting;
     HeroContent adae;
     HeroContent jelina;
+    /// Why the last build of the match scene left it empty (one line per problem, naming the
+    /// file and field), or "" when it was built.
+    std::string matchSceneError;
 
     const HeroContent& Hero(::Heroes hero) const {
         return hero == ::Heroes::Jelina ? jelina : adae;
