@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ClosestZoomUnderground", "/zoomStep", 20, "/minimunZoom: the closest zoom"},
         BadCase{"ZeroZoomStep", "/zoomStep", 0, "/zoomStep"},
         BadCase{"WideFieldOfView", "/fieldOfView", 120, "/fieldOfView"},
+        BadCase{"MisspelledKey", "/clampOnX/maks", 45, "/clampOnX/maks"},
         BadCase{"DistanceOfOneNumber", "/evilFixedCenteredDistance", nlohmann::json::array({3}),
                 "/evilFixedCenteredDistance"}),
     vyr_test::CaseName<BadCase>);
