@@ -1,5 +1,6 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 
+#include "actors/abilities/AbilityInterfaces.h"
 #include "core/constants/VYR_GameplayConstants.h"
 #include "core/props/Props.h"
 #include "core/rules/DamageableRules.h"
@@ -246,6 +247,10 @@ void VYR_Hero_Actor::HashState(platform::StateHasher& h) const {
     HashTimedUnits(h, _enemiesThatHitMe);
     for (const HeroAbilityList* list : {&_heroAbilities, &_genericAbility, &_autoAttacks})
         h.Add(static_cast<std::int64_t>(list->size()));
+}
+
+void VYR_Hero_Actor::SetLastUsedAbility(IHeroAbility* ability) {
+    _lastUsedAbility = ability;
 }
 
 }  // namespace VYR::Actor::Hero

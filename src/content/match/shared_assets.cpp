@@ -34,6 +34,15 @@ std::string SharedAssets::LoadAll() {
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
     errors += dealers.error;
     damageDealers = dealers.asset;
+    auto projectileCatalog =
+        store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
+    errors += projectileCatalog.error;
+    projectiles = projectileCatalog.asset;
+    if (damageDealers) {
+        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        errors += generic.error;
+        genericAbilities = generic.asset;
+    }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
         const std::string_view name = ToString(hero);

@@ -15,8 +15,10 @@
 
 #include "camera/CameraSetting.h"
 #include "combat/damage/DamageDealerCatalog.h"
+#include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
@@ -49,6 +51,8 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kCameraFile = "camera.json";
+    static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
+    static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -75,6 +79,10 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const MapLayout> map;
     /// The match camera's tuning (data/camera.json), reading the team from loadingData.
     std::shared_ptr<const Camera::CameraSetting> cameraSetting;
+    /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
+    std::shared_ptr<const ProjectileCatalog> projectiles;
+    /// The generic abilities' authored models (data/abilities/generic.json).
+    std::shared_ptr<const AbilityCatalog> genericAbilities;
     HeroContent adae;
     HeroContent jelina;
     /// Why the last build of the match scene left it empty (one line per problem, naming the
