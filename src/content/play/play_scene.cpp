@@ -4,6 +4,7 @@
 #include "content/camera/camera_rig.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/river_monster_key.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
@@ -98,7 +99,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     GameObject& root = canvas.gameObject();
 
     // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {510, 66});
+    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {680, 66});
     auto& bandImage = band.gameObject().AddComponent<ui::Image>();
     bandImage.SetSprite("panel");
     bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
@@ -110,7 +111,9 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  F1: debug  Esc: quit", 15)
+          "Drag in the lower left or use WASD / arrows to move.  M: hit the monster  F1: debug  "
+          "Esc: quit",
+          15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     // The corner overview would only repeat a main camera that already shows the whole map.
@@ -155,6 +158,8 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
 
     scene.mainCamera = platform::Ref<Camera>(&main);
+    world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
+        platform::Ref<GameObject>(scene.hero);
     if (!options.overview)
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
@@ -163,6 +168,10 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());
         scene.cameraHud = BuildCameraHud(world, main.gameObject(), 10);
+        // Watching the river monster: the rig follows its pit instead of the hero.
+        if (options.watchRiverMonster)
+            if (GameObject* pit = world.Find("RiverMonsterSpawn"))
+                scene.cameraRig->SetFocusedTarget(&pit->transform());
     }
     return scene;
 }
