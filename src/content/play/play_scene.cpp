@@ -133,12 +133,14 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
     EnsureInputServices(world);
-    // The camera rig must stand before the hero spawns (spawning sets it up), so the data it
-    // reads is loaded first.
+    // Units made during the match (minions) dress themselves as they are created. The camera
+    // rig must stand before the hero spawns (spawning sets it up), so the data it reads is
+    // loaded first.
     if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
         scene.error = error;
         return scene;
     }
+    SharedAssets::Of(world)->presentUnits = true;
     Camera& main =
         MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
     MatchStart start = StartMatch(world, options.match);
