@@ -60,6 +60,25 @@ class VYR_Adae_Ability_Controller : public VYR_Abs_Hero_ActiveAbility_Controller
     /// Kit-specific clean-up of a cancelled use (volumes off).
     virtual void OnCanceled() {}
 
+    /// The opening of a stance or dash: open, the hero using an ability and held still.
+    void OpenAndHold() {
+        this->OpenAbility();
+        if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) {
+            hero->SetIsUsingAbility(true);
+            hero->SetIsControllable(false);
+        }
+    }
+    /// Keeps the hero's launch direction and turns her to it; false without a hero.
+    bool FaceLaunchDirection() {
+        Actor::Hero::VYR_Hero_Actor* hero = Hero();
+        if (!hero) return false;
+        this->_baseDirection = hero->AbilityLaunchDirection();
+        if (auto* movement = AdaeMoves::MovementOf(*hero))
+            if (glm::length(this->_baseDirection) > 0.0f)
+                movement->RotateHeroInDirection(glm::normalize(this->_baseDirection));
+        return true;
+    }
+
     Actor::Hero::VYR_Hero_Actor* Hero() const {
         T* actor = this->Actor();
         return actor ? actor->HeroActor() : nullptr;

@@ -84,11 +84,7 @@ platform::Routine VYR_Adae_C1_Controller::_WallCheck(platform::Ref<platform::Nav
 }
 
 platform::Routine VYR_Adae_C1_Controller::_AbilityMainCoroutine() {
-    OpenAbility();
-    if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) {
-        hero->SetIsUsingAbility(true);
-        hero->SetIsControllable(false);
-    }
+    OpenAndHold();
     co_await platform::WaitSeconds{0.05f};
 
     auto* actor = Actor();

@@ -47,19 +47,10 @@ void VYR_Adae_C3_Controller::EndStance() {
 }
 
 platform::Routine VYR_Adae_C3_Controller::_AbilityMainCoroutine() {
-    OpenAbility();
-    if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) {
-        hero->SetIsUsingAbility(true);
-        hero->SetIsControllable(false);
-    }
+    OpenAndHold();
     co_await platform::WaitSeconds{0.05f};
     auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    if (!actor || !hero) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
-    if (auto* movement = AdaeMoves::MovementOf(*hero))
-        if (glm::length(_baseDirection) > 0.0f)
-            movement->RotateHeroInDirection(glm::normalize(_baseDirection));
+    if (!actor || !FaceLaunchDirection()) co_return;
     co_await platform::WaitSeconds{actor->_stanceDuration};
     EndStance();
 }

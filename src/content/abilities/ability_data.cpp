@@ -96,7 +96,6 @@ AbilityDefinition ParseAbilityDefinition(
     return def;
 }
 
-
 TargetPriorityList ReadTargetingPriority(const platform::JsonReader& r) {
     TargetPriorityList priority;
     const std::vector<platform::JsonReader> items = r.Array("DefaultTargetingPriority");

@@ -2,6 +2,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/camera/camera_rig.h"
+#include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/river_monster_key.h"
@@ -111,7 +112,8 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  M: hit the monster  F1: debug  "
+          "Drag in the lower left or use WASD / arrows to move.  1 2 3 Q E: abilities  M: hit the "
+          "monster  F1: debug  "
           "Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
@@ -166,6 +168,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (!options.overview)
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
+    // The local hero's abilities: its kit on 1 2 3, the speed boost and recall on Q E.
+    if (SharedAssets* assets = SharedAssets::Of(world))
+        BuildAbilityBar(world, assets->loadingData, 10);
     Hud(world, options.match.hero, side, options.overview);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(

@@ -195,4 +195,32 @@ TEST(AdaeKit, AnInterruptedStanceGivesThePlayerBack) {
     EXPECT_TRUE(c2.IsOnCooldown());
 }
 
+TEST(AdaeKit, CastingEveryAbilityLeavesNobodyHeldFrozenOrBusy) {
+    AdaeScene s(HeroControl::Player);
+    VYR_Hero_Actor& enemy = s.Enemy({-1, 0, -10});
+    for (const auto& ref : s.adae.HeroAbilities()) {
+        ref->SetIsInitialized(true);
+        ref->SetCurrentLevel(1);
+    }
+    const int order[] = {C1, C2, C2_SUB_2, C2, C2_SUB_1, C3, C3_SUB_2};
+    for (const int slot : order) {
+        s.adae.SetResource(s.adae.MaxResource());
+        KitScene::Cast(*s.adae.HeroAbilities().at(slot), {1, 0});
+        s.Frames(slot == C2 || slot == C3 ? 10 : 150);
+    }
+    for (const auto& ref : s.adae.GenericAbility()) KitScene::Cast(*ref);
+    s.Frames(500);  // the recall's 8-second channel included
+    EXPECT_FALSE(s.adae.IsUsingAbility());
+    EXPECT_TRUE(s.adae.IsControllable());
+    for (VYR_Hero_Actor* unit : {&s.adae, &enemy}) {
+        EXPECT_FALSE(unit->GetComponent<platform::NavAgent>()->IsStopped());
+        EXPECT_FALSE(unit->IsStealth());
+    }
+    for (const auto& ref : s.adae.HeroAbilities()) {
+        EXPECT_FALSE(ref->IsRunning()) << ref->AbilityName();
+        EXPECT_FALSE(ref->ShowSubAbilities()) << ref->AbilityName();
+    }
+    EXPECT_LT(enemy.HitPoint(), enemy.MaxHitPoint()) << "the kit's hits landed";
+}
+
 }  // namespace
