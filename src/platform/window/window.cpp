@@ -42,6 +42,7 @@ struct Window::Impl {
     bool imguiSdl = false, imguiGl = false;
     bool vsync = false;
     bool quit = false;
+    bool finishPhases = false;
     DebugOverlay overlay;
     std::vector<UiDrawer*> drawers;
     std::vector<UiDrawer*> drawersThisFrame;
@@ -264,14 +265,17 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
 
     // --- draw the scene, then the UI on top
     renderer->Render(world);
+    if (finishPhases) glFinish();
     const auto t3 = WallClock::now();
     DrawUi(world);
+    if (finishPhases) glFinish();
     const auto t4 = WallClock::now();
     if (!screenshot.empty() && !Screenshot(screenshot, error)) ok = false;
     SDL_GL_SwapWindow(window);
     const auto t5 = WallClock::now();
 
     timings.work.Add(Seconds(t0, t5));
+    timings.workHistory.Add(Seconds(t0, t5));
     timings.step.Add(Seconds(t1, t2));
     timings.physics.Add(probe.PhysicsSeconds());
     timings.physicsSteps.Add(probe.PhysicsSteps());
@@ -287,13 +291,17 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     if (!world.GetService<StepProbe>()) world.AddService<StepProbe>();
     world.DeviceInfo().platform = PlatformKind::Desktop;
     m.quit = false;
+    m.finishPhases = options.finishPhases;
     bool ok = true;
     auto last = WallClock::now();
     for (long long frame = 0; !m.quit; ++frame) {
         const auto start = WallClock::now();
         const double real = Seconds(last, start);
         last = start;
-        if (frame > 0) m.timings.frame.Add(real);
+        if (frame > 0) {
+            m.timings.frame.Add(real);
+            m.timings.frameHistory.Add(real);
+        }
         const float delta =
             options.fixedFrameDelta > 0.0f
                 ? options.fixedFrameDelta
