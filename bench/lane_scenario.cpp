@@ -25,6 +25,7 @@ class Walker : public platform::Component {
     Walker(std::vector<glm::vec2> targets, int phase)
         : targets_(std::move(targets)), tick_(phase) {}
     std::size_t seen = 0;
+    std::size_t legs = 0;  // targets reached: how well the crowd flows
 
   protected:
     void Start() override {
@@ -35,6 +36,7 @@ class Walker : public platform::Component {
     void FixedUpdate() override {
         if (!agent_->PathPending() && agent_->RemainingDistance() < 3.0f) {
             index_ = (index_ + 1) % targets_.size();
+            ++legs;
             agent_->SetDestination(bench::At(targets_[index_]));
         } else if (++tick_ % kRepathTicks == 0) {
             agent_->SetDestination(bench::At(targets_[index_]));
@@ -80,7 +82,7 @@ void AddWalkers(platform::World& world, platform::Avoidance avoidance) {
 
 void BM_LaneScenario200Agents(benchmark::State& state) {
     if (!JungleMesh()) return state.SkipWithError("navmesh failed");
-    std::size_t seen = 0;
+    std::size_t seen = 0, legs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<platform::World>(platform::WorldOptions{1, 1.0f / 30.0f});
@@ -91,12 +93,17 @@ void BM_LaneScenario200Agents(benchmark::State& state) {
         state.ResumeTiming();
         for (int t = 0; t < kTicks; ++t) world->RunPhysicsStep();
         state.PauseTiming();
-        for (const Walker* w : world->FindComponents<Walker>()) seen += w->seen;
+        for (const Walker* w : world->FindComponents<Walker>()) {
+            seen += w->seen;
+            legs += w->legs;
+        }
         world.reset();
         state.ResumeTiming();
     }
     state.counters["per tick"] = benchmark::Counter(
         kTicks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["legs/agent"] =
+        benchmark::Counter(double(legs) / kAgents, benchmark::Counter::kAvgIterations);
     state.counters["seen/agent/tick"] = benchmark::Counter(double(seen) / double(kAgents * kTicks),
                                                            benchmark::Counter::kAvgIterations);
 }

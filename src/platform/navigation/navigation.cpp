@@ -82,14 +82,16 @@ void PlaceInPlace(dtCrowdAgent& ag, dtPolyRef ref, const glm::vec3& p) {
     ag.state = DT_CROWDAGENT_STATE_WALKING;
 }
 
-// One crowd avoidance parameter set per Avoidance value (its index is the set's number).
+// One crowd avoidance parameter set per Avoidance value (its index is the set's number). The
+// lane set was chosen on the lane-scenario benchmark (docs/architecture.md has the figures):
+// a closer neighbourhood and one ring of samples cost 40 % less with the same flow.
 struct AvoidanceSet {
     unsigned char divisions, rings, depth;  // adaptive velocity sampling
     float neighbourhood;                    // collision query range, in agent radii
 };
 constexpr AvoidanceSet kAvoidanceSets[] = {
     {5, 2, 2, 12.0f},  // Full
-    {5, 2, 1, 8.0f},   // Lane
+    {4, 1, 1, 6.0f},   // Lane
 };
 
 dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
