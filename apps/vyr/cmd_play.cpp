@@ -173,8 +173,9 @@ int RunPlay(const std::vector<std::string>& args) {
         work.mean * 1e3, work.p99 * 1e3, work.worst * 1e3);
     const platform::RenderStats& drawn = window->SceneRenderer().LastFrameStats();
     std::printf(
-        "vyr play: last frame drew %d cameras, %d meshes, %d lines, %d particles, %d sprites\n",
-        drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites);
+        "vyr play: last frame drew %d cameras, %d meshes, %d lines, %d particles, %d sprites in "
+        "%d draw calls\n",
+        drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites, drawn.drawCalls);
     if (!ok) {
         std::cerr << "vyr play: " << error << "\n";
         return 1;
