@@ -1,6 +1,9 @@
-// vyr map: loads a map, builds its navmesh and draws it top-down into a PNG (+z up, +x right):
+// vyr map: loads a map, builds its navmesh and draws it top-down into a PNG, turned as a player
+// of the chosen team sees it (their base at the bottom), in the game's colours:
 // areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
 // towers with their range, nexus, spawn points, the river monster and the navmesh polygons.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,9 +15,13 @@
 #include "content/map/map_builder.h"
 #include "content/map/map_loader.h"
 #include "content/map/map_vocabulary.h"
+#include "content/presentation/palette.h"
+#include "content/presentation/team_view.h"
+#include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
 #include "map_canvas.h"
 #include "options.h"
+#include "output_file.h"
 
 namespace {
 
@@ -28,39 +35,49 @@ constexpr int kMaxPixels = 16384;     // per side
 constexpr float kFitPixels = 880.0f;  // without --cell, the longer side of the map is this long
 constexpr float kUnbounded = 1e9f;
 
+// The game's palette, so the picture and the window agree.
+Rgb ToRgb(const glm::vec4& c) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
 Rgb AreaColour(std::uint32_t area) {
-    switch (area) {
-        case MapArea::Bush:
-            return {64, 168, 64};
-        case MapArea::Base:
-            return {118, 112, 128};
-        case MapArea::Jungle:
-            return {36, 84, 40};
-        case MapArea::River:
-            return {52, 112, 196};
-        case MapArea::Road:
-            return {196, 168, 116};
-        case MapArea::HeavenBaseArea:
-            return {232, 212, 128};
-        case MapArea::HellBaseArea:
-            return {168, 62, 50};
-        default:
-            return {200, 0, 200};  // an area without a colour: loud on purpose
-    }
+    return ToRgb(VYR::Content::Palette::AreaColor(area));
 }
 
-const Rgb kBackground{22, 22, 26}, kMarginColour{58, 58, 52}, kWall{96, 82, 66},
-    kWallEdge{34, 28, 22};
-const Rgb kHeaven{236, 238, 255}, kHell{255, 96, 64}, kHeroSpawn{255, 222, 60},
-    kMonster{196, 96, 255};
+const Rgb kBackground{22, 22, 26}, kMarginColour{58, 58, 52},
+    kWall = ToRgb(VYR::Content::Palette::kWall), kWallEdge{34, 28, 22};
+const Rgb kHeaven = ToRgb(VYR::Content::Palette::TeamColor(::Team::HEAVEN)),
+          kHell = ToRgb(VYR::Content::Palette::TeamColor(::Team::HELL)),
+          kHeroSpawn = ToRgb(VYR::Content::Palette::kHeroSpawn),
+          kMonster = ToRgb(VYR::Content::Palette::kRiverMonster);
 const Rgb kInk{16, 16, 16}, kText{236, 236, 236};
 
+/// World (x, z) to pixels, turned the way `team`'s player sees the map: the picture's right and
+/// up are that player's screen right and up.
 struct View {
-    glm::vec2 min, max;
+    glm::vec2 right, up;  // ground directions of the picture's right and up
+    glm::vec2 min, max;   // bounds along (right, up)
     float cell;
-    glm::vec2 Px(glm::vec2 p) const { return {(p.x - min.x) / cell, (max.y - p.y) / cell}; }
+
+    View(::Team team, glm::vec2 low, glm::vec2 high, float cellSize) : cell(cellSize) {
+        const glm::vec3 r = VYR::Content::ScreenRight(team), u = VYR::Content::ScreenUp(team);
+        right = {r.x, r.z};
+        up = {u.x, u.z};
+        const glm::vec2 a = Along(low), b = Along(high), c = Along({low.x, high.y}),
+                        d = Along({high.x, low.y});
+        min = glm::min(glm::min(a, b), glm::min(c, d));
+        max = glm::max(glm::max(a, b), glm::max(c, d));
+    }
+    glm::vec2 Along(glm::vec2 p) const { return {glm::dot(p, right), glm::dot(p, up)}; }
+    glm::vec2 Px(glm::vec2 p) const {
+        const glm::vec2 q = Along(p);
+        return {(q.x - min.x) / cell, (max.y - q.y) / cell};
+    }
     glm::vec2 Px(const glm::vec3& p) const { return Px(glm::vec2(p.x, p.z)); }
     float Len(float worldUnits) const { return worldUnits / cell; }
+    glm::vec2 Extent() const { return (max - min) / cell; }
     std::vector<glm::vec2> Px(const std::vector<glm::vec2>& poly) const {
         std::vector<glm::vec2> out;
         for (const glm::vec2& p : poly) out.push_back(Px(p));
@@ -137,18 +154,17 @@ void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map, f
         c.Disc(nexus, towerRadius * 1.8f + 2, kInk);
         c.Disc(nexus, towerRadius * 1.8f, colour);
         // The team's name goes with its nexus: a label of its own crowded the base.
-        label(nexus + glm::vec2(0, towerRadius * 1.8f + 10), team.name + " NEXUS");
+        label(nexus + glm::vec2(0, towerRadius * 1.8f + 10), team.name + " nexus");
         for (std::size_t lane = 0; lane < 3; ++lane) {
             const glm::vec2 p = v.Px(team.minionSpawns[lane].position);
             const float h = std::max(2.5f, v.Len(0.7f));
             c.FillRect(p - glm::vec2(h + 1.5f), p + glm::vec2(h + 1.5f), kInk);
             c.FillRect(p - glm::vec2(h), p + glm::vec2(h), colour);
             // Away from the nexus, so the three labels around it stay apart.
-            const glm::vec2 offset = team.minionSpawns[lane].position - team.nexus.position;
+            const glm::vec2 offset = p - nexus;
             const float length = glm::length(offset);
-            const glm::vec2 away = length > 1e-3f ? offset / length : glm::vec2(0, -1);
-            label(p + glm::vec2(away.x, -away.y) * (h + 16.0f),
-                  VYR::Content::kMinionSpawnNames[lane]);
+            const glm::vec2 away = length > 1e-3f ? offset / length : glm::vec2(0, 1);
+            label(p + away * (h + 16.0f), VYR::Content::kMinionSpawnNames[lane]);
         }
         for (const VYR::Content::MapPoint& s : team.heroSpawns) {
             c.Disc(v.Px(s.position), std::max(2.0f, v.Len(0.6f)) + 1.5f, kInk);
@@ -158,11 +174,11 @@ void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map, f
     const glm::vec2 monster = v.Px(map.riverMonster.position);
     c.Disc(monster, towerRadius * 1.4f + 1.5f, kInk);
     c.Disc(monster, towerRadius * 1.4f, kMonster);
-    label(monster + glm::vec2(0, towerRadius * 1.4f + 10), "RIVER MONSTER");
+    label(monster + glm::vec2(0, towerRadius * 1.4f + 10), "River monster");
 }
 
 void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::NavMesh& mesh,
-                int x0) {
+                int x0, ::Team team) {
     c.FillRect({float(x0), 0}, {float(c.Width()), float(c.Height())}, {30, 30, 34});
     float y = 16;
     const auto line = [&](std::string_view text, int scale = 2) {
@@ -179,14 +195,14 @@ void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::N
     y += 10;
     for (const VYR::Content::NamedArea& a : VYR::Content::kMapAreas) {
         c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, AreaColour(a.index));
-        c.Text({float(x0 + 44), y}, a.name, kText);
+        c.Text({float(x0 + 44), y}, a.label, kText);
         y += 24;
     }
     c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, kMarginColour);
-    c.Text({float(x0 + 44), y}, "UNWALKABLE EDGE", kText);
+    c.Text({float(x0 + 44), y}, "Unwalkable edge", kText);
     y += 24;
     c.FillRect({float(x0 + 14), y - 2}, {float(x0 + 34), y + 12}, kWall);
-    c.Text({float(x0 + 44), y}, "WALL", kText);
+    c.Text({float(x0 + 44), y}, "Wall", kText);
     y += 34;
     const auto symbol = [&](Rgb colour, std::string_view name) {
         c.Disc({float(x0 + 24), y + 5}, 6, kInk);
@@ -194,29 +210,37 @@ void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::N
         c.Text({float(x0 + 44), y}, name, kText);
         y += 24;
     };
-    symbol(kHeaven, "HEAVEN TOWER");
-    symbol(kHell, "HELL TOWER");
-    symbol(kHeroSpawn, "HERO SPAWN");
-    symbol(kMonster, "RIVER MONSTER");
+    symbol(kHeaven, "Heaven tower");
+    symbol(kHell, "Hell tower");
+    symbol(kHeroSpawn, "Hero spawn");
+    symbol(kMonster, "River monster");
     y += 6;
-    line("SQUARES: MINION SPAWNS");
-    line("RINGS: TOWER RANGE 8");
-    line("PALE LINES: LANE ROADS");
-    line("DARK LINES: NAVMESH");
+    line("Squares: minion spawns");
+    line("Rings: tower range 8");
+    line("Pale lines: lane roads");
+    line("Dark lines: navmesh");
+    line(std::string("As a ") + std::string(VYR::ToString(team)) + " player sees it");
 }
 
 int RunMap(const std::vector<std::string>& args) {
-    vyr_app::Options opts("map", "--png FILE [--cell N] [--map FILE]");
-    opts.Value("--png", "where to write the picture")
-        .Value("--cell",
+    vyr_app::Options opts("map");
+    opts.Required("--png FILE", "where to write the picture")
+        .Value("--cell N",
                "world units per pixel, from 0.05 to 2 (default: the map's longer side "
                "fits in 880 pixels)")
-        .Value("--map", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
+        .Value("--team TEAM", "draw the map as this team's player sees it: HEAVEN or HELL",
+               "HEAVEN")
+        .Value("--map FILE", "map file to draw", std::string(VYR_DATA_DIR) + "/maps/jungle.json");
     if (!opts.Parse(args)) return 2;
     if (opts.HelpShown()) return 0;
-    if (!opts.Has("--png") || opts.Get("--png").empty()) {
-        std::cerr << "vyr map: --png FILE is required (see 'vyr map --help')\n";
-        return 2;
+    const std::optional<std::string> teamName = opts.Choice("--team", {"HEAVEN", "HELL"});
+    if (!teamName) return 2;
+    const std::optional<::Team> team = VYR::ParseEnum<::Team>(*teamName);
+    const std::string png = opts.Get("--png");
+    // Before the navmesh is built: that takes a while, and the picture could not be kept.
+    if (std::string error = vyr_app::WritablePath(png); !error.empty()) {
+        std::cerr << "vyr map: " << png << ": " << error << "\n";
+        return 1;
     }
     std::optional<double> cell;
     if (opts.Has("--cell")) {
@@ -230,12 +254,16 @@ int RunMap(const std::vector<std::string>& args) {
         return 1;
     }
     platform::World world;
+    // A terminal shows one line rewritten with the progress; a pipe or a log gets one line.
+    const bool tty = isatty(fileno(stderr)) != 0;
+    if (!tty) std::fprintf(stderr, "vyr map: building the navmesh\n");
     const VYR::Content::MapBuildResult built =
-        VYR::Content::BuildMap(world, loaded.layout, [](float fraction, std::string_view stage) {
-            std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
-                         int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
+        VYR::Content::BuildMap(world, loaded.layout, [tty](float fraction, std::string_view stage) {
+            if (tty)
+                std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
+                             int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
         });
-    std::fprintf(stderr, "\n");
+    if (tty) std::fprintf(stderr, "\n");
     if (!built) {
         std::cerr << built.error;
         return 1;
@@ -248,8 +276,8 @@ int RunMap(const std::vector<std::string>& args) {
         const float longer = std::max(high.x - low.x, high.y - low.y);
         cell = std::clamp(double(longer / kFitPixels), 0.05, 2.0);
     }
-    const View view{low, high, float(*cell)};
-    const glm::vec2 extent = view.Px(glm::vec2(view.max.x, view.min.y));
+    const View view(*team, low, high, float(*cell));
+    const glm::vec2 extent = view.Extent();
     if (extent.x > kMaxPixels || extent.y > kMaxPixels) {
         std::cerr << "vyr map: the picture would be " << std::ceil(extent.x) << " x "
                   << std::ceil(extent.y) << " pixels (at most " << kMaxPixels
@@ -260,18 +288,17 @@ int RunMap(const std::vector<std::string>& args) {
     Canvas canvas(mapWidth + kLegendWidth, height, kBackground);
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
     DrawMarkers(canvas, view, map, float(mapWidth));
-    DrawLegend(canvas, map, *built.scene->navMesh, mapWidth);
-    if (std::string error = canvas.WritePng(opts.Get("--png")); !error.empty()) {
+    DrawLegend(canvas, map, *built.scene->navMesh, mapWidth, *team);
+    if (std::string error = canvas.WritePng(png); !error.empty()) {
         std::cerr << "vyr map: " << error << "\n";
         return 1;
     }
-    std::cout << "vyr map: wrote " << opts.Get("--png") << " (" << canvas.Width() << " x "
-              << canvas.Height() << " pixels, " << built.scene->navMesh->PolygonCount()
-              << " navmesh polygons)\n";
+    std::cout << "vyr map: wrote " << png << " (" << canvas.Width() << " x " << canvas.Height()
+              << " pixels, " << built.scene->navMesh->PolygonCount() << " navmesh polygons)\n";
     return 0;
 }
 
 const vyr_app::RegisterCommand kRegister{
-    {"map", "draw the map and its navmesh into a PNG (vyr map --png FILE [--cell N])", RunMap}};
+    {"map", "draw the map and its navmesh into a PNG (vyr map --png FILE [--team TEAM])", RunMap}};
 
 }  // namespace

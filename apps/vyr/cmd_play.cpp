@@ -1,7 +1,8 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
 // a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay. --frames and --screenshot make scripted runs;
-// at exit it prints where the local hero started and ended, and the mean frame times.
+// keys walk the hero, F1 shows the debug overlay, Escape quits. --frames and --screenshot make
+// scripted runs; at exit it prints where the local hero started and ended, and the mean frame
+// times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "command.h"
-#include "options.h"
+#include "match_options.h"
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -49,7 +50,7 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
             const glm::vec2 p = h->Position();
             const std::uint32_t layer = h->CurrentNavigationLayer();
             std::snprintf(text, sizeof text, "local hero at (%.1f, %.1f) on %s, %s", p.x, p.y,
-                          std::string(VYR::Content::AreaName(layer)).c_str(),
+                          std::string(VYR::Content::AreaLabel(layer)).c_str(),
                           h->IsMoving() ? "moving" : "standing");
             lines.push_back(text);
         }
@@ -62,40 +63,33 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
 }
 
 int RunPlay(const std::vector<std::string>& args) {
-    Options opt("play",
-                "[--hero Adae|Jelina] [--team HEAVEN|HELL] [--width W --height H] [--fullscreen] "
-                "[--frames N [--screenshot FILE]]");
-    opt.Value("--hero", "the player's hero: Adae or Jelina", "Adae")
-        .Value("--team", "the player's team: HEAVEN or HELL", "HEAVEN")
-        .Value("--width", "window width in points", "1280")
-        .Value("--height", "window height in points", "720")
+    Options opt("play");
+    AddMatchOptions(opt);
+    opt.Value("--width W", "window width in points", "1280")
+        .Value("--height H", "window height in points", "720")
         .Flag("--fullscreen", "fullscreen at the desktop's resolution")
-        .Value("--frames", "frames to run before closing (0: until the window is closed)", "0")
-        .Value("--screenshot", "write the last frame to this PNG file (needs --frames)")
-        .Value("--fps", "target frame rate when vsync is unavailable (0: as fast as possible)",
+        .Value("--frames N", "frames to run before closing (0: until the window is closed)", "0")
+        .Value("--screenshot FILE", "write the last frame to this PNG file (needs --frames)")
+        .Value("--fps F", "target frame rate when vsync is unavailable (0: as fast as possible)",
                "60")
-        .Value("--fixed-delta",
+        .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--seed", "seed of the world's random source", "1")
-        .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
-        .Value("--view", "main camera: follow (the hero) or overview (the whole map)", "follow")
+        .Value("--view MODE", "main camera: follow (the hero) or overview (the whole map)",
+               "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
         .Flag("--finish-phases",
               "debug: wait for the GL driver between the draw phases, so their timings are "
               "what each costs (slower)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
-    const auto hero = opt.Choice("--hero", {"Adae", "Jelina"});
-    const auto team = opt.Choice("--team", {"HEAVEN", "HELL"});
+    const auto choice = ReadMatchOptions(opt);
     const auto view = opt.Choice("--view", {"follow", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
-    const auto seed = opt.Integer("--seed", 0, INT64_MAX);
-    if (!hero || !team || !view || !width || !height || !frames || !fps || !fixedDelta || !seed)
-        return 2;
+    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta) return 2;
     if (opt.Has("--screenshot") && *frames == 0) {
         std::cerr
             << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
@@ -107,6 +101,7 @@ int RunPlay(const std::vector<std::string>& args) {
     wo.width = static_cast<int>(*width);
     wo.height = static_cast<int>(*height);
     wo.fullscreen = opt.Has("--fullscreen");
+    wo.quitOnEscape = true;  // until the front end's menus take the key
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
     if (!window) {
@@ -115,13 +110,10 @@ int RunPlay(const std::vector<std::string>& args) {
         return 1;
     }
 
-    platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
+    platform::World world(platform::WorldOptions{choice->seed});
     world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
     VYR::Content::PlaySceneOptions po;
-    po.match.dataRoot = opt.Has("--data") ? std::filesystem::path(opt.Get("--data"))
-                                          : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
-    po.match.hero = *hero == "Jelina" ? ::Heroes::Jelina : ::Heroes::Adae;
-    po.match.team = *team == "HELL" ? ::Team::HELL : ::Team::HEAVEN;
+    po.match = choice->match;
     po.overview = *view == "overview";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
@@ -137,7 +129,12 @@ int RunPlay(const std::vector<std::string>& args) {
     platform::CanvasUiDrawer ui(world);
     window->AddUiDrawer(outline);  // under the HUD
     window->AddUiDrawer(ui);
+    // On the right, under the corner overview: clear of the title band, the overview and the
+    // joystick.
     window->Overlay().visible = opt.Has("--overlay");
+    window->Overlay().anchor = {1.0f, VYR::Content::kHudTopRightClear};
+    window->Overlay().pivot = {1.0f, 0.0f};
+    window->Overlay().offset = {-14.0f, 0.0f};
     AddOverlayLines(window->Overlay(), world, local, ui);
 
     platform::RunOptions ro;

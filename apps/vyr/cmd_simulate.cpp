@@ -1,140 +1,192 @@
 // vyr simulate: runs the world headless through the real loop and scheduler.
 //
 // Deterministic results go to stdout (two runs with the same options print the same text);
-// progress and the wall-clock timing report go to stderr.
+// progress and the wall-clock timing report go to stderr. The run is a pipeline: read the
+// options, start the match, run the frames, report.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
 #include "content/bots/lane_walker_bot.h"
-#include "content/match/match_session.h"
 #include "content/match/shared_assets.h"
 #include "core/types/EnumNames.h"
-#include "options.h"
+#include "match_options.h"
 #include "platform/scene/world.h"
 
+namespace vyr_app {
 namespace {
 
-int RunSimulate(const std::vector<std::string>& args) {
-    vyr_app::Options opts(
-        "simulate",
-        "[--seconds N] [--seed S] [--hero Adae|Jelina] [--team HEAVEN|HELL] [--fps F] "
-        "[--report text|json]");
-    opts.Value("--seconds", "simulated seconds to run", "60")
-        .Value("--seed", "seed of the world's random source", "1")
-        .Value("--hero", "the local player's hero: Adae or Jelina", "Adae")
-        .Value("--team", "the local player's team: HEAVEN or HELL", "HEAVEN")
-        .Value("--bot",
+using VYR::Actor::Hero::VYR_Hero_Actor;
+
+struct SimulateSettings {
+    MatchChoice choice;
+    std::int64_t fps = 60;
+    long long frames = 0;  // whole frames of 1/fps seconds
+    bool json = false;
+    bool bot = true;
+    std::size_t lane = 1;  // Top, Mid, Bot
+    std::string laneName;
+    bool quiet = false;
+};
+
+struct Simulation {
+    platform::Ref<VYR_Hero_Actor> local;
+    platform::Ref<VYR::Content::LaneWalkerBot> walker;
+};
+
+/// Returns the settings, or the exit code when there is nothing to run (help, bad options).
+std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& args, int& exit) {
+    Options opts("simulate");
+    opts.Value("--seconds N", "simulated seconds to run", "60");
+    AddMatchOptions(opts);
+    opts.Value("--bot KIND",
                "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
                "or none",
                "lane")
-        .Value("--lane", "the lane the bot walks: Top, Mid or Bot", "Mid")
-        .Value("--data", "folder of the game's data files", VYR_DATA_DIR)
-        .Value("--fps", "fixed frames per second of the headless loop", "60")
-        .Value("--report", "report format: text or json", "text")
-        .Flag("--quiet", "no progress line");
-    if (!opts.Parse(args)) return 2;
-    if (opts.HelpShown()) return 0;
+        .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
+        .Value("--fps F", "fixed frames per second of the headless loop", "60")
+        .Value("--report FORMAT", "report format: text or json", "text")
+        .Flag("--quiet", "no progress line and no timing line");
+    exit = 2;
+    if (!opts.Parse(args)) return std::nullopt;
+    if (opts.HelpShown()) {
+        exit = 0;
+        return std::nullopt;
+    }
     const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
-    const auto seed = opts.Integer("--seed", 0, INT64_MAX);
     const auto fps = opts.Integer("--fps", 10, 1000);
     const auto report = opts.Choice("--report", {"text", "json"});
-    const auto hero = opts.Choice("--hero", {"Adae", "Jelina"});
-    const auto team = opts.Choice("--team", {"HEAVEN", "HELL"});
     const auto bot = opts.Choice("--bot", {"lane", "none"});
     const auto lane = opts.Choice("--lane", {"Top", "Mid", "Bot"});
-    if (!seconds || !seed || !fps || !report || !hero || !team || !bot || !lane) return 2;
+    const auto choice = ReadMatchOptions(opts);
+    if (!seconds || !fps || !report || !bot || !lane || !choice) return std::nullopt;
+    SimulateSettings s;
+    s.choice = *choice;
+    s.fps = *fps;
+    s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
+    s.json = *report == "json";
+    s.bot = *bot == "lane";
+    s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
+    s.laneName = *lane;
+    s.quiet = opts.Has("--quiet");
+    return s;
+}
 
-    platform::World world(platform::WorldOptions{static_cast<std::uint64_t>(*seed)});
-    VYR::Content::MatchOptions match;
-    match.dataRoot = opts.Has("--data") ? std::filesystem::path(opts.Get("--data"))
-                                        : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
-    match.hero = *hero == "Jelina" ? Heroes::Jelina : Heroes::Adae;
-    match.team = *team == "HELL" ? Team::HELL : Team::HEAVEN;
-    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, match);
+std::optional<Simulation> Start(platform::World& world, const SimulateSettings& s) {
+    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, s.choice.match);
     if (!start.localHero) {
         std::cerr << "vyr simulate: cannot start the match:\n" << start.error;
-        return 1;
+        return std::nullopt;
     }
-    platform::Ref<VYR::Actor::Hero::VYR_Hero_Actor> local(
-        start.localHero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>());
-    platform::Ref<VYR::Content::LaneWalkerBot> walker;
-    if (*bot == "lane") {
-        const std::size_t laneIndex = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
+    Simulation sim;
+    sim.local = platform::Ref<VYR_Hero_Actor>(start.localHero->GetComponent<VYR_Hero_Actor>());
+    if (s.bot) {
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map, match.team,
-                                          laneIndex);
-        walker = &b;
+        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
+                                          s.choice.match.team, s.lane);
+        sim.walker = &b;
     }
-    const float frameDelta = 1.0f / static_cast<float>(*fps);
-    const auto frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
-    const bool progress = !opts.Has("--quiet") && *seconds >= 60;
-    const bool tty = isatty(fileno(stderr)) != 0;
+    return sim;
+}
 
+double SimulatedSeconds(const SimulateSettings& s, long long frames) {
+    // From the count: a sum of float frame times drifts (86400 s read 86400.005).
+    return static_cast<double>(frames) / static_cast<double>(s.fps);
+}
+
+/// Runs every frame; returns the wall-clock seconds it took.
+double RunFrames(platform::World& world, const SimulateSettings& s) {
+    const float frameDelta = 1.0f / static_cast<float>(s.fps);
+    const double total = SimulatedSeconds(s, s.frames);
+    const bool progress = !s.quiet && total >= 60;
+    const bool tty = isatty(fileno(stderr)) != 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    long long nextReport = frames / 10;
-    for (long long f = 1; f <= frames; ++f) {
+    long long nextReport = s.frames / 10;
+    for (long long f = 1; f <= s.frames; ++f) {
         world.Step(frameDelta);
         if (progress && f == nextReport) {
             // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
             std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
-                         world.Time().time, *seconds);
-            nextReport += frames / 10;
+                         SimulatedSeconds(s, f), total);
+            nextReport += s.frames / 10;
         }
     }
     if (progress && tty) std::fprintf(stderr, "\n");
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
 
+void PrintReport(const platform::World& world, const SimulateSettings& s, const Simulation& sim) {
     const platform::Clock& clock = world.Time();
     const std::uint64_t hash = world.StateHash();
-    const auto* h = local.Get();
+    const double seconds = SimulatedSeconds(s, s.frames);
+    const VYR_Hero_Actor* h = sim.local.Get();
     const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
-    if (*report == "json") {
-        std::printf("{\"seed\": %" PRId64 ", \"simulatedSeconds\": %.3f, \"frames\": %" PRIu64
-                    ", \"physicsSteps\": %" PRIu64
+    const std::string team = h ? std::string(VYR::ToString(h->Team())) : "";
+    const auto* walker = sim.walker.Get();
+    if (s.json) {
+        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.6f, \"frames\": %" PRIu64
+                    ", \"fps\": %" PRId64 ", \"physicsSteps\": %" PRIu64
                     ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
-                    *seed, clock.time, clock.frameCount, clock.physicsStepCount,
+                    s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
                     world.Objects().size(), hash);
         if (h)
             std::printf(
                 ", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": "
-                "%d, "
-                "\"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
+                "%d, \"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
                 "\"position\": [%.2f, %.2f]}",
-                h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(),
-                h->CurrentLevel(), h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(),
-                h->HeroKills(), h->Deaths(), pos.x, pos.z);
+                h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
+                h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
         if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
         std::printf("}\n");
-    } else {
-        std::printf("seed %" PRId64 ": simulated %.3f s in %" PRIu64 " frames and %" PRIu64
-                    " physics steps, %zu objects\n",
-                    *seed, clock.time, clock.frameCount, clock.physicsStepCount,
-                    world.Objects().size());
-        if (h)
-            std::printf(
-                "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
-                "(%.2f, %.2f)\n",
-                h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(),
-                h->CurrentLevel(), h->CurrentGold(), h->HitPoint(), h->MaxHitPoint(),
-                h->HeroKills(), h->Deaths(), pos.x, pos.z);
-        if (walker)
-            std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
-                        lane->c_str());
-        std::printf("state hash %016" PRIx64 "\n", hash);
+        return;
     }
-    std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall,
-                 wall > 0 ? clock.time / wall : 0.0);
+    std::printf("seed %" PRIu64 ": simulated %.3f s in %" PRIu64 " frames of 1/%" PRId64
+                " s and %" PRIu64 " physics steps, %zu objects\n",
+                s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
+                world.Objects().size());
+    if (h)
+        std::printf(
+            "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
+            "(%.2f, %.2f)\n",
+            h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
+            h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+    if (walker)
+        std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
+                    s.laneName.c_str());
+    std::printf("state hash %016" PRIx64 "\n", hash);
+}
+
+int RunSimulate(const std::vector<std::string>& args) {
+    int exit = 0;
+    const std::optional<SimulateSettings> settings = ReadSettings(args, exit);
+    if (!settings) return exit;
+    platform::World world(platform::WorldOptions{settings->choice.seed});
+    const std::optional<Simulation> sim = Start(world, *settings);
+    if (!sim) return 1;
+    const double wall = RunFrames(world, *settings);
+    PrintReport(world, *settings, *sim);
+    // A full disk or a closed pipe must not pass for a written report.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
+        return 1;
+    }
+    if (!settings->quiet) {
+        const double seconds = SimulatedSeconds(*settings, settings->frames);
+        std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall,
+                     wall > 0 ? seconds / wall : 0.0);
+    }
     return 0;
 }
 
-const vyr_app::RegisterCommand kSimulate({"simulate", "run a match headless and print a report",
-                                          RunSimulate});
+const RegisterCommand kSimulate({"simulate", "run a match headless and print a report",
+                                 RunSimulate});
 
 }  // namespace
+}  // namespace vyr_app

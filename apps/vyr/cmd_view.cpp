@@ -227,16 +227,16 @@ void BuildScene(World& world) {
 }
 
 int RunView(const std::vector<std::string>& args) {
-    Options opt("view", "[--frames N] [--screenshot FILE] [--width W --height H] [--fullscreen]");
-    opt.Value("--frames", "frames to run before closing (0: until the window is closed)", "0")
-        .Value("--screenshot", "write the last frame to this PNG file (needs --frames)")
-        .Value("--width", "window width in points", "1280")
-        .Value("--height", "window height in points", "720")
+    Options opt("view");
+    opt.Value("--frames N", "frames to run before closing (0: until the window is closed)", "0")
+        .Value("--screenshot FILE", "write the last frame to this PNG file (needs --frames)")
+        .Value("--width W", "window width in points", "1280")
+        .Value("--height H", "window height in points", "720")
         .Flag("--fullscreen", "fullscreen at the desktop's resolution")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
-        .Value("--fixed-delta",
+        .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--fps", "target frame rate when vsync is unavailable (0: as fast as possible)",
+        .Value("--fps F", "target frame rate when vsync is unavailable (0: as fast as possible)",
                "60")
         .Flag("--print-input", "print every input event the window delivers");
     if (!opt.Parse(args)) return 2;

@@ -18,7 +18,8 @@ void PrintHelp() {
         << "vyr: a touch-controlled team arena game\n\nusage: vyr COMMAND [OPTIONS]\n\ncommands:\n";
     for (const auto& c : vyr_app::Commands())
         std::cout << "  " << c.name << "\n      " << c.summary << "\n";
-    std::cout << "\n'vyr COMMAND --help' describes a command's options.\n";
+    std::cout << "\n'vyr COMMAND --help' describes a command's options; 'vyr --version' prints "
+                 "the version.\n";
 }
 }  // namespace
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp();
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version" || args[0] == "version") {
+        std::cout << "vyr " << VYR_VERSION << "\n";
+        return 0;
     }
     for (const auto& c : vyr_app::Commands())
         if (c.name == args[0]) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));

@@ -31,7 +31,8 @@ class Canvas {
     void Line(glm::vec2 a, glm::vec2 b, Rgb colour, float width = 1.0f, float alpha = 1.0f);
     void Disc(glm::vec2 centre, float radius, Rgb colour, float alpha = 1.0f);
     void FillRect(glm::vec2 min, glm::vec2 max, Rgb colour, float alpha = 1.0f);
-    /// Upper-case letters, digits and " -.:/_"; each glyph is 3 x 5 cells of `scale` pixels.
+    /// Letters (drawn upper-case), digits and " -.:/_(),"; each glyph is 3 x 5 cells of `scale`
+    /// pixels.
     void Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scale = 2);
     static int TextWidth(std::string_view text, int scale = 2) {
         return int(text.size()) * 4 * scale - scale;

@@ -1,26 +1,77 @@
 #include "options.h"
 
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <iostream>
+#include <type_traits>
 
 namespace vyr_app {
 
-Options::Options(std::string command, std::string usage)
-    : command_(std::move(command)), usage_(std::move(usage)) {}
+namespace {
 
-Options& Options::Value(const std::string& name, const std::string& help,
-                        const std::string& fallback) {
+template <typename T>
+std::optional<T> ParseStrict(std::string_view text) {
+    // from_chars refuses leading spaces and '+', and reads "0x10" as 0 followed by junk; the
+    // first-digit check also refuses "inf", "nan" and ".5".
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= first || text[first] < '0' || text[first] > '9') return std::nullopt;
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+    return ParseStrict<double>(text);
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    return ParseStrict<std::int64_t>(text);
+}
+
+Options::Options(std::string command) : command_(std::move(command)) {}
+
+Options& Options::Declare(const std::string& declaration, Spec spec) {
+    const std::size_t space = declaration.find(' ');
+    const std::string name = declaration.substr(0, space);
+    if (!spec.flag)
+        spec.metavar = space == std::string::npos ? "VALUE" : declaration.substr(space + 1);
     order_.push_back(name);
-    specs_[name] = Spec{help, fallback, false};
+    specs_[name] = std::move(spec);
     return *this;
 }
 
+Options& Options::Value(const std::string& declaration, const std::string& help,
+                        const std::string& fallback) {
+    return Declare(declaration, Spec{"", help, fallback, false, false});
+}
+
+Options& Options::Required(const std::string& declaration, const std::string& help) {
+    return Declare(declaration, Spec{"", help, "", false, true});
+}
+
 Options& Options::Flag(const std::string& name, const std::string& help) {
-    order_.push_back(name);
-    specs_[name] = Spec{help, "", true};
-    return *this;
+    return Declare(name, Spec{"", help, "", true, false});
+}
+
+bool Options::Fail(const std::string& message) const {
+    std::cerr << "vyr " << command_ << ": " << message << "\n";
+    return false;
 }
 
 bool Options::Parse(const std::vector<std::string>& args) {
@@ -39,28 +90,23 @@ bool Options::Parse(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         auto it = specs_.find(arg);
-        if (it == specs_.end()) {
-            std::cerr << "vyr " << command_ << ": unknown option '" << args[i] << "' (see 'vyr "
-                      << command_ << " --help')\n";
-            return false;
-        }
+        if (it == specs_.end())
+            return Fail("unknown option '" + args[i] + "' (see 'vyr " + command_ + " --help')");
         if (it->second.flag) {
-            if (inlineValue) {
-                std::cerr << "vyr " << command_ << ": option " << arg << " takes no value\n";
-                return false;
-            }
+            if (inlineValue) return Fail("option " + arg + " takes no value");
             values_[arg] = "1";
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= args.size()) {
-                std::cerr << "vyr " << command_ << ": option " << arg << " needs a value\n";
-                return false;
-            }
+            if (i + 1 >= args.size()) return Fail("option " + arg + " needs a value");
             value = args[++i];
         }
         values_[arg] = value;
     }
+    for (const auto& name : order_)
+        if (specs_.at(name).required && Get(name).empty())
+            return Fail(name + " " + specs_.at(name).metavar + " is required (see 'vyr " +
+                        command_ + " --help')");
     return true;
 }
 
@@ -76,9 +122,8 @@ bool Options::Has(const std::string& name) const {
 
 std::optional<double> Options::Number(const std::string& name, double min, double max) const {
     const std::string text = Get(name);
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !(v >= min && v <= max)) {
+    const std::optional<double> v = ParseNumber(text);
+    if (!v || !(*v >= min && *v <= max)) {
         std::cerr << "vyr " << command_ << ": " << name << " expects a number from " << min
                   << " to " << max << ", got '" << text << "'\n";
         return std::nullopt;
@@ -89,10 +134,8 @@ std::optional<double> Options::Number(const std::string& name, double min, doubl
 std::optional<std::int64_t> Options::Integer(const std::string& name, std::int64_t min,
                                              std::int64_t max) const {
     const std::string text = Get(name);
-    std::int64_t v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || v < min ||
-        v > max) {
+    const std::optional<std::int64_t> v = ParseInteger(text);
+    if (!v || *v < min || *v > max) {
         std::cerr << "vyr " << command_ << ": " << name << " expects a whole number from " << min
                   << " to " << max << ", got '" << text << "'\n";
         return std::nullopt;
@@ -104,18 +147,28 @@ std::optional<std::string> Options::Choice(const std::string& name,
                                            const std::vector<std::string>& choices) const {
     const std::string text = Get(name);
     for (const auto& c : choices)
-        if (c == text) return text;
+        if (SameIgnoringCase(c, text)) return c;
     std::cerr << "vyr " << command_ << ": " << name << " expects one of";
     for (const auto& c : choices) std::cerr << " " << c;
     std::cerr << ", got '" << text << "'\n";
     return std::nullopt;
 }
 
-void Options::PrintUsage() const {
-    std::cout << "usage: vyr " << command_ << " " << usage_ << "\n\noptions:\n";
+std::string Options::UsageLine() const {
+    std::string line = "vyr " + command_;
     for (const auto& name : order_) {
         const Spec& s = specs_.at(name);
-        std::cout << "  " << name << (s.flag ? "" : " VALUE") << "\n      " << s.help;
+        const std::string part = s.flag ? name : name + " " + s.metavar;
+        line += s.required ? " " + part : " [" + part + "]";
+    }
+    return line;
+}
+
+void Options::PrintUsage() const {
+    std::cout << "usage: " << UsageLine() << "\n\noptions:\n";
+    for (const auto& name : order_) {
+        const Spec& s = specs_.at(name);
+        std::cout << "  " << name << (s.flag ? "" : " " + s.metavar) << "\n      " << s.help;
         if (!s.flag && !s.fallback.empty()) std::cout << " (default: " << s.fallback << ")";
         std::cout << "\n";
     }

@@ -1,24 +1,36 @@
 // A small, strict option parser for the subcommands: unknown options and bad values are errors.
+//
+// An option is declared as "--name" or "--name METAVAR" (the word shown for its value); the
+// usage line of --help is built from the declarations, so it lists every option there is.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyr_app {
 
+/// The one number syntax of every option: an optional '-', decimal digits, for `double` also a
+/// fraction and an exponent; nothing before or after (no spaces, no '+', no hexadecimal, no
+/// "inf" or "nan"). Returns nullopt on anything else, or when the value does not fit.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+
 class Options {
   public:
-    /// `usage` is printed by --help. Each option is "--name"; flags take no value.
-    Options(std::string command, std::string usage);
-    Options& Value(const std::string& name, const std::string& help,
+    explicit Options(std::string command);
+    /// An option with a value; `declaration` is "--name METAVAR".
+    Options& Value(const std::string& declaration, const std::string& help,
                    const std::string& fallback = "");
+    /// A value option that must be given (shown without brackets in the usage line).
+    Options& Required(const std::string& declaration, const std::string& help);
     Options& Flag(const std::string& name, const std::string& help);
 
     /// Parses; on --help prints usage and sets HelpShown. Returns false (after printing a
-    /// message to stderr) on an unknown option or a missing value.
+    /// message to stderr) on an unknown option, a missing value or a missing required option.
     bool Parse(const std::vector<std::string>& args);
     bool HelpShown() const { return helpShown_; }
 
@@ -28,19 +40,26 @@ class Options {
     std::optional<double> Number(const std::string& name, double min, double max) const;
     std::optional<std::int64_t> Integer(const std::string& name, std::int64_t min,
                                         std::int64_t max) const;
-    /// Reads an option that must be one of `choices`.
+    /// Reads an option that must be one of `choices`, in any letter case; returns the choice as
+    /// spelt in `choices`.
     std::optional<std::string> Choice(const std::string& name,
                                       const std::vector<std::string>& choices) const;
+    /// "vyr COMMAND [--a N] [--flag] --required FILE": every declared option, in order.
+    std::string UsageLine() const;
     void PrintUsage() const;
 
   private:
     struct Spec {
+        std::string metavar;  // empty for flags
         std::string help;
         std::string fallback;
         bool flag = false;
+        bool required = false;
     };
+    Options& Declare(const std::string& declaration, Spec spec);
+    bool Fail(const std::string& message) const;
+
     std::string command_;
-    std::string usage_;
     std::vector<std::string> order_;
     std::map<std::string, Spec> specs_;
     std::map<std::string, std::string> values_;

@@ -61,7 +61,10 @@ TEST(DamageDealerCatalog, BadFilesNameFileAndField) {
         R"("ability": [{"name": "F", "formula": "FlatTrue", "DamageType": "TRUE"}])";
     const std::string goodMaster =
         R"("master": {"PhysicalDamage": "P", "MagicalDamage": "M", "TrueDamage": "T"})";
-    const std::string goodUnits = R"({"units": {"Adae": "P"}})";
+    const std::string goodUnits =
+        R"({"units": {"Adae": "P", "Jelina": "M", "MeleeMinion": "P", "CasterMinion": "M",
+                      "Tower": "P", "RiverMonster": "P"}})";
+    const std::string goodDealers = "{" + goodAuto + ", " + goodAbility + ", " + goodMaster + "}";
     const std::vector<BadCase> cases = {
         {"unknown damage type",
          R"({"autoAttack": [{"name": "P", "formula": "Physical", "DamageType": "FIRE"}], )" +
@@ -97,6 +100,20 @@ TEST(DamageDealerCatalog, BadFilesNameFileAndField) {
          {"units.json: /units/Adae: no auto-attack asset named \"Laser\"",
           "units.json: /units/Tower: expected the name of an auto-attack asset, got 3"}},
         {"syntax error", "{ nope", goodUnits, {"dealers.json"}},
+        {"no units at all",
+         goodDealers,
+         R"({"units": {}})",
+         {"units.json: /units/Adae: missing field",
+          "units.json: /units/RiverMonster: missing field"}},
+        {"unknown unit kind",
+         goodDealers,
+         R"({"units": {"Adae": "P", "Jelina": "M", "MeleeMinion": "P", "CasterMinion": "M",
+                       "Tower": "P", "RiverMonster": "P", "Dragon": "P"}})",
+         {"units.json: /units/Dragon: unknown unit kind (expected one of Adae, Jelina,"}},
+        {"misspelled key",
+         goodDealers,
+         R"({"unit": {"Adae": "P"}})",
+         {"units.json: /units: missing field", "units.json: /unit: unknown key"}},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "content/match/shared_assets.h"
 #include "core/events/VYR_DeathEventListener.h"
 #include "factories/hero/hero_stand_ins.h"
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -129,3 +130,51 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
 }
 
 }  // namespace
+
+namespace {
+struct SeededHit {
+    bool critical = false;
+    std::uint64_t hash = 0;
+};
+
+// Adae strikes Jelina once, with even odds of a critical hit, in a world of this seed.
+SeededHit StrikeOnce(std::uint64_t seed) {
+    platform::World world{{.seed = seed}};
+    EXPECT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    SharedAssets& assets = *SharedAssets::Of(world);
+    BuildMatchLogic(world);
+    auto spawn = [&](::Heroes hero, HeroControl control, ::Team team) -> VYR_Hero_Actor& {
+        if (team == ::Team::HEAVEN)
+            assets.loadingData->SetHumanTeam();
+        else
+            assets.loadingData->SetEvilTeam();
+        return *world.Instantiate(HeroObjectTemplate(assets, hero, control), glm::vec3(0))
+                    .GetComponent<VYR_Hero_Actor>();
+    };
+    VYR_Hero_Actor& adae = spawn(::Heroes::Adae, HeroControl::Player, ::Team::HEAVEN);
+    VYR_Hero_Actor& jelina = spawn(::Heroes::Jelina, HeroControl::AI, ::Team::HELL);
+    world.Step(1.0f / 60);
+    adae.SetCriticalDamageChance(50);
+    platform::LogCapture log;
+    assets.adae.autoAttackDamage->ApplyDamage(&adae, &jelina);
+    return {log.Contains("CritHit"), world.StateHash()};
+}
+}  // namespace
+
+// The state hash sees the random source and every unit's state: seeds whose hits differ give
+// different hashes, and so do seeds whose hits agree but whose next draws do not. (Below 100 %
+// the critical bonus rounds to nothing, so a critical hit here differs only in its draw.)
+TEST(HeroFightDeterminism, SeedsThatDivergeGiveDifferentHashes) {
+    std::vector<SeededHit> critical, plain;
+    for (std::uint64_t seed = 1; seed <= 16 && (critical.size() < 2 || plain.size() < 2); ++seed)
+        if (const SeededHit hit = StrikeOnce(seed); hit.critical)
+            critical.push_back(hit);
+        else
+            plain.push_back(hit);
+    ASSERT_GE(critical.size(), 2u);
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_NE(critical[0].hash, plain[0].hash);     // a critical hit and a plain one
+    EXPECT_NE(critical[0].hash, critical[1].hash);  // the same hit, different draws to come
+    EXPECT_NE(plain[0].hash, plain[1].hash);
+    EXPECT_EQ(StrikeOnce(3).hash, StrikeOnce(3).hash);
+}

@@ -2,6 +2,7 @@
 // the way the match loader does it, through the scene's hero spawner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "actors/hero/VYR_AI_Hero_Actor.h"
@@ -9,6 +10,7 @@
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
+#include "content/match/match_session.h"
 #include "content/match/shared_assets.h"
 #include "core/TestFighter.h"
 #include "core/types/EnumNames.h"
@@ -16,6 +18,7 @@
 #include "factories/spawning/VYR_HeroSpawnPosition_Controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scenes/scene_manager.h"
+#include "support/temp_dir.h"
 
 using namespace VYR::Content;
 using VYR::Actor::Hero::VYR_Hero_Actor;
@@ -156,3 +159,26 @@ TEST_F(MatchScenario, NoSharedAssetsMeansAnEmptySceneAndAnError) {
 }
 
 }  // namespace
+
+// A map that loads but cannot be built: the match's start error is the real cause, with the
+// file and the field, not the missing spawner that follows from it.
+TEST(MatchStart, AMapThatCannotBeBuiltIsTheStartError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad_spawn_off_navmesh.json", "/teams/HELL/heroSpawns/0: not on the walkable ground"},
+        {"bad_navmesh_too_large.json", "/navigation: the ground is too large for cell size"},
+    };
+    for (const auto& [fixture, expected] : cases) {
+        TempDir root;
+        std::filesystem::copy(VYR_DATA_DIR, root.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path map = root.Path() / "maps" / "jungle.json";
+        std::filesystem::copy_file(std::string(VYR_TEST_DATA_DIR) + "/maps/" + fixture, map,
+                                   std::filesystem::copy_options::overwrite_existing);
+        platform::World world;
+        const MatchStart start = StartMatch(world, {.dataRoot = root.Path()});
+        EXPECT_EQ(start.localHero, nullptr) << fixture;
+        EXPECT_NE(start.error.find(map.string() + ": " + expected), std::string::npos)
+            << start.error;
+        EXPECT_EQ(start.error.find("hero spawner"), std::string::npos) << start.error;
+        EXPECT_TRUE(!start.error.empty() && start.error.back() == '\n') << start.error;
+    }
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/hero_file.h"
 #include "core/TestFighter.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
@@ -15,7 +16,6 @@
 
 using namespace VYR::Factory;
 using VYR::Actor::Hero::VYR_Hero_Actor;
-using VYR::Actor::Hero::Factory::ParseHeroDataTemplate;
 using VYR::Actor::Hero::Factory::VYR_SO_Hero_Factory;
 using VYR::Actor::Hero::Factory::VYR_SO_HeroDataTemplate;
 using VYR::Maps::VYR_SO_Targettable_Map;
@@ -121,17 +121,19 @@ class HeroFactoryTest : public FactoryTest {
         levels = levelResult.asset;
     }
     std::shared_ptr<const VYR_SO_HeroDataTemplate> Hero(platform::AssetStore& store,
-                                                        const char* file) {
-        auto hero = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
+                                                        const char* file, std::string name) {
+        auto hero = store.Load<VYR::Content::HeroFile>(
+            file, [name](const auto& r) { return VYR::Content::ParseHeroFile(r, name); });
         EXPECT_TRUE(hero) << hero.error;
-        return hero.asset;
+        if (!hero) return nullptr;
+        return std::shared_ptr<const VYR_SO_HeroDataTemplate>(hero.asset, &hero->data);
     }
     platform::AssetStore data{VYR_DATA_DIR};
     std::shared_ptr<const VYR::InGameLevels::VYR_SO_LevelSystem> levels;
 };
 
 TEST_F(HeroFactoryTest, FillsLevelGoldPayoutsAttackAndManaThenPlacesTheHero) {
-    auto jelina = Hero(data, "heroes/jelina.json");
+    auto jelina = Hero(data, "heroes/jelina.json", "Jelina");
     ASSERT_TRUE(jelina);
     VYR_SO_Hero_Factory factory(RecordingTemplate<VYR_Hero_Actor>(trace, subs), map);
     VYR_Hero_Actor* hero = factory.InstantiateWithTemplate(world, *jelina, *levels, {3, 0, -7});
@@ -165,7 +167,7 @@ TEST_F(HeroFactoryTest, FillsLevelGoldPayoutsAttackAndManaThenPlacesTheHero) {
 
 TEST_F(HeroFactoryTest, AHeroOnTheNavMeshIsPlacedThroughItsAgent) {
     world.AddService<platform::Navigation>().SetNavMesh(nav_test::Mesh());
-    auto jelina = Hero(data, "heroes/jelina.json");
+    auto jelina = Hero(data, "heroes/jelina.json", "Jelina");
     ASSERT_TRUE(jelina);
     VYR_SO_Hero_Factory factory({"walking hero",
                                  [](platform::GameObject& o) {
@@ -182,7 +184,7 @@ TEST_F(HeroFactoryTest, AHeroOnTheNavMeshIsPlacedThroughItsAgent) {
 
 TEST_F(HeroFactoryTest, HeroWithoutManaKeepsAnEmptyPool) {
     platform::AssetStore fixtures(std::string(VYR_TEST_DATA_DIR) + "/heroes");
-    auto manaless = Hero(fixtures, "no_mana.json");
+    auto manaless = Hero(fixtures, "no_mana.json", "Manaless");
     ASSERT_TRUE(manaless);
     VYR_SO_Hero_Factory factory(RecordingTemplate<VYR_Hero_Actor>(trace, subs), map);
     VYR_Hero_Actor* hero = factory.InstantiateWithTemplate(world, *manaless, *levels, {});

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "content/heroes/hero_object_settings.h"
+#include "content/heroes/hero_file.h"
 #include "content/match/shared_assets.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
@@ -19,9 +19,15 @@ using EHasMana = VYR_SO_HeroDataTemplate::EHasMana;
 
 namespace {
 
+// The stat template of a whole hero file, which must name `hero`.
 platform::AssetResult<VYR_SO_HeroDataTemplate> LoadHero(platform::AssetStore& store,
-                                                        const std::string& file) {
-    return store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
+                                                        const std::string& file,
+                                                        std::string_view hero = "Adae") {
+    auto loaded = store.Load<VYR::Content::HeroFile>(file, [hero](const platform::JsonReader& r) {
+        return VYR::Content::ParseHeroFile(r, hero);
+    });
+    if (!loaded) return {nullptr, loaded.error};
+    return {std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data), {}};
 }
 
 TEST(HeroData, AuthoredHeroesAndLevelTableLoadAndPassTheGrowthChecks) {
@@ -32,7 +38,7 @@ TEST(HeroData, AuthoredHeroesAndLevelTableLoadAndPassTheGrowthChecks) {
     EXPECT_LE(levels->MaxLevel(), 18);
 
     auto adae = LoadHero(store, "heroes/adae.json");
-    auto jelina = LoadHero(store, "heroes/jelina.json");
+    auto jelina = LoadHero(store, "heroes/jelina.json", "Jelina");
     ASSERT_TRUE(adae) << adae.error;
     ASSERT_TRUE(jelina) << jelina.error;
     EXPECT_EQ(adae->HeroName, "Adae");
@@ -54,7 +60,6 @@ TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
     auto adae = LoadHero(store, "heroes/adae.json");
     ASSERT_TRUE(adae) << adae.error;
     const auto& h = adae->DamageableTemplate;
-    EXPECT_EQ(h.Team, Team::HEAVEN);
     EXPECT_EQ(h.MaxHitPoint, 650);
     EXPECT_FLOAT_EQ(h.CrowdControlResistance, 12.0f);
     EXPECT_FLOAT_EQ(h.Courage, 14.0f);
@@ -71,12 +76,12 @@ TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
     EXPECT_EQ(m.ManaRegenerationDelay, 1);
     EXPECT_EQ(m.ManaScaling, 20);
 
-    auto object = store.Load<VYR::Content::HeroObjectSettings>(
-        "heroes/adae.json", VYR::Content::ParseHeroObjectSettings);
-    ASSERT_TRUE(object) << object.error;
-    EXPECT_FLOAT_EQ(object->Speed, 3.6f);
-    EXPECT_EQ(object->ExperienceOnDeath, 100);
-    EXPECT_EQ(object->GoldOnDeath, 300);
+    auto file = store.Load<VYR::Content::HeroFile>(
+        "heroes/adae.json", [](const auto& r) { return VYR::Content::ParseHeroFile(r, "Adae"); });
+    ASSERT_TRUE(file) << file.error;
+    EXPECT_FLOAT_EQ(file->object.Speed, 3.6f);
+    EXPECT_EQ(file->object.ExperienceOnDeath, 100);
+    EXPECT_EQ(file->object.GoldOnDeath, 300);
 }
 
 TEST(HeroData, BadHeroFilesStopLoadingWithTheFileAndField) {
@@ -94,8 +99,13 @@ TEST(HeroData, BadHeroFilesStopLoadingWithTheFileAndField) {
         {"has_mana_unknown.json", {"/HasMana: expected one of YES, NO, got \"MAYBE\""}},
         {"mana_required.json",
          {"/ManaUserTemplate/MaxMana: expected an integer from 1 to", "got 0"}},
-        {"unknown_team.json",
-         {"/DamageableTemplate/Team: expected one of NEUTRAL, HEAVEN, HELL, got \"EARTH\""}},
+        {"has_team.json", {"/DamageableTemplate/Team: a hero file has no team"}},
+        {"wrong_hero_name.json",
+         {"/HeroName: expected \"Adae\" (the hero this file describes), got \"Zed\""}},
+        {"misspelled_keys.json",
+         {"/DamageableTemplate/MaxHitPoints: unknown key", "/HeroObject/heigth: unknown key",
+          "/DamageableTemplate/MaxHitPoint: missing field"}},
+        {"duplicate_key.json", {"/DamageDealerTemplate/PhysicalDamage: duplicate key"}},
     };
     for (const Case& c : cases) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/heroes");
@@ -112,7 +122,7 @@ TEST(HeroData, BadHeroFilesStopLoadingWithTheFileAndField) {
 
 TEST(HeroData, AHeroWithoutManaMayHaveAnEmptyPool) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/heroes");
-    auto hero = LoadHero(store, "no_mana.json");
+    auto hero = LoadHero(store, "no_mana.json", "Manaless");
     ASSERT_TRUE(hero) << hero.error;
     EXPECT_EQ(hero->HasMana, EHasMana::NO);
 }
@@ -152,6 +162,7 @@ TEST(LevelTable, BadTablesStopLoading) {
         {"empty.json", "/experiencePerLevel: expected at least 1 entries, got 0"},
         {"negative_entry.json", "/experiencePerLevel/1: expected an integer from 1 to"},
         {"not_an_array.json", "/experiencePerLevel: expected an array, got 100"},
+        {"too_many_levels.json", "/experiencePerLevel: expected at most 1000 entries, got 1001"},
     };
     for (const auto& [file, expected] : cases) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/levels");
@@ -197,6 +208,16 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
               std::string::npos)
         << errors;
     EXPECT_EQ(VYR::Content::SharedAssets::Of(world), nullptr);
+
+    // A level table far too long is the table's fault, not the heroes' whose growth it would
+    // carry past every limit.
+    std::ofstream(root.Path() / "levels.json")
+        << nlohmann::json{{"experiencePerLevel", std::vector<int>(2'000'000, 100)}}.dump();
+    const std::string tooLong = VYR::Content::SharedAssets::Install(world, root.Path());
+    EXPECT_NE(tooLong.find("levels.json: /experiencePerLevel: expected at most 1000 entries"),
+              std::string::npos)
+        << tooLong.substr(0, 300);
+    EXPECT_EQ(tooLong.find("adae.json"), std::string::npos) << tooLong.substr(0, 300);
 
     platform::World good;
     EXPECT_EQ(VYR::Content::SharedAssets::Install(good, VYR_DATA_DIR), "");

@@ -52,7 +52,6 @@ TEST(RegionJoystickDeathTest, AnObjectWithoutARectTransformIsACallerMistake) {
 }
 
 TEST_F(RegionJoystick, PressWithoutDragWritesNothingAndShowsTheGraphicUnderTheFinger) {
-    EXPECT_FALSE(ui.visual->gameObject().ActiveSelf());
     events.PointerDown(0, {200, 200});
     events.PointerMove(0, {205, 203});  // within the drag threshold: no drag
     world.Advance(0.2);

@@ -108,15 +108,17 @@ TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
         const char* expected;
     };
     const Case cases[] = {
-        {"overflow.json", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"overflow.json",
+         "overflow.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"garbage.json", "not valid JSON"},
         {"bad_utf8.json", "not valid JSON"},
         {"deep.json",
-         "/name: expected a non-empty string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
-        {"folder.json", "folder.json: /: is not a regular file"},
-        {"pipe.json", "pipe.json: /: is not a regular file"},
-        {"huge.json", "huge.json: /: is 67108865 bytes long (data files are at most 67108864)"},
-        {"missing.json", "missing.json: /: cannot open the file"},
+         "deep.json: /name/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: "
+         "nested more than 32 levels deep"},
+        {"folder.json", "folder.json: is not a regular file"},
+        {"pipe.json", "pipe.json: is not a regular file"},
+        {"huge.json", "huge.json: is 67108865 bytes long (this file may be at most 67108864)"},
+        {"missing.json", "missing.json: cannot open the file"},
     };
     AssetStore store(root);
     for (const Case& c : cases) {
@@ -139,4 +141,47 @@ TEST(JsonReader, IntegersBeyondTheInt64RangeNeverWrapIntoRange) {
               "n.json: /v: expected an integer from -10 to 10, got 18446744073709551615");
     EXPECT_EQ(errors.Messages()[1],
               "n.json: /list/1: expected an integer from -10 to 10, got 18446744073709551611");
+}
+
+// What a loader would otherwise accept without a word: a misspelled key falling back to its
+// default, the later of two equal keys winning, a value quoted in full or over several lines.
+TEST(AssetStore, SilentlyAcceptedDataIsAnError) {
+    const std::string good = R"("name":"x","side":"Left","levels":[1])";
+    struct Case {
+        std::string json;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"({"stats":{"hp":5,"speed":1,"sped":2},)" + good + "}", "/stats/sped: unknown key"},
+        {R"({"stats":{"hp":5,"speed":1},"Name":"y",)" + good + "}", "/Name: unknown key"},
+        {R"({"stats":{"hp":5,"hp":7,"speed":1},)" + good + "}", "/stats/hp: duplicate key"},
+        {R"({"stats":{"hp":5,"speed":1},"levels":[{"a":1,"a":2}],"name":"x","side":"Left"})",
+         "/levels/0/a: duplicate key"},
+        {R"({"stats":{"hp":5,"speed":1},"name":"x","levels":[1],"side":"Up\nDown"})",
+         R"(/side: expected one of Left, Right, got "Up\nDown")"},
+        {R"({"stats":{"hp":5,"speed":1},"name":"x","levels":[1],"side":")" +
+             std::string(100000, 'L') + R"("})",
+         "/side: expected one of Left, Right, got \"" + std::string(36, 'L') + "...\n"},
+        {R"({"stats":{"hp":5,"speed":1},)" + good + R"(,"a\nb":1})", R"(/"a\nb": unknown key)"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Write(dir.Path() / "bad.json", c.json);
+        AssetStore store(dir.Path());
+        auto r = store.Load<Sample>("bad.json", ParseSample);
+        EXPECT_FALSE(r) << c.json.substr(0, 80);
+        EXPECT_NE(r.error.find("bad.json: " + c.expected), std::string::npos) << r.error;
+        // One line per message, none of them long.
+        for (std::size_t start = 0, end; (end = r.error.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            EXPECT_LT(end - start, 200u) << r.error.substr(start, 200);
+    }
+}
+
+TEST(JsonReader, ArraysOverTheirLimitAreRejectedBeforeTheirElementsAreRead) {
+    const nlohmann::json doc = nlohmann::json::parse(R"({"list": [1, 2, "three"]})");
+    JsonErrors errors("n.json");
+    EXPECT_TRUE(JsonReader(doc, "", errors).IntArray("list", 0, 9, 0, 2).empty());
+    ASSERT_EQ(errors.Messages().size(), 1u);
+    EXPECT_EQ(errors.Messages()[0], "n.json: /list: expected at most 2 entries, got 3");
 }

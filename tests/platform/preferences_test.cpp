@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/log/log.h"
 #include "support/temp_dir.h"
@@ -15,6 +17,22 @@ namespace {
 void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p) << text;
+}
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::stringstream s;
+    s << std::ifstream(p).rdbuf();
+    return s.str();
+}
+
+// Runs `body` in a child process and returns its exit status (0 when it returned true).
+template <class Body>
+int InChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body() ? 0 : 1);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 }  // namespace
 
@@ -34,7 +52,8 @@ TEST(Preferences, MissingKeyReadsZeroAndValuesSurviveReload) {
     EXPECT_TRUE(again.HasKey("GraphicsQuality"));
     EXPECT_TRUE(again.DeleteKey("GraphicsQuality"));
     EXPECT_FALSE(Preferences(file).HasKey("GraphicsQuality"));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_TRUE(entry.path() == file || entry.path().extension() == ".lock") << entry.path();
 }
 
 TEST(Preferences, CorruptFileWarnsKeepsItAsideAndStartsFromDefaults) {
@@ -45,7 +64,7 @@ TEST(Preferences, CorruptFileWarnsKeepsItAsideAndStartsFromDefaults) {
     Preferences prefs(file);
     EXPECT_EQ(prefs.GetInt("GraphicsQuality"), 0);
     EXPECT_TRUE(log.Contains("preferences.json"));
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt.1"));
     EXPECT_TRUE(prefs.SetInt("FirstTime", 1));
     EXPECT_EQ(Preferences(file).GetInt("FirstTime"), 1);
 }
@@ -74,7 +93,9 @@ TEST(Preferences, UnwritableLocationKeepsValueForThisRunAndWarns) {
     Preferences prefs(dir.Path() / "blocker" / "preferences.json");
     EXPECT_FALSE(prefs.SetInt("FirstTime", 1));
     EXPECT_EQ(prefs.GetInt("FirstTime"), 1);
-    EXPECT_TRUE(log.Contains("cannot"));
+    EXPECT_TRUE(log.Contains("cannot create a temporary file beside " +
+                             (dir.Path() / "blocker" / "preferences.json").string() +
+                             ": Not a directory"));
 }
 
 TEST(Preferences, DefaultFileFollowsXdgConfigHome) {
@@ -115,7 +136,7 @@ TEST(Preferences, GarbageAndOversizedFilesAreKeptAsideAndDefaultsUsed) {
         Preferences prefs(file);
         EXPECT_FALSE(prefs.HasKey("GraphicsQuality")) << c.name;
         EXPECT_EQ(log.CountContaining("is not a JSON object of integers; kept as"), 1) << c.name;
-        EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt")) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt.1")) << c.name;
         EXPECT_TRUE(prefs.SetInt("FirstTime", 1)) << c.name;
         EXPECT_EQ(Preferences(file).GetInt("FirstTime"), 1) << c.name;
     }
@@ -131,7 +152,7 @@ TEST(Preferences, FolderOrPipeInPlaceOfTheFileIsLeftAloneWithAWarning) {
         platform::LogCapture log;
         Preferences prefs(file);
         EXPECT_TRUE(log.Contains(file.string() + " is not a file; using defaults"));
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.1"));
         // A write replaces a pipe, but not a folder with things in it.
         EXPECT_EQ(prefs.SetInt("FirstTime", 1), file == pipe);
         EXPECT_EQ(prefs.GetInt("FirstTime"), 1);
@@ -168,4 +189,94 @@ TEST(Preferences, UnreadableFolderGivesAWarningAndDefaults) {
     EXPECT_TRUE(log.Contains("cannot read"));
     EXPECT_FALSE(prefs.SetInt("FirstTime", 1));
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+TEST(Preferences, TwoProcessesWritingAtOnceKeepEveryKeyAndReadersNeverSeeHalfAFile) {
+    TempDir dir;
+    const auto file = dir.Path() / "preferences.json";
+    constexpr int kKeysEach = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        if (writers[w] == 0) {
+            Preferences prefs(file);
+            bool ok = true;
+            for (int k = 0; k < kKeysEach; ++k)
+                ok = prefs.SetInt("w" + std::to_string(w) + "_" + std::to_string(k), k) && ok;
+            _exit(ok ? 0 : 1);
+        }
+    }
+    // Meanwhile a reader keeps loading: it must never find a damaged file to move aside.
+    int running = 2;
+    while (running > 0) {
+        platform::LogCapture log;
+        Preferences reader(file);
+        EXPECT_EQ(log.CountContaining("preferences"), 0);
+        for (pid_t& pid : writers) {
+            int status = 0;
+            if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                pid = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.1"));
+    Preferences merged(file);
+    int kept = 0;
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < kKeysEach; ++k)
+            kept += merged.GetInt("w" + std::to_string(w) + "_" + std::to_string(k), -1) == k;
+    EXPECT_EQ(kept, 2 * kKeysEach);
+}
+
+TEST(Preferences, AWriteKeepsKeysAnotherProcessWroteAndDeletesOnlyItsOwn) {
+    TempDir dir;
+    const auto file = dir.Path() / "preferences.json";
+    Preferences first(file);
+    Preferences second(file);
+    EXPECT_TRUE(first.SetInt("CameraPositionPref", 1));
+    EXPECT_TRUE(second.SetInt("GraphicsQuality", 2));
+    EXPECT_TRUE(first.SetInt("FirstTime", 1));
+    EXPECT_TRUE(second.DeleteKey("GraphicsQuality"));
+    Preferences after(file);
+    EXPECT_EQ(after.GetInt("CameraPositionPref"), 1);
+    EXPECT_EQ(after.GetInt("FirstTime"), 1);
+    EXPECT_FALSE(after.HasKey("GraphicsQuality"));
+}
+
+TEST(Preferences, DamagedFilesAreKeptInNumberedCopiesTheOldestGoingFirst) {
+    TempDir dir;
+    const auto file = dir.Path() / "preferences.json";
+    const auto copy = [&](int n) { return file.string() + ".corrupt." + std::to_string(n); };
+    for (int i = 1; i <= Preferences::kKeptCopies + 2; ++i) {
+        WriteFile(file, "damaged " + std::to_string(i));
+        platform::LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(log.CountContaining("is not a JSON object of integers; kept as"), 1) << i;
+    }
+    // Copies 1 and 2 went to make room; the others moved down, newest last.
+    for (int n = 1; n <= Preferences::kKeptCopies; ++n)
+        EXPECT_EQ(ReadText(copy(n)), "damaged " + std::to_string(n + 2));
+    EXPECT_FALSE(std::filesystem::exists(copy(Preferences::kKeptCopies + 1)));
+}
+
+TEST(Preferences, AnUnreadableFileIsKeptAsideBeforeTheFirstWriteReplacesIt) {
+    TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    const auto file = dir.Path() / "preferences.json";
+    const std::string text = R"({"GraphicsQuality": 2})";
+    WriteFile(file, text);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Permissions do not bind root: the reading process gives its rights up first.
+    const int status = InChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return false;
+        platform::LogCapture log;
+        Preferences prefs(file);
+        const bool warned = log.Contains("cannot read " + file.string() + ": Permission denied");
+        return warned && !prefs.HasKey("GraphicsQuality") && prefs.SetInt("FirstTime", 1);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadText(file.string() + ".corrupt.1"), text);
+    EXPECT_EQ(Preferences(file).GetInt("FirstTime"), 1);
 }

@@ -1,9 +1,11 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 
+#include "actors/abilities/AbilityInterfaces.h"
 #include "core/constants/VYR_GameplayConstants.h"
 #include "core/props/Props.h"
 #include "core/rules/DamageableRules.h"
 #include "core/rules/TargetGeometry.h"
+#include "core/utilities/StateHashing.h"
 #include "platform/scene/state_hasher.h"
 #include "platform/scene/transform.h"
 
@@ -186,19 +188,69 @@ void VYR_Hero_Actor::SetAbilityLaunchDirection(glm::vec2 direction) {
 // --- state hash
 
 void VYR_Hero_Actor::HashState(platform::StateHasher& h) const {
+    // Everything the game reads of a hero, so two runs that differ anywhere differ here. The
+    // ability models are components of their own and hash themselves.
     h.Add(static_cast<int>(_team));
-    h.Add(_isAlive);
-    h.Add(_hitPoint);
-    h.Add(_maxHitPoint);
-    h.Add(_resource);
-    h.Add(_maxResource);
-    h.Add(_currentLevel);
-    h.Add(_experience);
-    h.Add(_currentGold);
-    h.Add(_abilityPoints);
-    h.Add(_heroKills);
-    h.Add(_deaths);
-    h.Add(_heroAssists);
+    h.Add(static_cast<int>(_targetDescription));
+    h.Add(std::string_view(_actorName));
+    for (bool flag : {_ai, _isTargettable, _isDisplaceable, _isMoving, _isControllable,
+                      _isBeingControlled, _isMovable, _isRotatable, _isRecallCanceled, _isStealth,
+                      _isAlive, _isInCombat, _isTargetLocked, _isChasing, _isLookingForTarget,
+                      _isInvulnerable, _isFullResource, _isUsingAbility})
+        h.Add(flag);
+    for (float value :
+         {_speed, _direction.x, _direction.y, _autoAttackInterval, _resourceRegenerationDelay,
+          _autoAttackRange, _abilityLaunchDirection.x, _abilityLaunchDirection.y, _mentalDefense,
+          _crowdControlResistance, _courage, _physicalDefense, _magicalDefense,
+          _hitPointRegenerationInterval, _magicalPenetration})
+        h.Add(value);
+    for (std::int32_t value : {_maxHitPoint,
+                               _hitPoint,
+                               _shieldPoint,
+                               _maxShieldPoint,
+                               _physicalDamage,
+                               _magicalDamage,
+                               _trueDamage,
+                               _currentLevel,
+                               _maxLevel,
+                               _experience,
+                               _experienceToNextLevel,
+                               _experienceOnDeath,
+                               _maxResource,
+                               _resource,
+                               _resourceRegeneration,
+                               _currentGold,
+                               _goldOnDeath,
+                               _heroKills,
+                               _deaths,
+                               _heroAssists,
+                               _minionKills,
+                               _towerKills,
+                               _abilityPoints,
+                               _hitPointRegeneration,
+                               _criticalDamageChance,
+                               _physicalArmorPenetration,
+                               _experienceOnAssist,
+                               _goldOnAssist})
+        h.Add(value);
+    h.Add(_currentNavigationLayer);
+    HashUnit(h, _lastAttacker.Get());
+    HashUnit(h, _targetInRange.Get());
+    HashUnit(h, _lastEnemyHit.Get());
+    HashUnit(h, _lastEnemyKilled.Get());
+    HashUnit(h, dynamic_cast<const ITargettable*>(_lastEnemyKillAssist.Get()));
+    h.Add(_lastDamageReceived ? _lastDamageReceived->Damage() : 0);
+    HashDamageList(h, _damageTakenInCombat);
+    HashDamageList(h, _totalDamageTaken);
+    HashDamageList(h, _totalDamageDealt);
+    HashTimedUnits(h, _enemiesThatIHit);
+    HashTimedUnits(h, _enemiesThatHitMe);
+    for (const HeroAbilityList* list : {&_heroAbilities, &_genericAbility, &_autoAttacks})
+        h.Add(static_cast<std::int64_t>(list->size()));
+}
+
+void VYR_Hero_Actor::SetLastUsedAbility(IHeroAbility* ability) {
+    _lastUsedAbility = ability;
 }
 
 }  // namespace VYR::Actor::Hero

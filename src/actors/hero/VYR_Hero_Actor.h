@@ -307,10 +307,9 @@ class VYR_Hero_Actor : public platform::Component,
     void SetIsUsingAbility(bool value) override { _isUsingAbility = value; }
     glm::vec2 AbilityLaunchDirection() const override { return _abilityLaunchDirection; }
     void SetAbilityLaunchDirection(glm::vec2 direction) override;
-    /// Held as a plain pointer until the ability model's interface is complete enough for a
-    /// Ref; abilities are parts of the hero's own object, so they do not outlive it.
-    IHeroAbility* LastUsedAbility() const override { return _lastUsedAbility; }
-    void SetLastUsedAbility(IHeroAbility* ability) override { _lastUsedAbility = ability; }
+    /// Never cleared by the ability rules; reads null once that ability's object is destroyed.
+    IHeroAbility* LastUsedAbility() const override { return _lastUsedAbility.Get(); }
+    void SetLastUsedAbility(IHeroAbility* ability) override;
     std::int32_t AbilityPoints() const override { return _abilityPoints; }
     void SetAbilityPoints(std::int32_t points);
     platform::Event<std::int32_t>& OnAbilityPointsChanged() override {
@@ -384,7 +383,7 @@ class VYR_Hero_Actor : public platform::Component,
     HeroAbilityList _autoAttacks;
     bool _isUsingAbility = false;
     glm::vec2 _abilityLaunchDirection{0.0f};
-    IHeroAbility* _lastUsedAbility = nullptr;
+    platform::Ref<IHeroAbility> _lastUsedAbility;
     std::int32_t _abilityPoints = 0;
     float _mentalDefense = 0.0f;
     float _crowdControlResistance = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "combat/damage/UnitKinds.h"
 #include "combat/damage/VYR_SO_FlatMagicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_FlatPhysicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
@@ -60,7 +61,7 @@ void ReadFamily(const platform::JsonReader& root, std::string_view key,
         const EDamageType type = ReadDamageType(entry);
         if (name.empty()) continue;
         if (out.contains(name)) {
-            entry.Fail("name", "duplicate asset name \"" + name + "\"");
+            entry.Fail("name", "duplicate asset name " + platform::QuoteText(name));
             continue;
         }
         out.emplace(name, make(formula, type));
@@ -75,13 +76,13 @@ std::shared_ptr<const Asset> MasterEntry(const platform::JsonReader& master, std
     if (name.empty()) return nullptr;
     auto it = set.autoAttack.find(name);
     if (it == set.autoAttack.end()) {
-        master.Fail(field, "no auto-attack asset named \"" + name + "\"");
+        master.Fail(field, "no auto-attack asset named " + platform::QuoteText(name));
         return nullptr;
     }
     auto asset = std::dynamic_pointer_cast<const Asset>(it->second);
     if (!asset)
-        master.Fail(field,
-                    "asset \"" + name + "\" must use the " + std::string(formulaName) + " formula");
+        master.Fail(field, "asset " + platform::QuoteText(name) + " must use the " +
+                               std::string(formulaName) + " formula");
     return asset;
 }
 
@@ -120,7 +121,15 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
                                                           const DamageDealerSet& dealers) {
     std::map<std::string, std::string> choices;
     const platform::JsonReader units = reader.Object("units");
-    for (const auto& [kind, value] : units.Node().items()) {
+    for (const std::string& kind : units.Keys()) {
+        if (!IsUnitKind(kind)) {
+            std::string names;
+            for (std::string_view k : kUnitKinds)
+                names += (names.empty() ? "" : ", ") + std::string(k);
+            units.Fail(kind, "unknown unit kind (expected one of " + names + ")");
+            continue;
+        }
+        const nlohmann::json& value = units.Node()[kind];
         if (!value.is_string()) {
             units.Fail(kind, "expected the name of an auto-attack asset, got " +
                                  platform::DescribeJson(value));
@@ -128,11 +137,15 @@ std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonRe
         }
         const std::string name = value.get<std::string>();
         if (!dealers.autoAttack.contains(name)) {
-            units.Fail(kind, "no auto-attack asset named \"" + name + "\"");
+            units.Fail(kind, "no auto-attack asset named " + platform::QuoteText(name));
             continue;
         }
         choices.emplace(kind, name);
     }
+    if (units.IsObject() && reader.Has("units"))
+        for (std::string_view kind : kUnitKinds)
+            if (!units.Has(kind))
+                units.Fail(kind, "missing field (every unit kind names its auto-attack asset)");
     return choices;
 }
 
@@ -140,14 +153,14 @@ std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> DamageDealerCatalog::Au
     const std::string& name) const {
     if (auto it = _dealers->autoAttack.find(name); it != _dealers->autoAttack.end())
         return it->second;
-    platform::Log::Warning("no auto-attack damage asset named \"" + name + "\"");
+    platform::Log::Warning("no auto-attack damage asset named " + platform::QuoteText(name));
     return nullptr;
 }
 
 std::shared_ptr<const VYR_SO_Abs_AbilityDamageDealer_Controller> DamageDealerCatalog::Ability(
     const std::string& name) const {
     if (auto it = _dealers->ability.find(name); it != _dealers->ability.end()) return it->second;
-    platform::Log::Warning("no ability damage asset named \"" + name + "\"");
+    platform::Log::Warning("no ability damage asset named " + platform::QuoteText(name));
     return nullptr;
 }
 
@@ -155,8 +168,8 @@ std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> DamageDealerCatalog::Fo
     const std::string& unitKind) const {
     auto it = _unitChoices->find(unitKind);
     if (it == _unitChoices->end()) {
-        platform::Log::Warning("damage/units.json names no damage asset for unit kind \"" +
-                               unitKind + "\"");
+        platform::Log::Warning("damage/units.json names no damage asset for unit kind " +
+                               platform::QuoteText(unitKind));
         return nullptr;
     }
     return AutoAttack(it->second);

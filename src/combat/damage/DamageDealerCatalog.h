@@ -34,7 +34,8 @@ struct DamageDealerSet {
 /// names whose formula matches the kind}}. Names are unique within a family.
 DamageDealerSet ParseDamageDealerSet(const platform::JsonReader& reader);
 
-/// Reads units.json: {"units": {"<unit kind>": "<auto-attack asset name>", ...}} against `dealers`.
+/// Reads units.json: {"units": {"<unit kind>": "<auto-attack asset name>", ...}} against `dealers`;
+/// every kind of kUnitKinds (UnitKinds.h) appears once, and no other name.
 std::map<std::string, std::string> ParseDamageUnitChoices(const platform::JsonReader& reader,
                                                           const DamageDealerSet& dealers);
 

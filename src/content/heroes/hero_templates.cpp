@@ -1,5 +1,6 @@
 #include "content/heroes/hero_templates.h"
 
+#include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
@@ -61,6 +62,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
+        // Last: when it starts on an AI hero, every ability controller is listening.
+        o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>().SetIsAI(
+            control == HeroControl::AI);
     };
     return t;
 }

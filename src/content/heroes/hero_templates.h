@@ -10,7 +10,9 @@
 // navigation agent, navigation, stealth and movement controllers, see
 // content/heroes/hero_movement_kit.h) and then the targeting ones (body collider, target decider
 // and chaser, see content/heroes/hero_targeting_kit.h); after it the combat components, in the
-// order of content/heroes/hero_combat_kit.h. The model's ComponentsMap holds the agent, the
+// order of content/heroes/hero_combat_kit.h, and last the abilities wrapper
+// (abilities/VYR_HeroAbilitiesWrapper_Controller.h: on an AI hero it initializes the ability
+// models when the hero starts). The model's ComponentsMap holds the agent, the
 // navigation, movement, target decider and chaser controllers and the gold spender.
 #pragma once
 

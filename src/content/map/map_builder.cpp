@@ -108,7 +108,8 @@ MapBuildResult BuildMap(platform::World& world, std::shared_ptr<const MapLayout>
                         const platform::NavMeshBuildProgress& progress) {
     const MapLayout& map = *layout;
     platform::NavMeshBuildResult built = platform::NavMesh::Build(ToNavMeshLayout(map), progress);
-    if (!built) return {std::nullopt, map.file + ": " + built.error + "\n"};
+    // The navigation settings decide whether the ground can be built at all.
+    if (!built) return {std::nullopt, map.file + ": /navigation: " + built.error + "\n"};
     if (std::string errors = CheckMarkers(map, *built.mesh); !errors.empty())
         return {std::nullopt, errors};
 

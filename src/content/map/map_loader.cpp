@@ -27,7 +27,8 @@ std::string AreaList() {
 std::uint32_t ReadArea(const JsonReader& r, std::string_view key) {
     const std::string name = r.String(key);
     if (const auto index = AreaIndex(name)) return *index;
-    if (!name.empty()) r.Fail(key, "expected one of " + AreaList() + ", got \"" + name + "\"");
+    if (!name.empty())
+        r.Fail(key, "expected one of " + AreaList() + ", got " + platform::QuoteText(name));
     return 0;
 }
 
@@ -68,7 +69,7 @@ std::vector<MapPolygon> ReadShape(const JsonReader& r, const std::vector<MapLane
         return {CirclePolygon(circle.Vec2("center"), circle.Float("radius", 0.1, 1000))};
     }
     if (r.Has("polygon")) {
-        MapPolygon polygon = r.Vec2Array("polygon", 3);
+        MapPolygon polygon = r.Vec2Array("polygon", 3, kMapLimits.cornersPerPolygon);
         if (polygon.size() >= 3)
             if (std::string problem = platform::ConvexPolygonProblem(polygon); !problem.empty())
                 r.Fail("polygon", "expected a convex polygon; it " + problem);
@@ -77,7 +78,8 @@ std::vector<MapPolygon> ReadShape(const JsonReader& r, const std::vector<MapLane
     const std::string lane = r.String("lane");
     for (const MapLane& l : *lanes)
         if (l.name == lane) return RoadPieces(l.waypoints, l.roadWidth);
-    if (!lane.empty()) r.Fail("lane", "expected one of Top, Mid, Bot, got \"" + lane + "\"");
+    if (!lane.empty())
+        r.Fail("lane", "expected one of Top, Mid, Bot, got " + platform::QuoteText(lane));
     return {};
 }
 
@@ -89,7 +91,7 @@ MapNavigationSettings ReadNavigation(const JsonReader& r) {
     nav.agentHeight = r.Float("agentHeight", 0.5, 10.0);
     if (!r.Has("areaCosts")) return nav;
     const JsonReader costs = r.Object("areaCosts");
-    for (const auto& [name, value] : costs.Node().items()) {
+    for (const std::string& name : costs.Keys()) {
         if (const auto index = AreaIndex(name))
             nav.areaCosts[*index] = costs.Float(name, 1.0, 100.0);
         else
@@ -116,14 +118,14 @@ std::size_t ReadIndex(const JsonReader& r, std::string_view key, const auto& nam
     if (!text.empty()) {
         std::string list;
         for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
-        r.Fail(key, "expected one of " + list + ", got \"" + text + "\"");
+        r.Fail(key, "expected one of " + list + ", got " + platform::QuoteText(text));
     }
     return names.size();
 }
 
 void ReadTowers(const JsonReader& lane, MapLane& out) {
     std::array<std::array<bool, 3>, 2> seen{};
-    for (const JsonReader& t : lane.Array("towers", 6)) {
+    for (const JsonReader& t : lane.Array("towers", 6, 6)) {
         const std::size_t team = ReadIndex(t, "team", kTeamNames);
         const std::size_t tier = ReadIndex(t, "tier", kTowerTiers);
         const MapPoint p = ReadPoint(t, "position");
@@ -143,7 +145,7 @@ void ReadTowers(const JsonReader& lane, MapLane& out) {
 
 void ReadLanes(const JsonReader& root, MapLayout& map) {
     std::array<bool, 3> seen{};
-    const std::vector<JsonReader> lanes = root.Array("lanes", 3);
+    const std::vector<JsonReader> lanes = root.Array("lanes", 3, 3);
     for (const JsonReader& r : lanes) {
         const std::size_t slot = ReadIndex(r, "name", kLaneNames);
         if (slot >= 3) continue;
@@ -155,7 +157,7 @@ void ReadLanes(const JsonReader& root, MapLayout& map) {
         MapLane& lane = map.lanes[slot];
         lane.name = kLaneNames[slot];
         lane.roadWidth = r.Float("roadWidth", 1.0, 50.0);
-        lane.waypoints = r.Vec2Array("waypoints", 2);
+        lane.waypoints = r.Vec2Array("waypoints", 2, kMapLimits.waypointsPerLane);
         lane.source = r.Path();
         ReadTowers(r, lane);
     }
@@ -173,7 +175,8 @@ void ReadTeams(const JsonReader& root, MapLayout& map) {
         const JsonReader spawns = r.Object("minionSpawns");
         for (std::size_t lane = 0; lane < 3; ++lane)
             team.minionSpawns[lane] = ReadPoint(spawns, kMinionSpawnNames[lane]);
-        const std::vector<JsonReader> heroes = r.Array("heroSpawns", 5);
+        const std::vector<JsonReader> heroes =
+            r.Array("heroSpawns", 5, kMapLimits.heroSpawnsPerTeam);
         for (const JsonReader& h : heroes)
             team.heroSpawns.push_back(MapPoint{h.AsVec2(), 0.0f, h.Path()});
     }
@@ -191,7 +194,7 @@ void CheckPlaced(const MapLayout& map, const MapPoint& point, platform::JsonErro
     if (!OnGround(map, point.position)) errors.Add(point.source, "is outside the ground");
     for (const MapWall& w : map.walls)
         if (Contains(w.Footprint(), point.position))
-            errors.Add(point.source, "is inside the wall \"" + w.name + "\"");
+            errors.Add(point.source, "is inside the wall " + platform::QuoteText(w.name));
 }
 
 void CheckLanes(const MapLayout& map, platform::JsonErrors& errors) {
@@ -258,14 +261,15 @@ MapLayout ParseMapLayout(const JsonReader& root) {
     MapLayout map;
     map.file = root.Errors().File();
     map.name = root.String("name");
-    for (const JsonReader& g : root.Array("ground", 1))
+    for (const JsonReader& g : root.Array("ground", 1, kMapLimits.groundShapes))
         for (MapPolygon& p : ReadShape(g, nullptr)) map.ground.push_back(std::move(p));
     map.navigation = ReadNavigation(root.Object("navigation"));
     map.defaultArea = ReadArea(root, "defaultArea");
-    for (const JsonReader& w : root.Array("walls")) map.walls.push_back(ReadWall(w));
+    for (const JsonReader& w : root.Array("walls", 0, kMapLimits.walls))
+        map.walls.push_back(ReadWall(w));
     ReadLanes(root, map);
     const std::vector<MapLane> lanes(map.lanes.begin(), map.lanes.end());
-    for (const JsonReader& a : root.Array("areas")) {
+    for (const JsonReader& a : root.Array("areas", 0, kMapLimits.areas)) {
         MapAreaShape shape;
         shape.name = a.String("name");
         shape.area = ReadArea(a, "area");
@@ -289,10 +293,11 @@ MapLayout ParseMapLayout(const JsonReader& root) {
 
 MapLoadResult LoadMapLayout(const std::string& file) {
     platform::JsonErrors errors(file);
-    const nlohmann::json doc = platform::ReadJsonFile(file, errors);
+    const nlohmann::json doc = platform::ReadJsonFile(file, errors, kMapLimits.fileBytes);
     if (!errors.Ok()) return {nullptr, errors.Text()};
     auto layout =
         std::make_shared<MapLayout>(ParseMapLayout(platform::JsonReader(doc, "", errors)));
+    platform::ReportUnknownKeys(doc, errors);
     if (!errors.Ok()) return {nullptr, errors.Text()};
     return {std::move(layout), {}};
 }

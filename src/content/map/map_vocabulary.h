@@ -25,16 +25,18 @@ inline constexpr std::array<std::string_view, 3> kMinionSpawnNames{"TOP", "MID",
 inline constexpr std::array<std::string_view, 3> kTowerTiers{"T1", "T2", "T3"};
 
 struct NamedArea {
-    std::string_view name;
+    std::string_view name;  ///< as written in map files
     std::uint32_t index;
+    std::string_view label;  ///< as shown to people (legends, the debug overlay)
 };
-inline constexpr std::array<NamedArea, 7> kMapAreas{{{"Bush", MapArea::Bush},
-                                                     {"Base", MapArea::Base},
-                                                     {"Jungle", MapArea::Jungle},
-                                                     {"River", MapArea::River},
-                                                     {"Road", MapArea::Road},
-                                                     {"HeavenBaseArea", MapArea::HeavenBaseArea},
-                                                     {"HellBaseArea", MapArea::HellBaseArea}}};
+inline constexpr std::array<NamedArea, 7> kMapAreas{
+    {{"Bush", MapArea::Bush, "Bush"},
+     {"Base", MapArea::Base, "Base"},
+     {"Jungle", MapArea::Jungle, "Jungle"},
+     {"River", MapArea::River, "River"},
+     {"Road", MapArea::Road, "Road"},
+     {"HeavenBaseArea", MapArea::HeavenBaseArea, "Heaven base"},
+     {"HellBaseArea", MapArea::HellBaseArea, "Hell base"}}};
 
 inline std::optional<std::uint32_t> AreaIndex(std::string_view name) {
     for (const NamedArea& a : kMapAreas)
@@ -45,6 +47,12 @@ inline std::optional<std::uint32_t> AreaIndex(std::string_view name) {
 inline std::string_view AreaName(std::uint32_t index) {
     for (const NamedArea& a : kMapAreas)
         if (a.index == index) return a.name;
+    return "?";
+}
+
+inline std::string_view AreaLabel(std::uint32_t index) {
+    for (const NamedArea& a : kMapAreas)
+        if (a.index == index) return a.label;
     return "?";
 }
 

@@ -51,14 +51,18 @@ std::vector<HeroSpawnPointPlacement> HeroSpawnPointPlacements(const MapLayout& m
 }
 
 void BuildMatchLogic(platform::World& world) {
-    const SharedAssets* assets = SharedAssets::Of(world);
+    SharedAssets* assets = SharedAssets::Of(world);
     if (!assets) {
         platform::Log::Error(std::string(kMatchLogicScene) +
                              ": shared assets are not installed, scene left empty");
         return;
     }
+    assets->matchSceneError.clear();
     if (MapBuildResult built = BuildMap(world, assets->map); !built) {
-        platform::Log::Error(std::string(kMatchLogicScene) + ": " + built.error);
+        std::string line = built.error;
+        if (!line.empty() && line.back() == '\n') line.pop_back();  // the log adds its own
+        platform::Log::Error(std::string(kMatchLogicScene) + ": " + line);
+        assets->matchSceneError = built.error;
         return;
     }
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));

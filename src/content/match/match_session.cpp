@@ -19,7 +19,11 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
     platform::SceneManager& scenes = platform::SceneManager::Of(world);
     if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
-    if (scenes.Load(kMatchLogicScene) < 0) return {nullptr, "the match scene could not be loaded"};
+    if (scenes.Load(kMatchLogicScene) < 0)
+        return {nullptr, "the match scene could not be loaded\n"};
+    // A scene whose map could not be built is empty: its cause is the error, not the missing
+    // spawner that follows from it.
+    if (!assets.matchSceneError.empty()) return {nullptr, assets.matchSceneError};
 
     assets.loadingData->SelectedHero = options.hero;
     if (options.team == ::Team::HEAVEN)
@@ -28,9 +32,9 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
         assets.loadingData->SetEvilTeam();
 
     auto spawners = world.FindComponents<Spawning::VYR_HeroSpawner_Controller>();
-    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner"};
+    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner\n"};
     platform::GameObject* hero = spawners.front()->Spawn();
-    if (!hero) return {nullptr, "the local player's hero could not be spawned"};
+    if (!hero) return {nullptr, "the local player's hero could not be spawned\n"};
     return {hero, {}};
 }
 

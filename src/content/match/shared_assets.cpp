@@ -1,12 +1,13 @@
 #include "content/match/shared_assets.h"
 
+#include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
+#include "core/types/EnumNames.h"
 
 namespace VYR::Content {
 
 namespace {
-using Actor::Hero::Factory::ParseHeroDataTemplate;
 using Actor::Hero::Factory::ValidateHeroGrowth;
 using Actor::Hero::Factory::VYR_SO_Hero_Factory;
 using Actor::Hero::Factory::VYR_SO_HeroDataTemplate;
@@ -33,20 +34,30 @@ std::string SharedAssets::LoadAll() {
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
     errors += dealers.error;
     damageDealers = dealers.asset;
+    auto projectileCatalog =
+        store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
+    errors += projectileCatalog.error;
+    projectiles = projectileCatalog.asset;
+    if (damageDealers) {
+        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        errors += generic.error;
+        genericAbilities = generic.asset;
+    }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
-        auto data = store.Load<VYR_SO_HeroDataTemplate>(file, ParseHeroDataTemplate);
-        auto object = store.Load<HeroObjectSettings>(file, ParseHeroObjectSettings);
-        errors += data.error;
-        if (!data.error.empty()) return;  // a broken file would be reported twice
-        errors += object.error;
-        if (!object) return;
+        const std::string_view name = ToString(hero);
+        auto loaded = store.Load<HeroFile>(
+            file, [name](const platform::JsonReader& r) { return ParseHeroFile(r, name); });
+        errors += loaded.error;
+        if (!loaded) return;
         if (levelSystem)
-            for (const std::string& p : ValidateHeroGrowth(*data.asset, levelSystem->MaxLevel(),
+            for (const std::string& p : ValidateHeroGrowth(loaded->data, levelSystem->MaxLevel(),
                                                            (store.Root() / file).string()))
                 errors += p + "\n";
-        out.data = data.asset;
-        out.object = object.asset;
+        // Views of the one loaded file, which they keep alive.
+        out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
+        out.object = std::shared_ptr<const HeroObjectSettings>(loaded.asset, &loaded->object);
+        if (damageDealers) out.autoAttackDamage = damageDealers->ForUnit(std::string(name));
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };

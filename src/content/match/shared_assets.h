@@ -14,8 +14,10 @@
 #include <string>
 
 #include "combat/damage/DamageDealerCatalog.h"
+#include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
@@ -33,6 +35,9 @@ namespace VYR::Content {
 struct HeroContent {
     std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate> data;
     std::shared_ptr<const HeroObjectSettings> object;
+    /// The hero's auto-attack formula, as damage/units.json chooses it for the hero's name.
+    std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
+        autoAttackDamage;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
@@ -44,6 +49,8 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
+    static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -68,8 +75,15 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
+    std::shared_ptr<const ProjectileCatalog> projectiles;
+    /// The generic abilities' authored models (data/abilities/generic.json).
+    std::shared_ptr<const AbilityCatalog> genericAbilities;
     HeroContent adae;
     HeroContent jelina;
+    /// Why the last build of the match scene left it empty (one line per problem, naming the
+    /// file and field), or "" when it was built.
+    std::string matchSceneError;
 
     const HeroContent& Hero(::Heroes hero) const {
         return hero == ::Heroes::Jelina ? jelina : adae;

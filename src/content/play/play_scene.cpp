@@ -4,7 +4,7 @@
 #include "content/map/map_geometry.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
-#include "content/presentation/show_while_inactive.h"
+#include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
 #include "factories/hero/SO_LoadingData.h"
@@ -27,18 +27,12 @@ constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
 constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
 constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
 constexpr float kOverviewSide = 220.0f;  // canvas units
-constexpr glm::vec2 kJoystickRest{170.0f, 170.0f};
 
 void EnsureInputServices(platform::World& world) {
     if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
     auto* events = world.GetService<ui::EventSystem>();
     if (!events) events = &world.AddService<ui::EventSystem>(world);
     if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
-}
-
-// "Up" on screen: away from the player's own base.
-glm::vec3 ScreenUp(::Team side) {
-    return side == ::Team::HEAVEN ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
 }
 
 Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
@@ -97,14 +91,15 @@ ui::Text& Label(platform::World& world, const char* name, GameObject& parent, gl
     return t;
 }
 
-void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoystickObjects& joy) {
+void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kHudReference);
+    canvas.SetMatchWidthOrHeight(1.0f);
     GameObject& root = canvas.gameObject();
 
     // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {470, 66});
+    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {510, 66});
     auto& bandImage = band.gameObject().AddComponent<ui::Image>();
     bandImage.SetSprite("panel");
     bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
@@ -116,9 +111,11 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  F1: debug", 15)
+          "Drag in the lower left or use WASD / arrows to move.  F1: debug  Esc: quit", 15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
+    // The corner overview would only repeat a main camera that already shows the whole map.
+    if (overview) return;
     ui::RectTransform& frame = Place(world, "OverviewFrame", root, {1, 1}, {1, 1}, {-14, -14},
                                      glm::vec2(kOverviewSide + 12.0f));
     auto& back = frame.gameObject().AddComponent<ui::Image>();
@@ -127,20 +124,6 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, const MovementJoyst
     ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
                                    {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
     map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
-
-    // A faint joystick where the thumb rests, until the real one appears under the thumb.
-    ui::RectTransform& hint =
-        Place(world, "JoystickHint", root, {0, 0}, {0.5f, 0.5f}, kJoystickRest, {120, 120});
-    auto& hintImage = hint.gameObject().AddComponent<ui::Image>();
-    hintImage.SetSprite("joystick");
-    hintImage.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    hintImage.SetRaycastTarget(false);
-    if (joy.visual)
-        root.AddComponent<ShowWhileInactive>().Watch(&joy.visual->gameObject(), &hint.gameObject());
-    // The joystick's own graphic, drawn a little stronger.
-    if (auto* visual = joy.visual.Get())
-        if (auto* image = visual->GetComponent<ui::Image>())
-            image->SetColor({1.0f, 1.0f, 1.0f, 0.7f});
 }
 
 }  // namespace
@@ -165,9 +148,10 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
 
     scene.mainCamera =
         platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
-    scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
+    if (!options.overview)
+        scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
-    Hud(world, options.match.hero, side, scene.joystick);
+    Hud(world, options.match.hero, side, options.overview);
     return scene;
 }
 

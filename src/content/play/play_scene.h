@@ -6,9 +6,9 @@
 //   "Main Camera" tagged "MainCamera": a FollowCamera on the hero (temporary: the camera rig
 //       replaces it), or, with `overview`, a fixed view of the whole map
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
-//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap)
-//   "PlayHud": the hero's name and team, the controls hint, the overview and a faint joystick
-//       at the joystick's rest place while it is not held
+//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
+//       out with `overview`, where the main view already shows the whole map
+//   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
@@ -24,6 +24,10 @@ namespace VYR::Content {
 
 inline constexpr const char* kOverviewTexture = "overview";
 inline constexpr const char* kPlayHudCanvas = "PlayHud";
+/// The HUD scales with the screen's height, so its top-right corner (the overview) ends at the
+/// same share of the screen height on every screen: below this, from the top, the right edge is
+/// free (the window's debug overlay goes there).
+inline constexpr float kHudTopRightClear = 0.36f;
 
 struct PlaySceneOptions {
     MatchOptions match;
@@ -36,7 +40,7 @@ struct PlayScene {
     std::string error;                        ///< one line per problem; empty on success
     platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
-    platform::Ref<platform::Camera> overviewCamera;
+    platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
     MovementJoystickObjects joystick;
 };
 

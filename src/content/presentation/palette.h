@@ -1,5 +1,6 @@
 // Colours of the match as drawn: teams, the map's areas, walls and markers (linear RGBA 0..1).
-// The same hues as `vyr map` uses for its PNG, so the two pictures read alike.
+// The one place of these colours: `vyr map` draws its PNG with them too, so the picture and the
+// window agree.
 #pragma once
 
 #include <cstdint>

@@ -21,18 +21,27 @@ void VYR_SO_Targettable_Map::AddTarget(const platform::GameObject& sceneObject,
     if (!targettable) return RemoveTarget(sceneObject);
     const std::uint64_t id = sceneObject.Id();
     // Entries of objects destroyed without unregistering are dropped before the array would grow.
-    if (_entries.size() == _entries.capacity())
-        std::erase_if(_entries, [](const Entry& e) { return e.target.Get() == nullptr; });
+    if (_entries.size() == _entries.capacity()) DropHoles();
     auto it = std::lower_bound(_entries.begin(), _entries.end(), id, kById);
-    if (it != _entries.end() && it->objectId == id)
+    if (it != _entries.end() && it->objectId == id) {
+        if (!it->target && _holes > 0) --_holes;
         it->target = targettable;
-    else
+    } else
         _entries.insert(it, Entry{id, platform::Ref<Actor::ITargettable>(targettable)});
 }
 
 void VYR_SO_Targettable_Map::RemoveTarget(const platform::GameObject& sceneObject) {
     auto it = Find(sceneObject.Id());
-    if (it != _entries.end()) _entries.erase(it);
+    if (it == _entries.end() || !it->target) return;
+    // Erasing from the middle of the array would make tearing a scene down quadratic: the entry
+    // becomes a hole (still sorted, read as absent), and the holes go once they are the majority.
+    _entries[static_cast<std::size_t>(it - _entries.begin())].target = nullptr;
+    if (++_holes * 2 > _entries.size()) DropHoles();
+}
+
+void VYR_SO_Targettable_Map::DropHoles() {
+    std::erase_if(_entries, [](const Entry& e) { return e.target.Get() == nullptr; });
+    _holes = 0;
 }
 
 Actor::ITargettable* VYR_SO_Targettable_Map::Lookup(const platform::GameObject& sceneObject) const {

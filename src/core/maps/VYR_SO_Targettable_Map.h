@@ -28,7 +28,10 @@ class VYR_SO_Targettable_Map {
     /// Removes the entry if present.
     void RemoveTarget(const platform::GameObject& sceneObject);
     /// Removes every entry.
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _holes = 0;
+    }
 
     /// Whether `sceneObject` has an entry whose unit still exists.
     bool IsTarget(const platform::GameObject& sceneObject) const;
@@ -54,7 +57,10 @@ class VYR_SO_Targettable_Map {
     std::vector<Entry>::const_iterator Find(std::uint64_t objectId) const;
     Actor::ITargettable* Lookup(const platform::GameObject& sceneObject) const;
 
-    std::vector<Entry> _entries;  // sorted by objectId
+    void DropHoles();
+
+    std::vector<Entry> _entries;  // sorted by objectId; a removed entry's target is null
+    std::size_t _holes = 0;       // removed entries still in _entries
 };
 
 }  // namespace VYR::Maps

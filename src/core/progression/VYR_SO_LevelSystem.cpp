@@ -20,7 +20,8 @@ std::int32_t VYR_SO_LevelSystem::RequiredExperienceToReachLevel(std::int32_t lev
 }
 
 VYR_SO_LevelSystem ParseLevelSystem(const platform::JsonReader& reader) {
-    return VYR_SO_LevelSystem(reader.IntArray("experiencePerLevel", 1, 10'000'000, 1));
+    return VYR_SO_LevelSystem(
+        reader.IntArray("experiencePerLevel", 1, 10'000'000, 1, VYR_SO_LevelSystem::kMaxLevels));
 }
 
 }  // namespace VYR::InGameLevels

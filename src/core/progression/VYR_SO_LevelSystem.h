@@ -10,6 +10,8 @@ namespace VYR::InGameLevels {
 
 class VYR_SO_LevelSystem {
   public:
+    /// Most levels a table may hold: far above any real table, and a bound on the growth checks.
+    static constexpr std::size_t kMaxLevels = 1000;
     VYR_SO_LevelSystem() = default;
     explicit VYR_SO_LevelSystem(std::vector<std::int32_t> experiencePerLevel)
         : experiencePerLevel(std::move(experiencePerLevel)) {}

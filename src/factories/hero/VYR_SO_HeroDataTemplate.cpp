@@ -10,7 +10,14 @@ VYR_SO_HeroDataTemplate ParseHeroDataTemplate(const platform::JsonReader& r) {
     using EHasMana = VYR_SO_HeroDataTemplate::EHasMana;
     VYR_SO_HeroDataTemplate t;
     t.HeroName = r.String("HeroName");
-    t.DamageableTemplate = VYR::Factory::ParseDamageableTemplate(r.Object("DamageableTemplate"));
+    // A hero's team is chosen when the match starts (the loading data), so the file has none.
+    const platform::JsonReader damageable = r.Object("DamageableTemplate");
+    if (damageable.Has("Team"))
+        damageable.Fail("Team",
+                        "a hero file has no team (it is chosen when the match starts); "
+                        "remove this field");
+    t.DamageableTemplate =
+        VYR::Factory::ParseDamageableTemplate(damageable, VYR::Factory::ETeamField::Absent);
     t.DamageDealerTemplate =
         VYR::Factory::ParseDamageDealerTemplate(r.Object("DamageDealerTemplate"));
     t.HasMana = r.Enum<EHasMana>("HasMana", {{"YES", EHasMana::YES}, {"NO", EHasMana::NO}});

@@ -3,6 +3,7 @@
 // 1 world unit away, checked every physics step from 1 second after it was taken.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "factories/spawning/HeroSpawnPosition.h"
@@ -31,11 +32,15 @@ class VYR_HeroSpawnPosition_Controller : public platform::Component {
     void OnDisable() override;
 
   private:
+    friend class Maps::VYR_SO_HeroSpawnPositionsMap;  // keeps _registrySlot
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     void OnUsage(bool used);
     platform::Routine _ReleaseWatchCoroutine();
 
     HeroSpawnPosition _spawnPosition;
     platform::RoutineHandle _releaseWatch;
+    std::size_t _registrySlot = kNoSlot;  ///< index in the map's list of its side
 };
 
 }  // namespace VYR::Spawning

@@ -1,6 +1,11 @@
 // The hero spawn points of each side, in registration order (a shared data asset).
+//
+// Adding and removing a point cost O(1) amortized: a removed point leaves a hole that is closed
+// once holes outnumber the points, or when a list is read. (Erasing each point from its list made
+// tearing down a map of 80 000 spawn points take 40 s.)
 #pragma once
 
+#include <cstddef>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -27,18 +32,26 @@ class VYR_SO_HeroSpawnPositionsMap {
     /// position. (0, 0, 0) when every point is used or `team` is neither HEAVEN nor HELL.
     glm::vec3 GetSpawnPosition(::Team team, platform::Transform& hero);
 
-    const std::vector<platform::Ref<Point>>& HumanSpawnPositions() const {
-        return _humanSpawnPositions;
-    }
-    const std::vector<platform::Ref<Point>>& EvilSpawnPositions() const {
-        return _evilSpawnPositions;
-    }
+    const std::vector<platform::Ref<Point>>& HumanSpawnPositions() const { return _human.Points(); }
+    const std::vector<platform::Ref<Point>>& EvilSpawnPositions() const { return _evil.Points(); }
 
   private:
-    std::vector<platform::Ref<Point>>* ListOf(::Team team);
+    class Side {
+      public:
+        void Add(Point& point);
+        void Remove(Point& point);
+        /// The registered points still alive, in registration order.
+        const std::vector<platform::Ref<Point>>& Points() const;
 
-    std::vector<platform::Ref<Point>> _humanSpawnPositions;  // HEAVEN
-    std::vector<platform::Ref<Point>> _evilSpawnPositions;   // HELL
+      private:
+        void Compact() const;
+        mutable std::vector<platform::Ref<Point>> _points;  // null: a hole
+        mutable std::size_t _holes = 0;
+    };
+    Side* SideOf(::Team team);
+
+    Side _human;  // HEAVEN
+    Side _evil;   // HELL
 };
 
 }  // namespace VYR::Maps

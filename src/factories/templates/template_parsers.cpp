@@ -25,9 +25,9 @@ VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& r, std:
     return ReadEnum<VYR_ETargetDescription>(r, key);
 }
 
-SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& r) {
+SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& r, ETeamField team) {
     SDamageableTemplate t;
-    t.Team = ReadTeam(r, "Team");
+    if (team == ETeamField::Read) t.Team = ReadTeam(r, "Team");
     t.TargetDescription = ReadTargetDescription(r, "TargetDescription");
     t.IsInvulnerable = r.Bool("IsInvulnerable");
     t.MaxHitPoint = r.Int("MaxHitPoint", 1, kMaxHitPoint);

@@ -27,7 +27,7 @@ E ReadEnum(const platform::JsonReader& reader, std::string_view key) {
         std::string names;
         for (const auto& [value, name] : entries)
             names += (names.empty() ? "" : ", ") + std::string(name);
-        reader.Fail(key, "expected one of " + names + ", got \"" + text + "\"");
+        reader.Fail(key, "expected one of " + names + ", got " + platform::QuoteText(text));
     }
     return entries.front().first;
 }
@@ -38,7 +38,11 @@ E ReadEnum(const platform::JsonReader& reader, std::string_view key) {
 VYR_ETargetDescription ReadTargetDescription(const platform::JsonReader& reader,
                                              std::string_view key);
 
-SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& reader);
+/// Whether a damageable record carries its unit's "Team" (a hero's comes from the match).
+enum class ETeamField { Read, Absent };
+/// With ETeamField::Absent, Team stays at its default and "Team" is not read.
+SDamageableTemplate ParseDamageableTemplate(const platform::JsonReader& reader,
+                                            ETeamField team = ETeamField::Read);
 SDamageDealerTemplate ParseDamageDealerTemplate(const platform::JsonReader& reader);
 /// `requireMana`: the unit uses mana, so MaxMana must be at least 1.
 SManaUserTemplate ParseManaUserTemplate(const platform::JsonReader& reader, bool requireMana);

@@ -4,7 +4,8 @@
 //   if (!hero) { report hero.error; }
 //
 // The parser reads through a JsonReader; any problem it reports fails the load with every message
-// naming the file and the JSON path. A failed load is not cached, so a fixed file can be retried.
+// naming the file and the JSON path, and so does a key the parser never asked for. A failed load is
+// not cached, so a fixed file can be retried.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +43,7 @@ class AssetStore {
         const nlohmann::json doc = ReadJsonFile(file, errors);
         if (!errors.Ok()) return {nullptr, errors.Text()};
         auto value = std::make_shared<const T>(parse(JsonReader(doc, "", errors)));
+        ReportUnknownKeys(doc, errors);
         if (!errors.Ok()) return {nullptr, errors.Text()};
         cache_[key] = value;
         return {value, {}};

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -16,11 +18,20 @@ const nlohmann::json& EmptyObject() {
 }
 
 constexpr std::size_t kShownChars = 40;
+constexpr std::size_t kShownMessageChars = 160;
 
 // Writes `v` as compact JSON, stopping soon after `out` passes `limit` characters. Each level
 // of nesting adds a character before it recurses, so the depth stays below `limit` however
 // deeply the document nests (a full dump of a hostile file could overflow the stack).
 void AppendShort(const nlohmann::json& v, std::string& out, std::size_t limit) {
+    if (v.is_string()) {
+        // Only the start of a long string is shown: dumping all of a 1 MB name to keep 40
+        // characters would be wasted work. A cut inside a UTF-8 sequence is replaced.
+        const std::string& text = v.get_ref<const std::string&>();
+        const nlohmann::json start(text.substr(0, limit + 1));
+        out += start.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
     if (!v.is_structured()) {
         out += v.dump();
         return;
@@ -59,6 +70,95 @@ bool IsIntegerIn(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
 }
 }  // namespace
 
+namespace {
+// A key as one segment of a JSON path in a message: short, and escaped when it holds anything
+// but plain printable characters.
+std::string PathSegment(std::string_view key) {
+    const bool plain = key.size() <= kShownChars && std::all_of(key.begin(), key.end(), [](char c) {
+                           return c > ' ' && c < 0x7f && c != '"' && c != '\\' && c != '/';
+                       });
+    return plain ? std::string(key) : QuoteText(key);
+}
+
+// Checks duplicate keys and nesting depth while nlohmann builds the document (it keeps the last
+// of two equal keys and nests as deep as memory goes). Tracks the path for the message.
+class ParseGuard {
+  public:
+    struct Rejected {
+        std::string path, problem;
+    };
+
+    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                if (frames_.size() >= kMaxJsonDepth)
+                    throw Rejected{Path(), "nested more than " + std::to_string(kMaxJsonDepth) +
+                                               " levels deep"};
+                frames_.push_back({event == E::array_start, 0, {}, {}});
+                break;
+            case E::key: {
+                Frame& f = frames_.back();
+                f.key = parsed.get<std::string>();
+                if (!f.keys.insert(f.key).second) throw Rejected{Path(), "duplicate key"};
+                break;
+            }
+            case E::object_end:
+            case E::array_end:
+                frames_.pop_back();
+                ElementDone();
+                break;
+            case E::value:
+                ElementDone();
+                break;
+        }
+        return true;
+    }
+
+  private:
+    struct Frame {
+        bool isArray;
+        std::size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void ElementDone() {
+        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Frame& f : frames_)
+            path += "/" + (f.isArray ? std::to_string(f.index) : PathSegment(f.key));
+        return path;
+    }
+    std::vector<Frame> frames_;
+};
+
+void ReportUnknownIn(const nlohmann::json& v, const std::string& path, JsonErrors& errors) {
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string member = path + "/" + PathSegment(it.key());
+            if (errors.WasRead(&*it))
+                ReportUnknownIn(*it, member, errors);
+            else
+                errors.Add(member, "unknown key");
+        }
+    } else if (v.is_array()) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            ReportUnknownIn(v[i], path + "/" + std::to_string(i), errors);
+    }
+}
+}  // namespace
+
+std::string QuoteText(std::string_view text) {
+    return DescribeJson(nlohmann::json(std::string(text.substr(0, kShownChars + 1))));
+}
+
+void ReportUnknownKeys(const nlohmann::json& doc, JsonErrors& errors) {
+    ReportUnknownIn(doc, "", errors);
+}
+
 std::string DescribeJson(const nlohmann::json& v) {
     std::string text;
     AppendShort(v, text, kShownChars);
@@ -70,6 +170,10 @@ void JsonErrors::Add(const std::string& path, const std::string& problem) {
     messages_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + problem);
 }
 
+void JsonErrors::AddFileProblem(const std::string& problem) {
+    messages_.push_back(file_ + ": " + problem);
+}
+
 std::string JsonErrors::Text() const {
     std::string out;
     for (const auto& m : messages_) out += m + "\n";
@@ -77,7 +181,7 @@ std::string JsonErrors::Text() const {
 }
 
 std::string JsonReader::MemberPath(std::string_view key) const {
-    return path_ + "/" + std::string(key);
+    return path_ + "/" + PathSegment(key);
 }
 
 void JsonReader::Fail(std::string_view key, const std::string& problem) const {
@@ -87,7 +191,19 @@ void JsonReader::Fail(std::string_view key, const std::string& problem) const {
 const nlohmann::json* JsonReader::Member(std::string_view key) const {
     if (!node_->is_object()) return nullptr;
     auto it = node_->find(key);
-    return it == node_->end() ? nullptr : &*it;
+    if (it == node_->end()) return nullptr;
+    errors_->MarkRead(&*it);
+    return &*it;
+}
+
+std::vector<std::string> JsonReader::Keys() const {
+    std::vector<std::string> keys;
+    if (!node_->is_object()) return keys;
+    for (auto it = node_->begin(); it != node_->end(); ++it) {
+        errors_->MarkRead(&*it);
+        keys.push_back(it.key());
+    }
+    return keys;
 }
 
 JsonReader JsonReader::Object(std::string_view key) const {
@@ -103,7 +219,8 @@ JsonReader JsonReader::Object(std::string_view key) const {
     return JsonReader(*m, MemberPath(key), *errors_);
 }
 
-std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minSize) const {
+std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minSize,
+                                          std::size_t maxSize) const {
     std::vector<JsonReader> out;
     const nlohmann::json* m = Member(key);
     if (!m) {
@@ -117,6 +234,11 @@ std::vector<JsonReader> JsonReader::Array(std::string_view key, std::size_t minS
     if (m->size() < minSize) {
         Fail(key, "expected at least " + std::to_string(minSize) + " entries, got " +
                       std::to_string(m->size()));
+    }
+    if (m->size() > maxSize) {
+        Fail(key, "expected at most " + std::to_string(maxSize) + " entries, got " +
+                      std::to_string(m->size()));
+        return out;
     }
     for (std::size_t i = 0; i < m->size(); ++i)
         out.emplace_back((*m)[i], MemberPath(key) + "/" + std::to_string(i), *errors_);
@@ -237,16 +359,18 @@ glm::vec2 JsonReader::AsVec2() const {
     return p;
 }
 
-std::vector<glm::vec2> JsonReader::Vec2Array(std::string_view key, std::size_t minSize) const {
+std::vector<glm::vec2> JsonReader::Vec2Array(std::string_view key, std::size_t minSize,
+                                             std::size_t maxSize) const {
     std::vector<glm::vec2> out;
-    for (const JsonReader& e : Array(key, minSize)) out.push_back(e.AsVec2());
+    for (const JsonReader& e : Array(key, minSize, maxSize)) out.push_back(e.AsVec2());
     return out;
 }
 
 std::vector<std::int32_t> JsonReader::IntArray(std::string_view key, std::int64_t min,
-                                               std::int64_t max, std::size_t minSize) const {
+                                               std::int64_t max, std::size_t minSize,
+                                               std::size_t maxSize) const {
     std::vector<std::int32_t> out;
-    for (const JsonReader& e : Array(key, minSize)) {
+    for (const JsonReader& e : Array(key, minSize, maxSize)) {
         const nlohmann::json& v = e.Node();
         if (!IsIntegerIn(v, min, max)) {
             errors_->Add(e.Path(), "expected " + Range("an integer", double(min), double(max)) +
@@ -273,41 +397,48 @@ std::vector<float> JsonReader::FloatArray(std::string_view key, double min, doub
     return out;
 }
 
-nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors) {
+nlohmann::json ReadJsonFile(const std::string& file, JsonErrors& errors, std::uintmax_t maxBytes) {
     const nlohmann::json discarded(nlohmann::json::value_t::discarded);
     // Checked before opening: a directory opens and reads as empty, a pipe or device may never
     // end.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {
-        errors.Add("", "cannot open the file" + (ec ? ": " + ec.message() : std::string()));
+        errors.AddFileProblem("cannot open the file" + (ec ? ": " + ec.message() : std::string()));
         return discarded;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        errors.Add("", "is not a regular file");
+        errors.AddFileProblem("is not a regular file");
         return discarded;
     }
-    if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
-        !ec && size > kMaxJsonFileBytes) {
-        errors.Add("", "is " + std::to_string(size) + " bytes long (data files are at most " +
-                           std::to_string(kMaxJsonFileBytes) + ")");
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > maxBytes) {
+        errors.AddFileProblem("is " + std::to_string(size) +
+                              " bytes long (this file may be at most " + std::to_string(maxBytes) +
+                              ")");
         return discarded;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        errors.Add("", "cannot open the file");
+        errors.AddFileProblem("cannot open the file");
         return discarded;
     }
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        errors.Add("", "cannot read the file");
+        errors.AddFileProblem("cannot read the file");
         return discarded;
     }
     try {
-        return nlohmann::json::parse(text.str());
+        ParseGuard guard;
+        return nlohmann::json::parse(text.str(), std::ref(guard));
+    } catch (const ParseGuard::Rejected& r) {
+        errors.Add(r.path, r.problem);
+        return discarded;
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
-        errors.Add("", std::string("not valid JSON: ") + e.what());
+        // The message quotes the last token read, which may be a whole long string.
+        std::string what = e.what();
+        if (what.size() > kShownMessageChars) what = what.substr(0, kShownMessageChars - 3) + "...";
+        errors.AddFileProblem("not valid JSON: " + what);
         return discarded;
     }
 }

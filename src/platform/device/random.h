@@ -19,6 +19,10 @@ class Random {
     /// Uniform float in [0, 1].
     float Value();
 
+    /// The generator's whole state, for comparing runs: two sources that will draw the same
+    /// numbers have the same state.
+    const std::uint64_t (&State() const)[4] { return s_; }
+
   private:
     std::uint64_t s_[4];
 };

@@ -1,14 +1,14 @@
 #include "platform/prefs/preferences.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "platform/log/log.h"
@@ -34,6 +34,10 @@ namespace {
 // Preferences are a few dozen integers; a larger file is not ours (or is damaged).
 constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
+std::string SystemReason() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
 // JSON text must be UTF-8: a key that is not cannot be written (dump would throw).
 bool IsStorableKey(std::string_view key) {
     try {
@@ -53,89 +57,202 @@ bool IsInt32(const nlohmann::json& v) {
            i <= std::numeric_limits<std::int32_t>::max();
 }
 
+enum class FileState { Missing, Valid, Damaged, Unreadable, NotAFile };
+
+struct FileRead {
+    FileState state = FileState::Missing;
+    nlohmann::json doc;  ///< the object, when Valid
+    std::string reason;  ///< why, when Unreadable
+};
+
+FileRead ReadFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (ec) return {FileState::Unreadable, {}, ec.message()};
+    if (!fs::is_regular_file(status)) return {FileState::NotAFile, {}, {}};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {FileState::Unreadable, {}, SystemReason()};
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            FileRead failed{FileState::Unreadable, {}, SystemReason()};
+            ::close(fd);
+            return failed;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileBytes) break;
+    }
+    ::close(fd);
+    if (text.size() > kMaxFileBytes) return {FileState::Damaged, {}, {}};
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) return {FileState::Damaged, {}, {}};
+    return {FileState::Valid, std::move(doc), {}};
+}
+
+// Holds the advisory lock of the preferences file while it lives. Without a lock (a folder that
+// cannot hold one) writes still go ahead: they fail or succeed on their own.
+class FileLock {
+  public:
+    explicit FileLock(const fs::path& file)
+        : fd_(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+// Moves a damaged or unreadable file to the first free numbered copy (the oldest copy goes when
+// all are taken) and says where it went.
+std::string KeepAside(const fs::path& file) {
+    const auto copy = [&](int n) {
+        return fs::path(file.string() + ".corrupt." + std::to_string(n));
+    };
+    std::error_code ec;
+    int slot = 0;
+    for (int n = 1; n <= Preferences::kKeptCopies && slot == 0; ++n)
+        if (!fs::exists(fs::symlink_status(copy(n), ec))) slot = n;
+    if (slot == 0) {
+        fs::remove(copy(1), ec);
+        for (int n = 2; n <= Preferences::kKeptCopies; ++n) fs::rename(copy(n), copy(n - 1), ec);
+        slot = Preferences::kKeptCopies;
+    }
+    fs::rename(file, copy(slot), ec);
+    if (ec) return "could not keep it aside (" + ec.message() + ")";
+    return "kept as " + copy(slot).string();
+}
+
+std::string DamagedWarning(const fs::path& file) {
+    return "preferences: " + file.string() + " is not a JSON object of integers; " +
+           KeepAside(file);
+}
+
+// Writes the whole text to a new file of a unique name beside `file`, flushes it to the disk (so
+// the rename that follows never publishes a file a power loss could still take away) and renames
+// it over `file`. Returns why it failed, or "".
+std::string ReplaceFile(const fs::path& file, const std::string& text) {
+    std::string temporary = file.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return "cannot create a temporary file beside " + file.string() + ": " + SystemReason();
+    std::string problem;
+    ::fchmod(fd, 0644);
+    std::size_t written = 0;
+    while (written < text.size() && problem.empty()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            problem = "cannot write " + temporary + ": " + (n < 0 ? SystemReason() : "no progress");
+        else
+            written += static_cast<std::size_t>(n);
+    }
+    if (problem.empty() && ::fsync(fd) != 0)
+        problem = "cannot flush " + temporary + ": " + SystemReason();
+    if (::close(fd) != 0 && problem.empty())
+        problem = "cannot close " + temporary + ": " + SystemReason();
+    std::error_code ec;
+    if (problem.empty()) {
+        fs::rename(temporary, file, ec);
+        if (ec) problem = "cannot replace " + file.string() + ": " + ec.message();
+    }
+    if (!problem.empty()) fs::remove(temporary, ec);
+    return problem;
+}
+
 }  // namespace
 
 void Preferences::Load() {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file_, ec);
-    if (status.type() == fs::file_type::not_found) return;  // first run
-    if (ec) {
-        Log::Warning("preferences: cannot read " + file_.string() + ": " + ec.message() +
-                     "; using defaults");
-        return;
-    }
-    if (!fs::is_regular_file(status)) {  // a folder or a pipe: leave it where it is
-        Log::Warning("preferences: " + file_.string() + " is not a file; using defaults");
-        return;
-    }
-    const std::uintmax_t size = fs::file_size(file_, ec);
-    std::string text;
-    if (!ec && size <= kMaxFileBytes) {
-        std::ifstream in(file_, std::ios::binary);
-        std::stringstream buffer;
-        if (in) buffer << in.rdbuf();
-        if (!in || in.bad()) {
-            Log::Warning("preferences: cannot read " + file_.string() + "; using defaults");
+    FileRead read = ReadFile(file_);
+    switch (read.state) {
+        case FileState::Missing:  // first run
             return;
+        case FileState::NotAFile:  // a folder or a pipe: leave it where it is
+            Log::Warning("preferences: " + file_.string() + " is not a file; using defaults");
+            return;
+        case FileState::Unreadable:
+            Log::Warning("preferences: cannot read " + file_.string() + ": " + read.reason +
+                         "; using defaults (it is kept aside before the first write)");
+            return;
+        case FileState::Damaged: {
+            // Another process may have replaced it with a sound file since it was read: only
+            // a file still damaged under the lock is moved aside.
+            FileLock lock(file_);
+            read = ReadFile(file_);
+            if (read.state == FileState::Damaged)
+                Log::Warning(DamagedWarning(file_) + ", using defaults");
+            if (read.state != FileState::Valid) return;
+            break;
         }
-        text = buffer.str();
+        case FileState::Valid:
+            break;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (ec || size > kMaxFileBytes || doc.is_discarded() || !doc.is_object()) {
-        const fs::path aside = file_.string() + ".corrupt";
-        fs::rename(file_, aside, ec);
-        Log::Warning(
-            "preferences: " + file_.string() + " is not a JSON object of integers; " +
-            (ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside.string()) +
-            ", using defaults");
-        return;
-    }
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : read.doc.items()) {
         if (IsInt32(value)) {
             values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
         } else {
-            Log::Warning("preferences: " + file_.string() + ": key \"" + key +
-                         "\" is not a 32-bit integer; ignored");
+            Log::Warning("preferences: " + file_.string() + ": key " + nlohmann::json(key).dump() +
+                         " is not a 32-bit integer; ignored");
         }
     }
 }
 
-namespace {
-// Writes the whole text and flushes it to the disk, so the rename that follows never publishes a
-// file whose contents a power loss could still take away.
-bool WriteAndSync(const fs::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-}  // namespace
-
-bool Preferences::Save() const {
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        if (IsStorableKey(key)) doc[key] = value;
+bool Preferences::Save() {
     std::error_code ec;
     fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
-    const fs::path tmp = file_.string() + ".tmp";
-    if (!WriteAndSync(tmp, doc.dump(2) + "\n")) {
-        Log::Warning("preferences: cannot write " + tmp.string());
-        fs::remove(tmp, ec);
+    FileLock lock(file_);
+    // What is on disk now, with other processes' writes since this one loaded.
+    FileRead current = ReadFile(file_);
+    std::map<std::string, std::int32_t, std::less<>> merged;
+    switch (current.state) {
+        case FileState::Valid:
+            for (const auto& [key, value] : current.doc.items())
+                if (IsInt32(value))
+                    merged[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
+            break;
+        case FileState::Damaged:
+            Log::Warning(DamagedWarning(file_));
+            merged = values_;
+            break;
+        case FileState::Unreadable:
+            Log::Warning("preferences: cannot read " + file_.string() + " (" + current.reason +
+                         "); " + KeepAside(file_));
+            merged = values_;
+            break;
+        case FileState::Missing:
+        case FileState::NotAFile:
+            merged = values_;
+            break;
+    }
+    for (const auto& [key, value] : pending_) {
+        if (value)
+            merged[key] = *value;
+        else
+            merged.erase(key);
+    }
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : merged)
+        if (IsStorableKey(key)) doc[key] = value;
+    if (std::string problem = ReplaceFile(file_, doc.dump(2) + "\n"); !problem.empty()) {
+        Log::Warning("preferences: " + problem);
         return false;
     }
-    fs::rename(tmp, file_, ec);
-    if (ec) {
-        Log::Warning("preferences: cannot replace " + file_.string() + ": " + ec.message());
-        fs::remove(tmp, ec);
-        return false;
-    }
+    // Keys kept for this run only stay readable.
+    for (const auto& [key, value] : values_)
+        if (!IsStorableKey(key)) merged.emplace(key, value);
+    values_ = std::move(merged);
+    pending_.clear();
     return true;
 }
 
@@ -150,6 +267,7 @@ bool Preferences::SetInt(std::string_view key, std::int32_t value) {
         Log::Warning("preferences: a key that is not UTF-8 text is kept for this run only");
         return false;
     }
+    pending_[std::string(key)] = value;
     return Save();
 }
 
@@ -161,6 +279,7 @@ bool Preferences::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return false;
     values_.erase(it);
+    pending_[std::string(key)] = std::nullopt;
     return Save();
 }
 

@@ -1,17 +1,26 @@
 // Stored integer preferences by string key, kept in one small JSON file.
 //
-// The file lives at $XDG_CONFIG_HOME/vyr/preferences.json (or ~/.config/vyr/...). Every write
-// replaces the file atomically (temporary file + rename), so a crash never leaves half a file.
-// A missing key reads as the fallback (0 unless given). A corrupt file (not a JSON object, or
-// over 1 MiB) is reported as a warning, kept aside as "<file>.corrupt", and the preferences start
-// from defaults; so do an unreadable file and a folder or pipe in its place (left where they are).
-// Entries that are not 32-bit integers are ignored with a warning. Keys are UTF-8 text; another
-// key is kept for the run only.
+// The file lives at $XDG_CONFIG_HOME/vyr/preferences.json (or ~/.config/vyr/...). A missing key
+// reads as the fallback (0 unless given). Entries that are not 32-bit integers are ignored with a
+// warning. Keys are UTF-8 text; another key is kept for the run only.
+//
+// Several processes may use the file at once (two windows, a test run beside a game). A write
+// takes an advisory lock ("<file>.lock"), reads the file as it is now, applies this process's own
+// changes since its last write and replaces the file through a temporary file of a unique name
+// (written, flushed to disk, renamed), so writers never lose each other's keys and a reader only
+// ever sees a whole file.
+//
+// A damaged file (not a JSON object, over 1 MiB) is reported, kept aside and the preferences
+// start from defaults; so is a file that cannot be read, once the first write would replace it.
+// Kept copies are numbered "<file>.corrupt.1" to ".corrupt.<kKeptCopies>": a new one takes the
+// first free number; when all are taken the oldest goes. A folder or pipe in the file's place is
+// left where it is. Failed writes are reported with the system's reason.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +28,9 @@ namespace platform {
 
 class Preferences {
   public:
+    /// How many damaged files are kept beside the preferences file.
+    static constexpr int kKeptCopies = 5;
+
     /// Preferences stored in `file` (its folder is created on the first write).
     explicit Preferences(std::filesystem::path file);
     /// The user's preferences file: $XDG_CONFIG_HOME/vyr/preferences.json or ~/.config/vyr/...
@@ -26,7 +38,8 @@ class Preferences {
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     /// Stores the value and writes the file; returns false (after a warning) if writing failed
-    /// or the key is not UTF-8, in which case the value is still kept for this run.
+    /// or the key is not UTF-8, in which case the value is still kept for this run (and written
+    /// with the next write that succeeds).
     bool SetInt(std::string_view key, std::int32_t value);
     bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
@@ -34,10 +47,12 @@ class Preferences {
 
   private:
     void Load();
-    bool Save() const;
+    bool Save();
 
     std::filesystem::path file_;
     std::map<std::string, std::int32_t, std::less<>> values_;
+    /// This process's changes not yet written: a value, or nullopt for a deleted key.
+    std::map<std::string, std::optional<std::int32_t>, std::less<>> pending_;
 };
 
 }  // namespace platform

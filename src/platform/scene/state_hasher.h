@@ -22,6 +22,11 @@ class StateHasher {
     void Add(int v) { Add(static_cast<std::int64_t>(v)); }
     void Add(std::uint32_t v) { Add(static_cast<std::int64_t>(v)); }
     void Add(bool v) { Add(static_cast<std::int64_t>(v)); }
+    void Add(std::uint64_t v) { AddBytes(&v, sizeof v); }
+    void Add(double v) {
+        if (v == 0.0) v = 0.0;  // fold -0
+        AddBytes(&v, sizeof v);
+    }
     void Add(float v) {
         if (v == 0.0f) v = 0.0f;  // fold -0
         AddBytes(&v, sizeof v);

@@ -246,6 +246,13 @@ void World::AddServiceImpl(std::type_index type, std::unique_ptr<WorldService> s
 
 std::uint64_t World::StateHash() const {
     StateHasher h;
+    // The clock and the random source first: two runs whose units still agree but whose next
+    // draws or timers differ have already diverged.
+    h.Add(clock_.frameCount);
+    h.Add(clock_.physicsStepCount);
+    h.Add(clock_.time);
+    h.Add(clock_.fixedTime);
+    for (std::uint64_t word : random_.State()) h.Add(word);
     for (const auto& o : objects_) {
         h.Add(std::string_view(o->Name()));
         h.Add(o->ActiveInHierarchy());

@@ -117,7 +117,8 @@ class World {
     /// Destroys every object of a scene now (objects marked as kept are skipped).
     void DestroyScene(int sceneId);
 
-    /// Hash of every object's transform plus each component's HashState.
+    /// Hash of the clock, the random source's state, every object's name, activity and
+    /// transform, and each component's HashState.
     std::uint64_t StateHash() const;
 
     /// Components whose Start is still due.

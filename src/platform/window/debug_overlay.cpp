@@ -19,7 +19,10 @@ void DebugOverlay::RemoveLines(int id) {
 
 void DebugOverlay::Draw(const World& world, const FrameTimings& t, const RenderStats& stats) {
     if (!visible) return;
-    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(
+        ImVec2(anchor.x * display.x + offset.x, anchor.y * display.y + offset.y), ImGuiCond_Always,
+        ImVec2(pivot.x, pivot.y));
     ImGui::SetNextWindowBgAlpha(0.75f);
     if (!ImGui::Begin("Debug (F1)", &visible,
                       ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ class DebugOverlay {
     using LineSource = std::function<void(std::vector<std::string>& lines)>;
 
     bool visible = false;
+    /// Where the window stays (every frame, so it keeps its place when the screen changes size):
+    /// `anchor` is a fraction of the screen (0, 0 top-left; 1, 1 bottom-right), `pivot` the
+    /// point of the window put there, `offset` screen points added after. Games place it clear
+    /// of their HUD.
+    glm::vec2 anchor{0.0f, 0.0f};
+    glm::vec2 pivot{0.0f, 0.0f};
+    glm::vec2 offset{10.0f, 10.0f};
 
     /// Returns an id for RemoveLines.
     int AddLines(LineSource source);

@@ -31,6 +31,18 @@ double Seconds(WallClock::time_point a, WallClock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 bool g_windowOpen = false;  // SDL and ImGui hold process-wide state: one window at a time
+constexpr const char* kNoDisplay =
+    "no display: no X11 or Wayland display could be opened (check DISPLAY or WAYLAND_DISPLAY; "
+    "SDL_VIDEODRIVER=offscreen draws without one)";
+
+/// The size to create the window at: a fullscreen window starts at the desktop's size, so the
+/// drawable never begins as a smaller patch the driver keeps drawing into.
+glm::ivec2 CreationSize(const WindowOptions& options) {
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        return {desktop.w, desktop.h};
+    return {options.width, options.height};
+}
 }  // namespace
 
 struct Window::Impl {
@@ -43,6 +55,7 @@ struct Window::Impl {
     bool vsync = false;
     bool quit = false;
     bool finishPhases = false;
+    bool quitOnEscape = false;
     DebugOverlay overlay;
     std::vector<UiDrawer*> drawers;
     std::vector<UiDrawer*> drawersThisFrame;
@@ -89,6 +102,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // input forwarding drops but ImGui uses.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Probing for a display a user has not got makes the libraries print alarming lines of their
+    // own ("XDG_RUNTIME_DIR is invalid"): the "no display" message must come first, and alone.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        const bool x11 = SDL_getenv("DISPLAY") != nullptr;
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!x11 && !wayland) {
+            error = kNoDisplay;
+            return nullptr;
+        }
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         SDL_Quit();
@@ -101,10 +125,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     const bool invisible =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        error =
-            "no display: no X11 or Wayland display could be opened (check DISPLAY or "
-            "WAYLAND_DISPLAY; "
-            "SDL_VIDEODRIVER=offscreen draws without one)";
+        error = kNoDisplay;
         SDL_Quit();
         return nullptr;
     }
@@ -122,8 +143,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const glm::ivec2 size = CreationSize(options);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                    SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -134,6 +156,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
+    impl->quitOnEscape = options.quitOnEscape;
     impl->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (options.vsync && !impl->vsync)
         Log::Info(std::string("vsync unavailable (") + SDL_GetError() +
@@ -204,8 +227,13 @@ void Window::Impl::PollEvents() {
             input->CancelTouches();
             if (sink) sink->OnFocusLost();
         }
+        // Some drivers (Mesa's software ones among them) keep the old back buffer size until
+        // the context is made current again.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            SDL_GL_MakeCurrent(window, context);
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1)
             overlay.visible = !overlay.visible;
+        if (e.type == SDL_KEYDOWN && quitOnEscape && e.key.keysym.sym == SDLK_ESCAPE) quit = true;
         input->Handle(e, screen, ppp, io.WantCaptureMouse, io.WantCaptureKeyboard);
     }
 }

@@ -1,9 +1,11 @@
 // The desktop window: SDL2 + an OpenGL 3.3 core context + Dear ImGui, and the real-time frame
 // loop that drives a World.
 //
-// One frame: events (forwarded to the InputSink) → World::Step(real frame time, clamped) →
-// the cameras draw → UI drawers and the debug overlay (ImGui) → buffer swap → wait for the
-// frame rate when vsync is unavailable (Device::targetFrameRate; -1 runs flat out).
+// One frame: events (forwarded to the InputSink) → the drawable size into the world's Screen
+// (read every frame, so fullscreen, resizing and high-DPI screens reach the viewport, cameras and
+// UI at once) → World::Step(real frame time, clamped) → the cameras draw → UI drawers and the
+// debug overlay (ImGui) → buffer swap → wait for the frame rate when vsync is unavailable
+// (Device::targetFrameRate; -1 runs flat out).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -30,6 +32,8 @@ struct WindowOptions {
     bool resizable = true;
     /// Swap in step with the display; under Xvfb this fails and the loop paces itself instead.
     bool vsync = true;
+    /// Escape ends Run (for a game that has no menu to open with it yet).
+    bool quitOnEscape = false;
 };
 
 struct RunOptions {

@@ -1,20 +1,4 @@
-// What a ranged auto-attack needs of the homing projectile it launches: the initialization call.
-//
-// The homing projectile model (VYR_Projectile_Actor) implements this; until it exists a
-// projectile template builds nothing that answers, and the ranged strike reports it instead of
-// launching.
+// The homing projectile's launch interface lives with the projectile models.
 #pragma once
 
-#include "core/interfaces/IFighter.h"
-
-namespace VYR::Actor::Projectile {
-
-class IHomingProjectile {
-  public:
-    virtual ~IHomingProjectile() = default;
-    /// Sets the projectile's Attacker, then its Target; setting the target starts the flight,
-    /// and the projectile applies the damage when it hits.
-    virtual void Initiate(ITargettable* target, IFighter* attacker) = 0;
-};
-
-}  // namespace VYR::Actor::Projectile
+#include "actors/projectiles/IHomingProjectile.h"

@@ -8,11 +8,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "actors/projectiles/IHomingProjectile.h"
 #include "core/rules/TargetGeometry.h"
 #include "platform/log/log.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
-#include "targeting/attack/IHomingProjectile.h"
 #include "targeting/attack/VYR_Abs_BaseAutoAttack_Controller.h"
 
 namespace VYR::Controllers::Attack {

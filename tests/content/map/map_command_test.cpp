@@ -38,7 +38,9 @@ TEST(MapCommand, DrawsTheJungleIntoAPng) {
     const std::string png = (dir.Path() / "map.png").string();
     const CommandRun run = Vyr("--png " + png + " --cell 0.5");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("building the navmesh 100%"), std::string::npos) << run.output;
+    // Into a pipe: one line, no carriage-return progress.
+    EXPECT_NE(run.output.find("vyr map: building the navmesh\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\r'), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("wrote " + png), std::string::npos) << run.output;
     std::ifstream in(png, std::ios::binary);
     std::array<unsigned char, 8> magic{};
@@ -101,7 +103,8 @@ TEST(MapCommand, BadOptionsAndBadMapsAreErrors) {
         {"--png " + png + " --zoom 2", 2, "unknown option '--zoom'"},
         {"--png " + png + " --map " + VYR_TEST_DATA_DIR + "/maps/bad_cell_size.json", 1,
          "bad_cell_size.json: /navigation/cellSize: expected a number from 0.05 to 2, got 5"},
-        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "cannot open for writing"},
+        // Refused before the navmesh is built.
+        {"--png " + (dir.Path() / "missing" / "x.png").string(), 1, "missing does not exist"},
     };
     for (const Case& c : cases) {
         const CommandRun run = Vyr(c.args);

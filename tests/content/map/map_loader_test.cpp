@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "content/map/map_builder.h"
 #include "platform/assets/asset_store.h"
 #include "platform/navigation/navigation.h"
+#include "support/temp_dir.h"
 
 using namespace VYR::Content;
 
@@ -113,7 +118,7 @@ TEST(MapBuilder, NavmeshThatCannotBeBuiltStopsTheBuild) {
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
     EXPECT_NE(built.error.find(Fixture("bad_navmesh_too_large.json") +
-                               ": the ground is too large for cell size"),
+                               ": /navigation: the ground is too large for cell size"),
               std::string::npos)
         << built.error;
     EXPECT_TRUE(world.Objects().empty());
@@ -133,4 +138,64 @@ TEST(MapLoader, PointListsNameTheBadEntry) {
               "points.json: /points/1: expected an array of 2 numbers, got [3]");
     EXPECT_EQ(errors.Messages()[1],
               "points.json: /points/2: expected an array of 2 numbers, got \"north\"");
+}
+
+// Maps beyond the documented limits are refused with the field named, before the costly work
+// (a navmesh over 100 000 corners, thousands of spawn points to tear down, deep nesting).
+TEST(MapLoader, MapsBeyondTheLimitsAreRejectedNamingTheField) {
+    nlohmann::json base;
+    {
+        std::ifstream in(Fixture("small_map.json"));
+        base = nlohmann::json::parse(in);
+    }
+    struct Case {
+        std::string name;
+        std::function<void(nlohmann::json&)> change;
+        std::string expected;
+    };
+    const std::size_t corners = kMapLimits.cornersPerPolygon + 1;
+    const Case cases[] = {
+        {"collinear corners",
+         [&](nlohmann::json& m) {
+             nlohmann::json polygon = nlohmann::json::array();
+             for (std::size_t i = 0; i < corners; ++i) polygon.push_back({-14.0 + 1e-3 * i, 10});
+             m["areas"][1]["polygon"] = polygon;
+         },
+         "/areas/1/polygon: expected at most " + std::to_string(corners - 1) + " entries"},
+        {"spawn points",
+         [](nlohmann::json& m) {
+             auto& spawns = m["teams"]["HELL"]["heroSpawns"];
+             while (spawns.size() <= kMapLimits.heroSpawnsPerTeam) spawns.push_back(spawns[0]);
+         },
+         "/teams/HELL/heroSpawns: expected at most 64 entries"},
+        {"areas",
+         [](nlohmann::json& m) {
+             while (m["areas"].size() <= kMapLimits.areas) m["areas"].push_back(m["areas"][0]);
+         },
+         "/areas: expected at most 4096 entries"},
+        {"nesting",
+         [](nlohmann::json& m) {
+             nlohmann::json deep = 1;
+             for (int i = 0; i < 40; ++i) deep = nlohmann::json::array({deep});
+             m["name"] = deep;
+         },
+         "/name/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested more than "
+         "32 levels deep"},
+        {"file size", [](nlohmann::json& m) { m["name"] = std::string(5u << 20, 'x'); },
+         "bytes long (this file may be at most 4194304)"},
+        {"misspelled key", [](nlohmann::json& m) { m["walls"][0]["heigth"] = 4; },
+         "/walls/0/heigth: unknown key"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        nlohmann::json map = base;
+        c.change(map);
+        const std::string file = (dir.Path() / "map.json").string();
+        std::ofstream(file) << map.dump();
+        const MapLoadResult r = LoadMapLayout(file);
+        EXPECT_FALSE(r) << c.name;
+        EXPECT_EQ(r.error.rfind(file + ": ", 0), 0u) << c.name << ": " << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find(c.expected), std::string::npos)
+            << c.name << ": " << r.error.substr(0, 300);
+    }
 }

@@ -10,12 +10,14 @@
 #include "content/map/map_geometry.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/palette.h"
+#include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "core/types/EnumNames.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input_system.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "support/case_names.h"
@@ -147,8 +149,93 @@ TEST_P(PlaySceneTest, HoldingWWalksTheHeroUpTheScreen) {
     EXPECT_LT(std::abs(walked.x), 0.25f * walked.y);
 }
 
+TEST_P(PlaySceneTest, TheOverviewIsTurnedTheWayTheTeamsPlayerSeesTheMap) {
+    // The same axes draw `vyr map --team`, so the picture and the window agree.
+    const platform::Transform& eye = scene.overviewCamera->transform();
+    EXPECT_LT(glm::distance(eye.Right(), ScreenRight(GetParam())), 1e-5f);
+    EXPECT_LT(glm::distance(eye.Up(), ScreenUp(GetParam())), 1e-5f);
+    // The player's own base is at the bottom of the screen.
+    const MapLayout& layout = scene.map->GetComponent<MapGeometry>()->Layout();
+    const glm::vec2 own =
+        layout.teams[GetParam() == ::Team::HEAVEN ? kHeaven : kHell].nexus.position;
+    const glm::vec3 up = ScreenUp(GetParam());
+    EXPECT_LT(glm::dot(glm::vec2(up.x, up.z), own), 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Teams, PlaySceneTest, ::testing::Values(::Team::HEAVEN, ::Team::HELL),
                          vyr_test::EnumCaseName<::Team>);
+
+// --- the screen changing size: the window writes the drawable size into the world's Screen
+// every frame (fullscreen, a resize, a high-DPI display); everything on screen must follow.
+
+struct ScreenCase {
+    const char* name;
+    glm::ivec2 size;
+};
+using vyr_test::PrintTo;
+
+class PlaySceneScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+platform::ui::Rect ScreenRectOf(platform::World& world, const char* name) {
+    platform::GameObject* o = world.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    const auto* r = o ? o->GetComponent<platform::ui::RectTransform>() : nullptr;
+    return r ? r->ScreenRect() : platform::ui::Rect{};
+}
+
+TEST_P(PlaySceneScreen, ViewHudAndJoystickFollowTheScreenAfterEveryChange) {
+    platform::World world;
+    const PlayScene scene = BuildPlayScene(world, Options(::Team::HEAVEN));
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    // Start at another size, then change: the resize path, not only the first size.
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), GetParam().size}) {
+        platform::ScreenOf(world).SetSize(size);
+        world.Step(kFrame);
+        const glm::vec2 screen(size);
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+
+        EXPECT_EQ(scene.mainCamera->PixelRect(), glm::vec4(0, 0, screen.x, screen.y));
+        EXPECT_FLOAT_EQ(scene.mainCamera->Aspect(), screen.x / screen.y);
+
+        // The title band in the top-left corner, the overview in the top-right one, both
+        // whole on screen; the overview ends above the share the debug overlay keeps clear.
+        const platform::ui::Rect band = ScreenRectOf(world, "LabelBand");
+        EXPECT_NEAR(band.min.x, 8.0f * screen.y / 720.0f, 1.0f);
+        EXPECT_NEAR(band.Max().y, screen.y - 8.0f * screen.y / 720.0f, 1.0f);
+        const platform::ui::Rect overview = ScreenRectOf(world, "OverviewFrame");
+        EXPECT_NEAR(overview.Max().x, screen.x - 14.0f * screen.y / 720.0f, 1.0f);
+        EXPECT_GT(overview.min.y, screen.y * (1.0f - kHudTopRightClear));
+        EXPECT_GT(overview.min.x, band.Max().x);
+
+        // The joystick's touch area is the lower-left 40 % x 60 %; its ring rests at the centre.
+        const platform::ui::Rect region = ScreenRectOf(world, "MovementJoystick");
+        EXPECT_NEAR(glm::distance(region.min, glm::vec2(0.0f)), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(region.size, screen * glm::vec2(0.4f, 0.6f)), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(ScreenRectOf(world, "JoystickRing").Center(), region.Center()),
+                    0.0f, 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlaySceneScreen,
+                         ::testing::Values(ScreenCase{"FullHd", {1920, 1080}},
+                                           ScreenCase{"HighDpi", {2560, 1440}},
+                                           ScreenCase{"FourByThree", {1024, 768}},
+                                           ScreenCase{"UltraWide", {2560, 1080}},
+                                           ScreenCase{"Small", {640, 360}}),
+                         vyr_test::CaseName<ScreenCase>);
+
+TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
+    platform::World world;
+    PlaySceneOptions o = Options(::Team::HELL);
+    o.overview = true;
+    const PlayScene scene = BuildPlayScene(world, o);
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    EXPECT_FALSE(scene.overviewCamera);
+    EXPECT_EQ(world.Find("OverviewFrame"), nullptr);
+    for (const auto* camera : world.FindComponents<platform::Camera>())
+        EXPECT_TRUE(camera->targetTexture.empty()) << camera->gameObject().Name();
+    EXPECT_EQ(scene.mainCamera->projection, platform::Projection::Orthographic);
+}
 
 TEST(UnitPresentation, PosesFollowTheAnimatorTriggersAndDressingTwiceAddsNothing) {
     platform::World world;

@@ -1,4 +1,5 @@
 // Overlap, ray and sphere cast queries through the physics world.
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
@@ -10,7 +11,6 @@ using namespace physics_test;
 namespace {
 constexpr int kUnits = 9;
 constexpr int kWalls = 10;
-const glm::quat kIdentity(1, 0, 0, 0);
 }  // namespace
 
 TEST_F(PhysicsTest, OfAddsOneServiceAndCollidersRegisterWhileEnabled) {
@@ -256,7 +256,8 @@ TEST_F(PhysicsTest, BroadphaseAgreesWithBruteForce) {
         ASSERT_EQ(hit.has_value(), best.has_value()) << q;
         if (hit) {
             EXPECT_EQ(hit->collider->InstanceId(), best->second) << q;
-            EXPECT_NEAR(hit->distance, best->first, 1e-4f) << q;  // direction normalised apart
+            // The direction is normalised apart, so the distances agree to float rounding.
+            EXPECT_NEAR(hit->distance, best->first, 1e-4f * std::max(1.0f, best->first)) << q;
         }
         std::vector<RaycastHit> hits;
         physics.SphereCastAll(o, radius, d, maxDistance, kAllLayers, hits);

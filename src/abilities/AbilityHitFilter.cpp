@@ -1,0 +1,25 @@
+#include "abilities/AbilityHitFilter.h"
+
+#include <algorithm>
+
+namespace VYR::Controllers::Abilities {
+
+Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                         const platform::GameObject& object, ::Team casterTeam,
+                                         const TargetPriorityList& priority, HitAliveCheck alive) {
+    if (!targetMap || !targetMap->IsTarget(object)) return nullptr;
+    Actor::ITargettable* unit = targetMap->GetTargettable(object);
+    if (!unit || unit->Team() == casterTeam) return nullptr;
+    if (std::find(priority.begin(), priority.end(), unit->TargetDescription()) == priority.end())
+        return nullptr;
+    if (alive == HitAliveCheck::RequireAlive && !unit->IsAlive()) return nullptr;
+    return unit;
+}
+
+void ApplyAbilityHit(const IHeroAbility& ability, Actor::IFighter* hero,
+                     Actor::ITargettable* target) {
+    Actors::Abilities::ApplyAbilityDamages(ability.IAbilityDamage(), ability.CurrentLevel(), hero,
+                                           target);
+}
+
+}  // namespace VYR::Controllers::Abilities

@@ -1,0 +1,31 @@
+// The hit filter of ability hit volumes, written once for every kit.
+//
+// A collider's object is accepted as a target when
+//   1. it is registered in the targettable map (its unit is looked up there),
+//   2. its unit's Team differs from the caster's,
+//   3. the ability's DefaultTargetingPriority is not empty and holds the unit's TargetDescription,
+//   4. (when asked) the unit is alive.
+// An accepted target receives every damage entry of the ability in list order, at its
+// CurrentLevel, with the hero as attacker.
+#pragma once
+
+#include "actors/abilities/AbilityInterfaces.h"
+#include "core/interfaces/IFighter.h"
+#include "core/maps/VYR_SO_Targettable_Map.h"
+#include "platform/scene/game_object.h"
+
+namespace VYR::Controllers::Abilities {
+
+enum class HitAliveCheck { Skip, RequireAlive };
+
+/// The unit behind `object` if the hit filter accepts it, else null.
+Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                         const platform::GameObject& object, ::Team casterTeam,
+                                         const TargetPriorityList& priority,
+                                         HitAliveCheck alive = HitAliveCheck::Skip);
+
+/// Lands every damage entry of `ability` (IAbilityDamage) on `target`.
+void ApplyAbilityHit(const IHeroAbility& ability, Actor::IFighter* hero,
+                     Actor::ITargettable* target);
+
+}  // namespace VYR::Controllers::Abilities

@@ -1,0 +1,150 @@
+#include "content/abilities/ability_data.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "actors/abilities/PerLevelTables.h"
+#include "core/types/EnumNames.h"
+
+namespace VYR::Content {
+
+namespace {
+
+using Actors::Abilities::AbilityDamage;
+using Actors::Abilities::SHeroAbilityData;
+
+constexpr std::array<std::string_view, 20> kInputNames = {
+    "C1",       "C1_SECONDARY", "C1_SUB_1", "C1_SUB_2",     "C2",       "C2_SECONDARY",
+    "C2_SUB_1", "C2_SUB_2",     "C3",       "C3_SECONDARY", "C3_SUB_1", "C3_SUB_2",
+    "P1",       "P2",           "P3",       "AA",           "S",        "T",
+    "M",        "NONE"};
+
+/// Index of `text` in `names`, or -1 (reported at `key`).
+template <std::size_t N>
+int NameIndex(const platform::JsonReader& r, std::string_view key,
+              const std::array<std::string_view, N>& names) {
+    const std::string text = r.String(key);
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == text) return static_cast<int>(i);
+    if (!text.empty()) {
+        std::string list;
+        for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+        r.Fail(key, "expected one of " + list + ", got \"" + text + "\"");
+    }
+    return -1;
+}
+
+TargetPriorityList ReadPriority(const platform::JsonReader& r) {
+    TargetPriorityList priority;
+    const std::vector<platform::JsonReader> items = r.Array("DefaultTargetingPriority");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const nlohmann::json& node = items[i].Node();
+        const auto kind = node.is_string()
+                              ? ParseEnum<VYR_ETargetDescription>(node.get<std::string>())
+                              : std::nullopt;
+        if (kind)
+            priority.push_back(*kind);
+        else
+            r.Errors().Add(items[i].Path(), "expected one of Tower, Minion, Monster, Hero, got " +
+                                                platform::DescribeJson(node));
+    }
+    return priority;
+}
+
+std::vector<AbilityDamage> ReadDamages(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    std::vector<AbilityDamage> damages;
+    if (!r.Has("AbilityDamages")) return damages;
+    for (const platform::JsonReader& e : r.Array("AbilityDamages")) {
+        AbilityDamage d;
+        const std::string formula = e.String("DamageType");
+        if (!formula.empty()) {
+            d.DamageType = dealers.Ability(formula);
+            if (!d.DamageType)
+                e.Fail("DamageType", "\"" + formula +
+                                         "\" is not an ability formula asset of "
+                                         "damage/dealers.json");
+        }
+        d.DamagePerLevel = e.IntArray("DamagePerLevel", 0, 100'000);
+        damages.push_back(std::move(d));
+    }
+    return damages;
+}
+
+AbilityDefinition ParseAbility(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    AbilityDefinition def;
+    def.name = r.String("name");
+    SHeroAbilityData& d = def.data;
+    d.AbilityName = r.String("AbilityName");
+    d.AbilityDescription = r.String("AbilityDescription", true);
+    d.Icon = r.String("Icon");
+    if (const int slot = NameIndex(r, "InputButtonType", kInputNames); slot >= 0)
+        d.InputButtonType = std::make_shared<const VYR_SO_AbilityInput>(
+            VYR_SO_AbilityInput{std::string(kInputNames[slot])});
+    d.AbilityTargetingDisplayType = r.Enum<VYR_EAbilityDisplay>(
+        "AbilityTargetingDisplayType", {{"None", VYR_EAbilityDisplay::None},
+                                        {"Arrow", VYR_EAbilityDisplay::Arrow},
+                                        {"MultiArrow", VYR_EAbilityDisplay::MultiArrow},
+                                        {"CrossHair", VYR_EAbilityDisplay::CrossHair},
+                                        {"Cone", VYR_EAbilityDisplay::Cone}});
+    d.Type = r.Enum<EHeroAbilityType>("Type", {{"ACTIVE", EHeroAbilityType::ACTIVE},
+                                               {"PASSIVE", EHeroAbilityType::PASSIVE},
+                                               {"TOGGLE", EHeroAbilityType::TOGGLE}});
+    d.DefaultTargetingPriority = ReadPriority(r);
+    d.MaxLevel = r.Int("MaxLevel", 1, 10);
+    d.CurrentLevel = r.Int("CurrentLevel", 0, d.MaxLevel);
+    d.CanCancelRecall = r.Bool("CanCancelRecall");
+    d.CanCancelOtherAbility = r.Bool("CanCancelOtherAbility");
+    d.IsCancelable = r.Bool("IsCancelable");
+    d.AbilityRangePerLevel = r.FloatArray("AbilityRangePerLevel", 0.0, 1000.0);
+    d.CooldownPerLevel = r.FloatArray("CooldownPerLevel", 0.0, 3600.0);
+    d.ManaCostPerLevel = r.IntArray("ManaCostPerLevel", 0, 100'000);
+    d.HasSubAbilities = r.Bool("HasSubAbilities", false);
+    d.HasOverlayAbility = r.Bool("HasOverlayAbility", false);
+    d.OverlayAbilityIcon = r.String("OverlayAbilityIcon", std::string());
+    d.AbilityDamages = ReadDamages(r, dealers);
+
+    // The model's authoring validation, at load, naming where the table was authored.
+    const std::string where = r.Errors().File() + ": " + r.Path();
+    Actors::Abilities::FitAbilityTables(d.AbilityRangePerLevel, d.CooldownPerLevel,
+                                        d.ManaCostPerLevel, d.MaxLevel, where);
+    Actors::Abilities::FitDamagesToMaxLevel(d.AbilityDamages, d.MaxLevel, where);
+    return def;
+}
+
+}  // namespace
+
+const AbilityDefinition* AbilityCatalog::Find(const std::string& name) const {
+    for (const AbilityDefinition& d : _entries)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+AbilityCatalog ParseAbilityCatalog(
+    const platform::JsonReader& file,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    std::vector<AbilityDefinition> entries;
+    std::set<std::string> names;
+    for (const platform::JsonReader& r : file.Array("abilities", 1)) {
+        AbilityDefinition def = ParseAbility(r, dealers);
+        if (!def.name.empty() && !names.insert(def.name).second)
+            r.Fail("name", "\"" + def.name + "\" is already the name of another ability");
+        entries.push_back(std::move(def));
+    }
+    return AbilityCatalog(std::move(entries));
+}
+
+platform::AssetResult<AbilityCatalog> LoadAbilityCatalog(
+    platform::AssetStore& store, const std::string& relativePath,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    return store.Load<AbilityCatalog>(relativePath, [&dealers](const platform::JsonReader& r) {
+        return ParseAbilityCatalog(r, dealers);
+    });
+}
+
+}  // namespace VYR::Content
