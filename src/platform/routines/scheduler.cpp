@@ -89,16 +89,24 @@ void Scheduler::StopSlot(std::uint32_t index) {
 void Scheduler::Finish(std::size_t seg, std::size_t position) {
     Entry& e = entries_[seg][position];
     const Routine::Handle h = e.handle;
+    const std::uint32_t slot = e.slot;
     if (e.state != State::Stopping) --running_;
     e.state = State::Ended;
     e.handle = {};
-    Slot& s = slots_[e.slot];
+    Slot& s = slots_[slot];
     s.live = false;
     s.tag.clear();
     s.owner = nullptr;
     ++s.generation;
-    compactNeeded_[seg] = true;
-    if (ticking_[seg] == 0) Compact(seg);
+    if (ticking_[seg] > 0) {
+        compactNeeded_[seg] = true;
+    } else if (position + 1 == entries_[seg].size()) {  // the newest: nothing moves
+        entries_[seg].pop_back();
+        freeSlots_.push_back(slot);
+    } else {
+        compactNeeded_[seg] = true;
+        Compact(seg);
+    }
     // Destroying the frame may run destructors that start or stop routines: do it last.
     if (h) h.destroy();
 }

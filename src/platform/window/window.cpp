@@ -322,6 +322,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     m.finishPhases = options.finishPhases;
     bool ok = true;
     auto last = WallClock::now();
+    auto due = last;
     for (long long frame = 0; !m.quit; ++frame) {
         const auto start = WallClock::now();
         const double real = Seconds(last, start);
@@ -338,11 +339,14 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
         m.RunFrame(world, delta, lastFrame ? options.screenshotPath : std::string(), error, ok);
         if (lastFrame) break;
 
-        // --- pace the loop when the display does not
+        // --- pace the loop when the display does not: frames are due on a steady cadence, so
+        // a late wake-up shortens the next wait instead of stretching every frame by it
         const int fps = world.DeviceInfo().targetFrameRate;
         if (!m.vsync && fps > 0) {
-            const auto due = start + std::chrono::duration_cast<WallClock::duration>(
-                                         std::chrono::duration<double>(1.0 / fps));
+            const auto period = std::chrono::duration_cast<WallClock::duration>(
+                std::chrono::duration<double>(1.0 / fps));
+            due += period;
+            if (due < WallClock::now()) due = WallClock::now();  // behind: no burst to catch up
             std::this_thread::sleep_until(due);
         }
     }
