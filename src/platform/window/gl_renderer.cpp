@@ -340,9 +340,10 @@ void GlRenderer::DrawBatch(const Batch& b) {
 }
 
 void GlRenderer::DrawMeshes(const Camera& camera) {
-    // Opaque primitives go in one instanced draw per shape. Polygons keep their order (coplanar
-    // areas of one rank rely on the later drawing over the earlier), and transparent meshes are
-    // drawn one by one back to front.
+    // Polygons (the ground's layers) first, in reverse order with a strict depth test: the upper
+    // layers then hide the lower ones before they are shaded, and of two coplanar polygons the
+    // later one still wins, as in authored order with a less-or-equal test. Then the opaque
+    // primitives, one instanced draw per shape; then transparent meshes one by one back to front.
     instances_.clear();
     batches_.clear();
     transparent_.clear();
@@ -356,11 +357,12 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
         else
             byShape_[static_cast<int>(m->shape)].push_back(m);
     }
+    for (auto it = polygonDraws_.rbegin(); it != polygonDraws_.rend(); ++it)
+        if (const GpuMesh* mesh = MeshFor(**it); mesh && mesh->indexCount) AddBatch(*mesh, &*it, 1);
+    const std::size_t polygons = batches_.size();
     for (std::size_t s = 0; s < byShape_.size(); ++s)
         if (!byShape_[s].empty() && primitives_[s].indexCount)
             AddBatch(primitives_[s], byShape_[s].data(), byShape_[s].size());
-    for (const MeshRenderer* m : polygonDraws_)
-        if (const GpuMesh* mesh = MeshFor(*m); mesh && mesh->indexCount) AddBatch(*mesh, &m, 1);
     const std::size_t opaque = batches_.size();
     const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     std::stable_sort(transparent_.begin(), transparent_.end(),
@@ -391,7 +393,10 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (std::size_t i = 0; i < opaque; ++i) DrawBatch(batches_[i]);
+    glDepthFunc(GL_LESS);
+    for (std::size_t i = 0; i < polygons; ++i) DrawBatch(batches_[i]);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = polygons; i < opaque; ++i) DrawBatch(batches_[i]);
     // Then transparent ones, without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
