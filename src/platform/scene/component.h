@@ -62,7 +62,8 @@ class Component : public Referenceable {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The empty versions note that they ran: the world then stops calling them on this component.
+    // The empty versions note that they ran: the world then stops calling them on this component
+    // (so an override never calls them).
     virtual void FixedUpdate() { plainCallbacks_ |= kFixedUpdateBit; }
     virtual void Update() { plainCallbacks_ |= kUpdateBit; }
     virtual void LateUpdate() { plainCallbacks_ |= kLateUpdateBit; }
