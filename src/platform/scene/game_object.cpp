@@ -9,7 +9,10 @@ GameObject::GameObject(World& world, std::string name, std::uint64_t id)
 
 GameObject::~GameObject() {
     if (Transform* p = transform_.Parent()) std::erase(p->children_, &transform_);
-    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    for (Transform* c : transform_.children_) {
+        c->parent_ = nullptr;
+        c->Moved();
+    }
 }
 
 void GameObject::SetActive(bool active) {
