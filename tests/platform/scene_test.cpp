@@ -499,3 +499,31 @@ INSTANTIATE_TEST_SUITE_P(Scene, ReEnabledInAPass,
                                            ToggleCase{"Later", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+TEST(Scene, WorldPosesFollowEveryChangeUpTheHierarchy) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    GameObject& leaf = world.CreateObject("leaf", &child.transform());
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const auto leafAt = [&] { return leaf.transform().Position(); };
+    const auto near = [](glm::vec3 a, glm::vec3 b) {
+        return glm::all(glm::epsilonEqual(a, b, 1e-5f));
+    };
+    EXPECT_TRUE(near(leafAt(), {0, 0, 1}));  // read once: kept from now on
+    root.transform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(near(leafAt(), {10, 0, 1}));
+    child.transform().SetLocalRotation(YawRotation(90));
+    EXPECT_TRUE(near(leafAt(), {11, 0, 0}));
+    EXPECT_TRUE(near(leaf.transform().Forward(), {1, 0, 0}));
+    root.transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(leafAt(), {12, 0, 0}));
+    leaf.transform().SetParent(&root.transform());  // keeps its world pose
+    EXPECT_TRUE(near(leafAt(), {12, 0, 0}));
+    root.transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(near(leafAt(), {2, 0, 0}));
+    world.Destroy(child);
+    world.Step(1.0f / 60);
+    leaf.transform().SetParent(nullptr, false);  // its local pose is now its world pose
+    EXPECT_TRUE(near(leafAt(), leaf.transform().LocalPosition()));
+}
