@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/heroes/hero_templates.h"
+#include "content/lanes/lane_scene.h"
 #include "content/map/map_builder.h"
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
@@ -78,6 +79,7 @@ void BuildMatchLogic(platform::World& world) {
                           glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
+    BuildLanes(world, *built.scene, *assets);
     BuildRiverMonsterCamp(world, *built.scene, *assets);
 }
 

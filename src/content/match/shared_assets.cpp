@@ -68,6 +68,8 @@ std::string SharedAssets::LoadAll() {
 
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
+    errors +=
+        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
     errors += LoadRiverMonster();
     return errors;
 }

@@ -17,6 +17,7 @@
 #include "content/abilities/ability_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/minions/minion_content.h"
 #include "content/monster/monster_camp.h"
 #include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
@@ -94,6 +95,10 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const AbilityCatalog> genericAbilities;
     HeroContent adae;
     HeroContent jelina;
+    /// Minion templates, waves, the minion factory and both teams' lane registries.
+    MinionContent minions;
+    /// Units get renderers when they are created (set by the windowed play scene).
+    bool presentUnits = false;
     RiverMonsterContent riverMonster;
     /// What the unit views report for the text announcer (cleared when a match starts).
     std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData =

@@ -2,6 +2,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/map/map_geometry.h"
+#include "content/match/shared_assets.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
@@ -134,6 +135,12 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
     EnsureInputServices(world);
+    // Units made during the match (minions) dress themselves as they are created.
+    if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
+        scene.error = error;
+        return scene;
+    }
+    SharedAssets::Of(world)->presentUnits = true;
     MatchStart start = StartMatch(world, options.match);
     if (!start.localHero) {
         scene.error = start.error;

@@ -1,6 +1,7 @@
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 
 #include "core/constants/VYR_GameplayConstants.h"
+#include "factories/templates/ApplyDamageDealerTemplate.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace VYR::Actor::Hero::Factory {
