@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/abilities/AbilityInputSlots.h"
 #include "actors/abilities/PerLevelTables.h"
 #include "core/types/EnumNames.h"
 
@@ -15,11 +16,7 @@ namespace {
 using Actors::Abilities::AbilityDamage;
 using Actors::Abilities::SHeroAbilityData;
 
-constexpr std::array<std::string_view, 20> kInputNames = {
-    "C1",       "C1_SECONDARY", "C1_SUB_1", "C1_SUB_2",     "C2",       "C2_SECONDARY",
-    "C2_SUB_1", "C2_SUB_2",     "C3",       "C3_SECONDARY", "C3_SUB_1", "C3_SUB_2",
-    "P1",       "P2",           "P3",       "AA",           "S",        "T",
-    "M",        "NONE"};
+using Actors::Abilities::kAbilityInputNames;
 
 /// Index of `text` in `names`, or -1 (reported at `key`).
 template <std::size_t N>
@@ -36,18 +33,37 @@ int NameIndex(const platform::JsonReader& r, std::string_view key,
     return -1;
 }
 
-AbilityDefinition ParseAbility(
+void ReadKit(const platform::JsonReader& r, const KitSchema& schema, AbilityDefinition& def) {
+    const auto fields = schema.find(def.name);
+    if (fields == schema.end() || fields->second.empty()) {
+        if (r.Has("Kit")) r.Fail("Kit", "\"" + def.name + "\" has no kit values");
+        return;
+    }
+    const platform::JsonReader kit = r.Object("Kit");
+    for (const KitField& f : fields->second) {
+        const std::string key(f.key);
+        if (f.perLevel)
+            def.kitTables[key] = kit.FloatArray(f.key, f.min, f.max);
+        else
+            def.kit[key] = kit.Float(f.key, f.min, f.max);
+    }
+}
+
+}  // namespace
+
+AbilityDefinition ParseAbilityDefinition(
     const platform::JsonReader& r,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema) {
     AbilityDefinition def;
     def.name = r.String("name");
     SHeroAbilityData& d = def.data;
     d.AbilityName = r.String("AbilityName");
     d.AbilityDescription = r.String("AbilityDescription", true);
     d.Icon = r.String("Icon");
-    if (const int slot = NameIndex(r, "InputButtonType", kInputNames); slot >= 0)
-        d.InputButtonType = std::make_shared<const VYR_SO_AbilityInput>(
-            VYR_SO_AbilityInput{std::string(kInputNames[slot])});
+    if (const int slot = NameIndex(r, "InputButtonType", kAbilityInputNames); slot >= 0)
+        d.InputButtonType =
+            Actors::Abilities::AbilityInputSlot(static_cast<VYR_EAbilityInputType>(slot));
     d.AbilityTargetingDisplayType = r.Enum<VYR_EAbilityDisplay>(
         "AbilityTargetingDisplayType", {{"None", VYR_EAbilityDisplay::None},
                                         {"Arrow", VYR_EAbilityDisplay::Arrow},
@@ -70,6 +86,7 @@ AbilityDefinition ParseAbility(
     d.HasOverlayAbility = r.Bool("HasOverlayAbility", false);
     d.OverlayAbilityIcon = r.String("OverlayAbilityIcon", std::string());
     d.AbilityDamages = ReadAbilityDamages(r, dealers);
+    ReadKit(r, schema, def);
 
     // The model's authoring validation, at load, naming where the table was authored.
     const std::string where = r.Errors().File() + ": " + r.Path();
@@ -78,8 +95,6 @@ AbilityDefinition ParseAbility(
     Actors::Abilities::FitDamagesToMaxLevel(d.AbilityDamages, d.MaxLevel, where);
     return def;
 }
-
-}  // namespace
 
 TargetPriorityList ReadTargetingPriority(const platform::JsonReader& r) {
     TargetPriorityList priority;
@@ -119,6 +134,16 @@ std::vector<AbilityDamage> ReadAbilityDamages(
     return damages;
 }
 
+float AbilityDefinition::Kit(std::string_view key) const {
+    const auto it = kit.find(key);
+    return it == kit.end() ? 0.0f : it->second;
+}
+
+std::vector<float> AbilityDefinition::KitTable(std::string_view key) const {
+    const auto it = kitTables.find(key);
+    return it == kitTables.end() ? std::vector<float>{} : it->second;
+}
+
 const AbilityDefinition* AbilityCatalog::Find(const std::string& name) const {
     for (const AbilityDefinition& d : _entries)
         if (d.name == name) return &d;
@@ -127,11 +152,12 @@ const AbilityDefinition* AbilityCatalog::Find(const std::string& name) const {
 
 AbilityCatalog ParseAbilityCatalog(
     const platform::JsonReader& file,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema) {
     std::vector<AbilityDefinition> entries;
     std::set<std::string> names;
     for (const platform::JsonReader& r : file.Array("abilities", 1)) {
-        AbilityDefinition def = ParseAbility(r, dealers);
+        AbilityDefinition def = ParseAbilityDefinition(r, dealers, schema);
         if (!def.name.empty() && !names.insert(def.name).second)
             r.Fail("name", "\"" + def.name + "\" is already the name of another ability");
         entries.push_back(std::move(def));
@@ -141,10 +167,17 @@ AbilityCatalog ParseAbilityCatalog(
 
 platform::AssetResult<AbilityCatalog> LoadAbilityCatalog(
     platform::AssetStore& store, const std::string& relativePath,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
-    return store.Load<AbilityCatalog>(relativePath, [&dealers](const platform::JsonReader& r) {
-        return ParseAbilityCatalog(r, dealers);
-    });
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema) {
+    return store.Load<AbilityCatalog>(
+        relativePath, [&dealers, &schema](const platform::JsonReader& r) {
+            AbilityCatalog catalog = ParseAbilityCatalog(r, dealers, schema);
+            // A kit needs every one of its abilities.
+            for (const auto& [name, fields] : schema)
+                if (!catalog.Find(name))
+                    r.Errors().Add(r.Path() + "abilities", "no ability named \"" + name + "\"");
+            return catalog;
+        });
 }
 
 }  // namespace VYR::Content

@@ -12,8 +12,9 @@
 //      "CanCancelRecall": false, "CanCancelOtherAbility": true, "IsCancelable": true,
 //      "AbilityRangePerLevel": [0.0], "CooldownPerLevel": [8.0], "ManaCostPerLevel": [0],
 //      "HasSubAbilities": false, "HasOverlayAbility": false, "OverlayAbilityIcon": "",  (optional)
-//      "AbilityDamages": [{"DamageType": "<ability formula asset>", "DamagePerLevel": [..]}]
-//     }]}
+//      "AbilityDamages": [{"DamageType": "<ability formula asset>", "DamagePerLevel": [..]}],
+//      "Kit": {"DashSpeed": 12.0, ...}          the values of the ability's own model, as the
+//     }]}                                       kit's schema names them (required, in range)
 //
 // Negative ranges, cooldowns, costs or damages, unknown names and formula assets are errors
 // naming the file and the JSON path. A per-level table whose length differs from MaxLevel is
@@ -21,7 +22,9 @@
 // prefixed by the file and path, as soon as the file is read.
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/abilities/SHeroAbilityData.h"
@@ -33,7 +36,25 @@ namespace VYR::Content {
 struct AbilityDefinition {
     std::string name;
     Actors::Abilities::SHeroAbilityData data;
+    /// The "Kit" values (numbers, and per-level tables), by key.
+    std::map<std::string, float, std::less<>> kit;
+    std::map<std::string, std::vector<float>, std::less<>> kitTables;
+
+    /// A kit value the schema made required (0 when absent, which a parsed file never is).
+    float Kit(std::string_view key) const;
+    std::vector<float> KitTable(std::string_view key) const;
 };
+
+/// One value of an ability's "Kit" object: its key, range and whether it is a per-level table.
+struct KitField {
+    std::string_view key;
+    double min;
+    double max;
+    bool perLevel = false;
+};
+/// The kit values each ability of a file must carry, by the ability's "name". An ability not
+/// named here may have no "Kit".
+using KitSchema = std::map<std::string, std::vector<KitField>, std::less<>>;
 
 class AbilityCatalog {
   public:
@@ -57,13 +78,21 @@ std::vector<Actors::Abilities::AbilityDamage> ReadAbilityDamages(
     const platform::JsonReader& reader,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
 
+/// One ability entry (the object shape above).
+AbilityDefinition ParseAbilityDefinition(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema = {});
+
 AbilityCatalog ParseAbilityCatalog(
     const platform::JsonReader& file,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema = {});
 
 /// Loads one ability file below the store's root.
 platform::AssetResult<AbilityCatalog> LoadAbilityCatalog(
     platform::AssetStore& store, const std::string& relativePath,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const KitSchema& schema = {});
 
 }  // namespace VYR::Content

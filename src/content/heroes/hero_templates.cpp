@@ -4,6 +4,8 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/hero_ability_kit.h"
+#include "content/heroes/hero_autoattack_kit.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
@@ -31,6 +33,8 @@ void AuthorModel(VYR_Hero_Actor& model, const HeroObjectSettings& s, HeroControl
     model.SetSpeed(s.Speed);
     model.SetExperienceOnDeath(s.ExperienceOnDeath);
     model.SetGoldOnDeath(s.GoldOnDeath);
+    // Knock-backs and pulls move heroes (Adae's dash strike, Jelina's wings and gravity eye).
+    model.SetIsDisplaceable(true);
 }
 }  // namespace
 
@@ -48,7 +52,10 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
                                           assets.levelSystem, content.data};
     t.name = HeroTemplateName(hero, control);
-    t.build = [hero, control, object = content.object, settings, combat,
+    const HeroAbilityKitAssets abilities{assets.genericAbilities,   assets.adaeAbilities,
+                                         assets.abilityEffects,     assets.targettableMap,
+                                         assets.heroSpawnPositions, assets.skillShot};
+    t.build = [hero, control, object = content.object, settings, combat, content, abilities,
                targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
@@ -62,9 +69,13 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
+        AddHeroAutoAttack(o, content, control);
         // Last: when it starts on an AI hero, every ability controller is listening.
-        o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>().SetIsAI(
-            control == HeroControl::AI);
+        auto& wrapper =
+            o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+        wrapper.SetIsAI(control == HeroControl::AI);
+        wrapper.SetHeroAutoAttacks(model.AutoAttacks());
+        AddHeroAbilities(o, hero, abilities);
     };
     return t;
 }

@@ -1,9 +1,11 @@
 #include "content/match/shared_assets.h"
 
+#include "content/heroes/hero_ability_kit.h"
 #include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
 #include "content/monster/monster_template.h"
+#include "content/projectiles/projectile_templates.h"
 #include "core/types/EnumNames.h"
 
 namespace VYR::Content {
@@ -39,10 +41,27 @@ std::string SharedAssets::LoadAll() {
         store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
     errors += projectileCatalog.error;
     projectiles = projectileCatalog.asset;
+    if (projectiles)
+        if (const ProjectileSettings* shot = projectiles->Find("SkillShot"))
+            skillShot = std::make_shared<const platform::ObjectTemplate>(
+                ProjectileTemplate(*shot, ProjectileWiring{nullptr, targettableMap}));
     if (damageDealers) {
-        auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
+        auto generic =
+            LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers, GenericKitSchema());
         errors += generic.error;
         genericAbilities = generic.asset;
+        auto adaeKit =
+            LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
+        errors += adaeKit.error;
+        adaeAbilities = adaeKit.asset;
+        if (projectiles) {
+            auto attacks = store.Load<AutoAttackCatalog>(
+                kAutoAttacksFile, [this](const platform::JsonReader& r) {
+                    return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
+                });
+            errors += attacks.error;
+            autoAttacks = attacks.asset;
+        }
     }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
@@ -59,12 +78,26 @@ std::string SharedAssets::LoadAll() {
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
         out.object = std::shared_ptr<const HeroObjectSettings>(loaded.asset, &loaded->object);
         if (damageDealers) out.autoAttackDamage = damageDealers->ForUnit(std::string(name));
+        if (const AutoAttackDefinition* attack = autoAttacks ? autoAttacks->For(hero) : nullptr) {
+            out.autoAttack = std::shared_ptr<const AutoAttackDefinition>(autoAttacks, attack);
+            if (const ProjectileSettings* p = projectiles->Find(attack->projectile))
+                out.autoAttackProjectile =
+                    ProjectileTemplate(*p, {out.autoAttackDamage, targettableMap});
+        }
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
     MapLoadResult layout = LoadMapLayout((store.Root() / kMapFile).string());
     errors += layout.error;
     map = layout.layout;
+
+    auto camera = store.Load<Camera::CameraSetting>(kCameraFile, Camera::ParseCameraSetting);
+    errors += camera.error;
+    if (camera) {
+        auto setting = std::make_shared<Camera::CameraSetting>(*camera.asset);
+        setting->loadingData = loadingData;
+        cameraSetting = std::move(setting);
+    }
 
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);

@@ -13,8 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "abilities/VYR_SO_AbilityEffects.h"
+#include "camera/CameraSetting.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
+#include "content/abilities/autoattack_data.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/lanes/tower_content.h"
 #include "content/map/map_layout.h"
@@ -32,6 +35,7 @@
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
 #include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
@@ -43,6 +47,11 @@ struct HeroContent {
     /// The hero's auto-attack formula, as damage/units.json chooses it for the hero's name.
     std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
         autoAttackDamage;
+    /// The hero's auto-attack (data/abilities/autoattacks.json), or null when none is authored.
+    std::shared_ptr<const AutoAttackDefinition> autoAttack;
+    /// The object template of its projectiles, wired to autoAttackDamage (homing kinds) or to
+    /// the targettable map (the slash).
+    platform::ObjectTemplate autoAttackProjectile;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
@@ -62,10 +71,13 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kCameraFile = "camera.json";
     static constexpr const char* kMonsterFile = "monster/congo.json";
     static constexpr const char* kMonsterCampFile = "monster/camp.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
+    static constexpr const char* kAdaeAbilitiesFile = "abilities/adae.json";
+    static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -90,10 +102,21 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The match camera's tuning (data/camera.json), reading the team from loadingData.
+    std::shared_ptr<const Camera::CameraSetting> cameraSetting;
     /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).
     std::shared_ptr<const AbilityCatalog> genericAbilities;
+    /// Adae's kit (data/abilities/adae.json).
+    std::shared_ptr<const AbilityCatalog> adaeAbilities;
+    /// The effects every ability controller shares (push, wall check, stun data).
+    std::shared_ptr<Controllers::Abilities::VYR_SO_AbilityEffects> abilityEffects =
+        std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
+    /// The skill shot of Adae's stance attack (the "SkillShot" projectile).
+    std::shared_ptr<const platform::ObjectTemplate> skillShot;
+    /// The heroes' auto-attacks (data/abilities/autoattacks.json).
+    std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     HeroContent adae;
     HeroContent jelina;
     /// Minion templates, waves, the minion factory and both teams' lane registries.

@@ -7,6 +7,8 @@
 #include "jungle/VYR_CongoCombatState_View.h"
 #include "jungle/VYR_Congo_FistCrush_Controller.h"
 #include "jungle/VYR_Congo_FistCrush_View.h"
+#include "jungle/VYR_CrowdControl_Controller.h"
+#include "jungle/VYR_CrowdControl_View.h"
 #include "jungle/VYR_RiverMonsterDeath_View.h"
 #include "jungle/VYR_RiverMonster_Announcer_View.h"
 #include "jungle/VYR_RiverMonster_Controllers.h"
@@ -14,6 +16,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace VYR::Content {
 
@@ -56,6 +59,17 @@ void AddViews(GameObject& o, const RiverMonsterParts& parts, platform::Animator&
     chains._sfxAudioSource = platform::Ref<platform::AudioSource>(&sfx);
     chains._growl = kGrowl;
     chains._chainBreak = kChainBreak;
+
+    // The stun: its timer, and the frozen pose with a star ring over the head while it lasts.
+    o.AddComponent<Controllers::CrowdControl::VYR_CrowdControl_Controller>();
+    GameObject& stunText = o.world().CreateObject("StunText", &o.transform());
+    stunText.transform().SetLocalPosition({0.0f, kBodyHeight + 0.8f, 0.0f});
+    stunText.AddComponent<platform::SpriteRenderer>("ring", glm::vec4(1.0f, 0.9f, 0.2f, 1.0f),
+                                                    glm::vec2(1.6f));
+    stunText.SetActive(false);
+    auto& stun = o.AddComponent<V::VYR_CrowdControl_View>();
+    stun._animator = platform::Ref<platform::Animator>(&animator);
+    stun._stunText = platform::Ref<GameObject>(&stunText);
 }
 
 /// The ability's object, in front of the monster: the model, the hit volume (authored disabled,

@@ -11,12 +11,13 @@
 //   VYR_RiverMonsterMeleeAttack_Controller   (the melee formula of the "RiverMonster" unit kind)
 //   VYR_CongoCombatAI_Controller             the combat loop
 //   VYR_RiverMonsterDeath_View, VYR_RiverMonster_Announcer_View, VYR_CongoCombatState_View
+//   VYR_CrowdControl_Controller, VYR_CrowdControl_View   the stun's 1-second timer, and its
+//                                            look: the pose frozen, "StunText" (child) shown
 //   FistCrush (child, HitForwardOffset in front): VYR_Congo_FistCrush_Actor, its hit volume (a
 //       trigger sphere of HitRadius, disabled, sensing every layer but the walls'),
 //       VYR_Congo_FistCrush_Controller, the burst, an AudioSource, VYR_Congo_FistCrush_View
 //
-// No crowd-control controller is added: nothing stuns the monster yet. The one that reacts to
-// OnIsStun belongs after the combat-state view when a stun exists.
+// No ability stuns the monster yet; the stun reaction is there for the first that does.
 #pragma once
 
 #include <memory>

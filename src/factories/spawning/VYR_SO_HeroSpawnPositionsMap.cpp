@@ -71,4 +71,20 @@ glm::vec3 VYR_SO_HeroSpawnPositionsMap::GetSpawnPosition(::Team team, platform::
     return glm::vec3(0.0f);
 }
 
+std::optional<glm::vec3> VYR_SO_HeroSpawnPositionsMap::HomePosition(::Team team,
+                                                                    platform::Transform& hero) {
+    Side* side = SideOf(team);
+    if (!side) return std::nullopt;
+    bool anyFree = false;
+    for (const platform::Ref<Point>& ref : side->Points()) {
+        Point* point = ref.Get();
+        if (!point) continue;
+        const Spawning::HeroSpawnPosition& spawn = point->SpawnPosition();
+        if (spawn.IsUsed() && spawn.User() == &hero) return spawn.Position;
+        anyFree = anyFree || !spawn.IsUsed();
+    }
+    if (!anyFree) return std::nullopt;
+    return GetSpawnPosition(team, hero);
+}
+
 }  // namespace VYR::Maps

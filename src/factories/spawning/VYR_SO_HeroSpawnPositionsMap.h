@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "core/types/Enums.h"
@@ -31,6 +32,9 @@ class VYR_SO_HeroSpawnPositionsMap {
     /// Takes the first free point of `team` for `hero`: marks it used by the hero and returns its
     /// position. (0, 0, 0) when every point is used or `team` is neither HEAVEN nor HELL.
     glm::vec3 GetSpawnPosition(::Team team, platform::Transform& hero);
+    /// Where a recall takes the hero home: the point of `team` it still holds, else a free one
+    /// (taken as GetSpawnPosition does); none when every point is held by others.
+    std::optional<glm::vec3> HomePosition(::Team team, platform::Transform& hero);
 
     const std::vector<platform::Ref<Point>>& HumanSpawnPositions() const { return _human.Points(); }
     const std::vector<platform::Ref<Point>>& EvilSpawnPositions() const { return _evil.Points(); }

@@ -1,0 +1,89 @@
+// What Adae's ability controllers share: reaching the hero's movement, agent and animator, the
+// walkable-point check ahead of a dash, the one-physics-step hit window of her volumes, and the
+// cancel that gives the hero back.
+//
+// Cancel (an interrupting ability, or the hero's death): the running use is killed and its
+// cooldown starts, then the hero is given back as the use's end would (controllable if alive
+// and player-driven, not controllable if dead) and the use is closed, so no cancel leaves Adae
+// standing frozen or marked as using an ability.
+//
+// Dashes and leaps keep the hero's navigation agent on: the movement goes through NavAgent::Move,
+// so walls stop them and the hero slides along (a dash can never carry her through a wall or off
+// the map). The walkable-point check ahead of a dash is kept for its log line.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
+#include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
+#include "movement/VYR_HeroMovement_Controller.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+
+namespace VYR::Controllers::Abilities {
+
+namespace AdaeMoves {
+
+using Hero = Actor::Hero::VYR_Hero_Actor;
+
+Movement::VYR_HeroMovement_Controller* MovementOf(Hero& hero);
+platform::NavAgent* AgentOf(Hero& hero);
+platform::Animator* AnimatorOf(Hero& hero);
+/// The navigation mesh has a point within `radius` of `point` (all areas).
+bool WalkableNear(platform::World& world, const glm::vec3& point, float radius = 0.25f);
+/// The hero's facing on the ground, as a launch direction (x, z).
+glm::vec2 Facing(Hero& hero);
+/// Gives the hero back after a use: controllable when alive and player-driven.
+void GiveBack(Hero& hero);
+
+}  // namespace AdaeMoves
+
+template <class T>
+class VYR_Adae_Ability_Controller : public VYR_Abs_Hero_ActiveAbility_Controller<T> {
+  public:
+    void CancelAbility() override {
+        T* actor = this->Actor();
+        if (!actor) return;
+        VYR_Abs_Hero_ActiveAbility_Controller<T>::CancelAbility();
+        OnCanceled();
+        if (Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor()) {
+            if (!hero->IsAlive())
+                hero->SetIsControllable(false);
+            else
+                AdaeMoves::GiveBack(*hero);
+        }
+        this->_abilityCoroutineHandle.Stop();
+        this->CloseAbility();
+    }
+
+  protected:
+    /// Kit-specific clean-up of a cancelled use (volumes off).
+    virtual void OnCanceled() {}
+
+    /// The opening of a stance or dash: open, the hero using an ability and held still.
+    void OpenAndHold() {
+        this->OpenAbility();
+        if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) {
+            hero->SetIsUsingAbility(true);
+            hero->SetIsControllable(false);
+        }
+    }
+    /// Keeps the hero's launch direction and turns her to it; false without a hero.
+    bool FaceLaunchDirection() {
+        Actor::Hero::VYR_Hero_Actor* hero = Hero();
+        if (!hero) return false;
+        this->_baseDirection = hero->AbilityLaunchDirection();
+        if (auto* movement = AdaeMoves::MovementOf(*hero))
+            if (glm::length(this->_baseDirection) > 0.0f)
+                movement->RotateHeroInDirection(glm::normalize(this->_baseDirection));
+        return true;
+    }
+
+    Actor::Hero::VYR_Hero_Actor* Hero() const {
+        T* actor = this->Actor();
+        return actor ? actor->HeroActor() : nullptr;
+    }
+    float Dt() const { return this->world().Time().DeltaTime(); }
+};
+
+}  // namespace VYR::Controllers::Abilities

@@ -1,0 +1,172 @@
+#include "abilities/adae/VYR_Adae_C2_Controllers.h"
+
+#include <algorithm>
+
+#include "abilities/AbilityHitFilter.h"
+#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "core/constants/VYR_AnimationsConstants.h"
+#include "movement/HeroRotation.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Controllers::Abilities {
+
+platform::Routine VYR_Adae_C2_Controller::_AbilityMainCoroutine() {
+    OpenAndHold();
+    co_await platform::WaitSeconds{0.05f};
+    auto* actor = Actor();
+    if (!actor || !FaceLaunchDirection()) co_return;
+    co_await platform::WaitSeconds{actor->_stanceDuration};
+    if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) AdaeMoves::GiveBack(*hero);
+    CloseAbility();
+}
+
+platform::Routine VYR_Adae_C2_Attack_Controller::_AbilityMainCoroutine() {
+    OpenAbility();
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor || !hero) co_return;
+    hero->SetIsControllable(false);
+    if (auto* movement = AdaeMoves::MovementOf(*hero))
+        movement->TranslateHero(actor->AbilityRange(), actor->_dashSpeed);
+    co_await platform::WaitSeconds{actor->DashDuration()};
+
+    actor = Actor();
+    hero = Hero();
+    if (!actor || !hero) co_return;
+    _volley.clear();
+    if (_attackPhaseProjectile) {
+        const platform::GameObject* origin = _projectileOrigin.Get();
+        const glm::vec3 from =
+            origin ? origin->transform().Position() : hero->Transform().Position();
+        for (const auto& marker : _projectilesDirections) {
+            const platform::GameObject* to = marker.Get();
+            if (!to) continue;
+            platform::GameObject& shot = world().Instantiate(*_attackPhaseProjectile, from);
+            auto* projectile =
+                shot.GetComponent<Actor::Projectile::VYR_StraightLineProjectile_Actor>();
+            if (!projectile) continue;
+            projectile->SetLevel(actor->CurrentLevel());
+            projectile->SetAttacker(hero);
+            projectile->SetDistance(actor->_projectileTravelDistance);
+            projectile->SetToken(hero);
+            projectile->SetDamages(actor->AbilityDamages());
+            projectile->SetDirection(to->transform().Position() - hero->Transform().Position());
+            projectile->SetTargetPriority(actor->DefaultTargetingPriority());
+            projectile->SetIsReady(true);
+            _volley.emplace_back(&shot);
+        }
+    }
+    co_await platform::WaitSeconds{actor->_stanceDuration};
+    if ((hero = Hero())) {
+        if (platform::Animator* animator = AdaeMoves::AnimatorOf(*hero))
+            animator->SetTrigger(VYR_AnimationsConstants::Trigger_Disengage);
+        AdaeMoves::GiveBack(*hero);
+    }
+    CloseAbility();
+}
+
+void VYR_Adae_C2_Defense_Controller::Awake() {
+    VYR_Adae_Ability_Controller::Awake();
+    if (auto* spear = _subCollider.Get()) spear->EnableCollider(false);
+}
+
+void VYR_Adae_C2_Defense_Controller::OnEnable() {
+    VYR_Adae_Ability_Controller::OnEnable();
+    HookVolume();
+}
+
+void VYR_Adae_C2_Defense_Controller::Start() {
+    HookVolume();
+    if (auto* spear = _subCollider.Get(); spear && !IsMainRoutineRunning())
+        spear->EnableCollider(false);
+}
+
+void VYR_Adae_C2_Defense_Controller::OnDisable() {
+    VYR_Adae_Ability_Controller::OnDisable();
+    _volumeHook.Reset();
+}
+
+void VYR_Adae_C2_Defense_Controller::HookVolume() {
+    _volumeHook.Reset();
+    if (auto* spear = _subCollider.Get())
+        _volumeHook = spear->TriggerDetected().Subscribe(
+            [this](platform::Collider& other) { OnSpearHit(other); });
+}
+
+void VYR_Adae_C2_Defense_Controller::OnSpearHit(platform::Collider& other) {
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor || !hero) return;
+    if (Actor::ITargettable* target = AcceptAbilityTarget(
+            TargetMap.get(), other.gameObject(), hero->Team(), actor->DefaultTargetingPriority()))
+        ApplyAbilityHit(*actor, hero, target);
+}
+
+platform::Routine VYR_Adae_C2_Defense_Controller::_SpearStrikes(float stanceDuration) {
+    const float interval = stanceDuration / 3.0f;
+    if (!(interval > 0.0f)) co_return;
+    for (float counter = 0.0f; counter < stanceDuration; counter += interval) {
+        // One frame open, but never a frame without a physics step: that would sense nothing.
+        ++_strikes;
+        if (auto* spear = _subCollider.Get()) spear->EnableCollider(true);
+        const auto stepAtOpen = world().Time().physicsStepCount;
+        do {
+            co_await platform::NextTick{};
+        } while (world().Time().physicsStepCount == stepAtOpen);
+        if (auto* spear = _subCollider.Get()) spear->EnableCollider(false);
+        co_await platform::WaitSeconds{interval};
+    }
+}
+
+platform::Routine VYR_Adae_C2_Defense_Controller::_AbilityMainCoroutine() {
+    OpenAbility();
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor || !hero) co_return;
+    hero->SetIsUsingAbility(true);
+    hero->SetIsControllable(false);
+    _strikes = 0;
+    if (auto* spear = _subCollider.Get()) {
+        platform::Transform& t = spear->transform();
+        t.SetParent(nullptr);
+        t.SetLocalScale(glm::vec3(_subColliderDefaultScale));
+        if (const platform::GameObject* shield = _shield.Get())
+            t.SetPosition(shield->transform().Position());
+    }
+    AdaeMoves::WalkableNear(world(), hero->Transform().Position() -
+                                         hero->Transform().Forward() * actor->AbilityRange());
+    if (auto* movement = AdaeMoves::MovementOf(*hero))
+        movement->TranslateHero(actor->AbilityRange(), -actor->_dashSpeed);
+    co_await platform::WaitSeconds{actor->DashDuration()};
+
+    if (!(actor = Actor())) co_return;
+    StartRoutine(platform::Segment::Frame, _SpearStrikes(actor->_stanceDuration));
+    co_await platform::WaitSeconds{actor->_stanceDuration};
+
+    actor = Actor();
+    hero = Hero();
+    if (!actor || !hero) co_return;
+    if (auto* spear = _subCollider.Get()) {
+        platform::Transform& t = spear->transform();
+        const glm::vec3 toHero = hero->Transform().Position() - t.Position();
+        const glm::vec2 ground(toHero.x, toHero.z);
+        if (glm::length(ground) > 0.0f) t.SetRotation(Movement::GroundDirectionRotation(ground));
+        const float duration = std::max(actor->_spearReturnDuration, 0.0f);
+        const float speed = duration > 0.0f ? glm::length(toHero) / duration : 0.0f;
+        for (float timer = 0.0f; timer < duration;) {
+            timer += Dt();
+            if (auto* s = _subCollider.Get()) {
+                platform::Transform& st = s->transform();
+                st.SetPosition(st.Position() + st.Forward() * speed * Dt());
+                st.SetLocalScale(glm::max(
+                    st.LocalScale() - glm::vec3(_subColliderSizeDecreaseSpeed), glm::vec3(0.0f)));
+            }
+            co_await platform::NextTick{};
+        }
+    }
+    if ((hero = Hero())) AdaeMoves::GiveBack(*hero);
+    CloseAbility();
+}
+
+}  // namespace VYR::Controllers::Abilities

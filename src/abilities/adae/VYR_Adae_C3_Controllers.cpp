@@ -1,0 +1,69 @@
+#include "abilities/adae/VYR_Adae_C3_Controllers.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "factories/hero/hero_stand_ins.h"
+
+namespace VYR::Controllers::Abilities {
+
+void VYR_Adae_C3_Controller::Initialize() {
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor || !hero) return;
+    const float a = actor->_clonesAngle;
+    if (!(a > 0.0f && a <= std::numbers::pi_v<float> / 2.0f)) return;
+    const float r = actor->AbilityRange();
+    const float b = std::sqrt(std::max(std::pow(r / std::sin(a), 2.0f) - r * r, 0.0f));
+    const float h = hero->Transform().Position().y;
+    const glm::quat facing = hero->Transform().Rotation();
+    if (platform::GameObject* left = actor->_leftWrapPosition.Get()) {
+        left->transform().SetLocalPosition({-b, h, r});
+        left->transform().SetRotation(facing);
+    }
+    if (platform::GameObject* right = actor->_rightWrapPosition.Get()) {
+        right->transform().SetLocalPosition({b, h, r});
+        right->transform().SetRotation(facing);
+    }
+}
+
+void VYR_Adae_C3_Controller::CancelAbility() {
+    if (!Actor()) return;
+    VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();
+    EndStance();
+}
+
+void VYR_Adae_C3_Controller::EndStance() {
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor) return;
+    if (hero) {
+        for (const auto& ref : hero->HeroAbilities())
+            if (IHeroAbility* other = ref.Get(); other && other != actor)
+                other->SetCooldownCountdown(0.0f);
+        if (hero->IsAlive()) hero->SetIsControllable(true);
+    }
+    CloseAbility();
+}
+
+platform::Routine VYR_Adae_C3_Controller::_AbilityMainCoroutine() {
+    OpenAndHold();
+    co_await platform::WaitSeconds{0.05f};
+    auto* actor = Actor();
+    if (!actor || !FaceLaunchDirection()) co_return;
+    co_await platform::WaitSeconds{actor->_stanceDuration};
+    EndStance();
+}
+
+platform::Routine VYR_Adae_C3_Wrap_Controller::_AbilityMainCoroutine() {
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = Hero();
+    if (!actor || !hero) co_return;
+    actor->SetPreviousPosition(hero->Transform().Position());
+    Actor::Hero::StandIns::TeleportCharacter(*hero, transform().Position());
+    AdaeMoves::GiveBack(*hero);
+    co_await platform::WaitSeconds{1.0f};
+    if ((actor = Actor())) actor->SetIsOnCooldown(true);
+}
+
+}  // namespace VYR::Controllers::Abilities
