@@ -26,12 +26,6 @@ void VYR_TowerDeath_View::Subscribe(Actor::IFighter& model) {
     });
 }
 
-void VYR_TowerHealthBar_View::Start() {
-    platform::MeshRenderer* fill = bar.Get();
-    if (!fill || !_model) return;
-    fill->material.color = _model->Team() == ::Team::HEAVEN ? heavenColor : hellColor;
-}
-
 void VYR_TowerTarget_View::Subscribe(Actor::IFighter& model) {
     Listen(model.OnTargetChange(), [this](Actor::ITargettable* target) {
         _IsGeneratingLine = true;

@@ -43,16 +43,8 @@ class VYR_TowerDeath_View : public VYR_Tower_View<Actor::IFighter> {
     void Subscribe(Actor::IFighter& model) override;
 };
 
-class VYR_TowerHealthBar_View : public VYR_Tower_View<Actor::IFighter> {
-  public:
-    glm::vec4 heavenColor{0.35f, 0.62f, 1.0f, 1.0f};
-    glm::vec4 hellColor{0.94f, 0.31f, 0.22f, 1.0f};
-    platform::Ref<platform::MeshRenderer> bar;
-
-  protected:
-    void Subscribe(Actor::IFighter&) override {}
-    void Start() override;
-};
+/// The minion's bar colouring, on a tower.
+class VYR_TowerHealthBar_View : public Minion::VYR_MinionHealthBar_View {};
 
 class VYR_TowerTarget_View : public VYR_Tower_View<Actor::IFighter> {
   public:
