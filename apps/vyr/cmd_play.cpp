@@ -1,8 +1,8 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
-// a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay, Escape quits. --frames and --screenshot make
-// scripted runs; at exit it prints where the local hero started and ended, and the mean frame
-// times.
+// a following camera, the movement joystick and the ability bar; mouse drags act as touches,
+// WASD and the arrow keys walk the hero, 1 2 3 Q E and Space cast, F1 shows the debug overlay,
+// Escape quits. --frames and --screenshot make scripted runs; at exit it prints where the local
+// hero started and ended, and the mean frame times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -76,7 +76,17 @@ int RunPlay(const std::vector<std::string>& args) {
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
         .Value("--view MODE", "main camera: follow (the hero) or overview (the whole map)",
                "follow")
-        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
+        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Flag("--sparring", "an enemy hero stands still just in front of the local hero")
+        .Notes(
+            "controls:\n"
+            "  move         drag in the lower left, or WASD / arrow keys\n"
+            "  abilities    press a button of the ability bar (lower right), drag to aim, release\n"
+            "               to cast; release over the red X to cancel; hold still to read it\n"
+            "  1 2 3        cast the hero's abilities      Q  speed boost      E  recall\n"
+            "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
+            "  +            (on a button) spend an ability point on that ability\n"
+            "  F1           debug overlay                  Esc  quit\n");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
@@ -112,6 +122,7 @@ int RunPlay(const std::vector<std::string>& args) {
     VYR::Content::PlaySceneOptions po;
     po.match = choice->match;
     po.overview = *view == "overview";
+    po.sparringPartner = opt.Has("--sparring");
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;
@@ -119,6 +130,8 @@ int RunPlay(const std::vector<std::string>& args) {
     }
     const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
     const glm::vec3 start = scene.hero->transform().Position();
+    const platform::Ref<VYR_Hero_Actor> partner(
+        scene.sparringPartner ? scene.sparringPartner->GetComponent<VYR_Hero_Actor>() : nullptr);
 
     platform::InputBridge input(world);
     window->SetInputSink(&input);
@@ -149,6 +162,14 @@ int RunPlay(const std::vector<std::string>& args) {
             h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), start.x, start.z,
             end.x, end.z, glm::distance(glm::vec2(start.x, start.z), glm::vec2(end.x, end.z)));
     }
+    if (const auto* h = local.Get()) {
+        const glm::vec2 d = h->AbilityLaunchDirection();
+        std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
+    }
+    if (const VYR_Hero_Actor* p = partner.Get())
+        std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",
+                    p->ActorName().c_str(), std::string(VYR::ToString(p->Team())).c_str(),
+                    p->HitPoint(), p->MaxHitPoint());
     const platform::FrameTimings& t = window->Timings();
     std::printf(
         "vyr play: %lld frames, %dx%d; mean over the last %zu: frame %.2f ms, work %.2f ms (step "

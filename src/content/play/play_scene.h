@@ -10,12 +10,17 @@
 //       out with `overview`, where the main view already shows the whole map
 //   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD
+//   the ability bar (content/input/ability_bar.h) in the lower right, bound to the hero, and
+//       the ground indicators of the hero's abilities (content/presentation/ability_indicators.h)
+//   with `sparringPartner`: an enemy hero standing still just in front of the local hero (a
+//       target to try the attacks on)
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
 #pragma once
 
 #include <string>
 
+#include "content/input/ability_bar.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
 #include "platform/render/camera.h"
@@ -33,6 +38,7 @@ struct PlaySceneOptions {
     MatchOptions match;
     /// The main camera shows the whole map from above instead of following the hero.
     bool overview = false;
+    bool sparringPartner = false;
 };
 
 struct PlayScene {
@@ -42,6 +48,8 @@ struct PlayScene {
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
     MovementJoystickObjects joystick;
+    AbilityBarObjects abilityBar;
+    platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };
 
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options);
