@@ -74,7 +74,9 @@ int RunPlay(const std::vector<std::string>& args) {
                "60")
         .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--view MODE", "main camera: follow (the hero) or overview (the whole map)",
+        .Value("--view MODE",
+               "main camera: follow (the hero), monster (the river monster's pit) or overview "
+               "(the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
         .Flag("--sparring", "an enemy hero stands still just in front of the local hero")
@@ -86,11 +88,12 @@ int RunPlay(const std::vector<std::string>& args) {
             "  1 2 3        cast the hero's abilities      Q  speed boost      E  recall\n"
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
             "  +            (on a button) spend an ability point on that ability\n"
+            "  M            hurt the river monster (a test key)\n"
             "  F1           debug overlay                  Esc  quit\n");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
-    const auto view = opt.Choice("--view", {"follow", "overview"});
+    const auto view = opt.Choice("--view", {"follow", "monster", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
@@ -123,6 +126,7 @@ int RunPlay(const std::vector<std::string>& args) {
     po.match = choice->match;
     po.overview = *view == "overview";
     po.sparringPartner = opt.Has("--sparring");
+    po.watchRiverMonster = *view == "monster";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;

@@ -47,6 +47,16 @@ class AbilityCatalog {
     std::vector<AbilityDefinition> _entries;
 };
 
+/// "DefaultTargetingPriority": an array of unit kinds ("Tower", "Minion", "Monster", "Hero"); a
+/// bad entry is reported at its own element.
+TargetPriorityList ReadTargetingPriority(const platform::JsonReader& reader);
+
+/// The optional "AbilityDamages": [{"DamageType": an ability formula asset of
+/// damage/dealers.json, "DamagePerLevel": [0 .. 100000, ...]}]; absent reads as none.
+std::vector<Actors::Abilities::AbilityDamage> ReadAbilityDamages(
+    const platform::JsonReader& reader,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
+
 /// One ability entry (the object shape above).
 AbilityDefinition ParseAbilityDefinition(
     const platform::JsonReader& r,

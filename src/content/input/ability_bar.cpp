@@ -194,7 +194,7 @@ Hud::VYR_AbilityButton* AbilityBarObjects::Button(std::string_view slot) const {
 }
 
 std::string AbilityBarKeysHelp() {
-    return "1 2 3: abilities  Q E: spells  Space: attack";
+    return "1 2 3 Q E Space: cast";
 }
 
 AbilityBarObjects BuildAbilityBar(platform::World& world,

@@ -48,7 +48,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
                                   std::shared_ptr<SO_LoadingData> loadingData,
                                   int sortingOrder = 0);
 
-/// The keys of the bar, for the help texts ("1 2 3: abilities  Q E: spells  Space: attack").
+/// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast").
 std::string AbilityBarKeysHelp();
 
 }  // namespace VYR::Content
