@@ -211,7 +211,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     out.canvas = &canvas;
 
     ui::RectTransform& cancelRect =
-        Place(world, "CancelCast", root, kCorner, {-170.0f, 370.0f}, {84.0f, 84.0f});
+        Place(world, "CancelCast", root, kCorner, {-420.0f, 190.0f}, {84.0f, 84.0f});
     AddImage(cancelRect.gameObject(), "circle", kCancel, true);
     AddText(world, "CancelLabel", cancelRect.gameObject(), {0.5f, 0.5f}, {0, 0}, {84, 30}, 26)
         .SetText("<b>X</b>");
@@ -220,7 +220,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     out.cancelArea = &cancel;
 
     ui::Text& notice =
-        AddText(world, "AbilityNotice", root, kCorner, {-260.0f, 440.0f}, {420.0f, 30.0f}, 22);
+        AddText(world, "AbilityNotice", root, kCorner, {-420.0f, 260.0f}, {420.0f, 30.0f}, 22);
     notice.SetColor({1.0f, 0.55f, 0.45f, 0.0f});
     auto& noticeAnimator = notice.gameObject().AddComponent<platform::Animator>();
     auto& fade = notice.gameObject().AddComponent<NoticeFade>();

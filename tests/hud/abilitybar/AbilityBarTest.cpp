@@ -26,7 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Button centres on the default 1280 x 720 screen (the bar's canvas is at scale 1 there).
 constexpr glm::vec2 kAutoAttack{1180.0f, 100.0f};
 constexpr glm::vec2 kCastOne{1040.0f, 72.0f};
-constexpr glm::vec2 kCancelArea{1110.0f, 370.0f};
+constexpr glm::vec2 kCancelArea{860.0f, 190.0f};
 
 class TestAbility final : public Ability {};
 
