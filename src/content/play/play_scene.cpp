@@ -2,8 +2,8 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/camera/camera_rig.h"
-#include "content/input/ability_bar.h"
 #include "content/heroes/hero_templates.h"
+#include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/river_monster_key.h"
