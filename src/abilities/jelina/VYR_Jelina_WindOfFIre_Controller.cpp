@@ -1,0 +1,51 @@
+#include "abilities/jelina/VYR_Jelina_WindOfFIre_Controller.h"
+
+#include "abilities/AbilityHitFilter.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+
+namespace VYR::Controllers::Abilities::Jelina {
+
+void VYR_Jelina_WindOfFIre_Controller::OnEnable() {
+    VYR_Abs_Hero_PassiveAbility_Controller::OnEnable();
+    if (platform::Collider* volume = _subCollider.Get()) volume->SetEnabled(false);
+    if (auto* actor = Actor())
+        Listen(actor->OnBurnTarget(), [this](Actor::ITargettable* target) {
+            if (!target) return;
+            currentTarget = &target->Transform().gameObject();
+            if (auto* a = Actor()) a->SetIsLaunched(true);
+        });
+}
+
+platform::Routine VYR_Jelina_WindOfFIre_Controller::_AbilityMainCoroutine() {
+    auto* actor = Actor();
+    platform::Collider* volume = _subCollider.Get();
+    platform::GameObject* target = currentTarget.Get();
+    if (!actor || !volume || !target) co_return;
+    const float range = actor->AbilityRange();
+    volume->transform().SetLocalScale(glm::vec3(range));
+    volume->transform().SetParent(&target->transform(), false);
+    co_await platform::NextTick{};
+    if (!(volume = _subCollider.Get())) co_return;
+    volume->transform().SetLocalPosition(glm::vec3(0.0f));
+    co_await platform::NextTick{};
+    if (!(volume = _subCollider.Get())) co_return;
+    volume->transform().SetParent(nullptr);
+    volume->SetEnabled(true);
+    co_await platform::NextTick{};
+    if (!(volume = _subCollider.Get())) co_return;
+    volume->SetEnabled(false);
+    volume->transform().SetParent(&transform(), false);
+    volume->transform().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void VYR_Jelina_WindOfFIre_Controller::OnExplosionHit(platform::Collider& other) {
+    auto* actor = Actor();
+    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
+    if (!hero) return;
+    if (Actor::ITargettable* unit = AcceptAbilityTarget(
+            TargetMap.get(), other.gameObject(), hero->Team(), actor->DefaultTargetingPriority()))
+        ApplyAbilityHit(*actor, hero, unit);
+}
+
+}  // namespace VYR::Controllers::Abilities::Jelina
