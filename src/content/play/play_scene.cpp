@@ -142,6 +142,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     const auto* actor = scene.hero->GetComponent<Actor::Hero::VYR_Hero_Actor>();
     const ::Team side = actor ? actor->Team() : options.match.team;
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
+    AddHeroStealthView(*scene.hero, side);
 
     scene.mainCamera =
         platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));

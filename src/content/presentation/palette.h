@@ -18,6 +18,7 @@ glm::vec4 AreaColor(std::uint32_t area);
 inline constexpr glm::vec4 kWall{0.42f, 0.36f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kMapBorder{0.12f, 0.12f, 0.13f, 1.0f};
 inline constexpr glm::vec4 kLocalPlayerRing{1.0f, 0.85f, 0.25f, 0.95f};
+inline constexpr glm::vec4 kStealthIcon{0.55f, 0.95f, 0.55f, 0.95f};
 inline constexpr glm::vec4 kHeroSpawn{1.0f, 0.87f, 0.24f, 0.7f};
 inline constexpr glm::vec4 kRiverMonster{0.77f, 0.38f, 1.0f, 1.0f};
 

@@ -3,6 +3,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/presentation/palette.h"
 #include "core/constants/VYR_AnimationsConstants.h"
+#include "movement/stealth/VYR_HeroStealth_View.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -77,6 +78,16 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
     auto& iconSprite = icon.AddComponent<platform::SpriteRenderer>(
         "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(4.5f));
     iconSprite.billboard = false;
+}
+
+void AddHeroStealthView(GameObject& hero, std::optional<::Team> viewerSide) {
+    if (hero.GetComponent<Views::Stealth::VYR_HeroStealth_View>()) return;
+    GameObject& icon = Part(hero, "StealthIcon", {0.0f, 2.6f, 0.0f});
+    icon.AddComponent<platform::SpriteRenderer>("circle", Palette::kStealthIcon, glm::vec2(0.6f));
+    icon.SetActive(false);
+    auto& view = hero.AddComponent<Views::Stealth::VYR_HeroStealth_View>();
+    view._stealthIcon = platform::Ref<GameObject>(&icon);
+    view.ViewerSide = viewerSide;
 }
 
 }  // namespace VYR::Content

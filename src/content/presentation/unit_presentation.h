@@ -12,6 +12,8 @@
 //     MinimapIcon   SpriteRenderer "circle", on kMinimapLayer only (seen by the overview camera)
 #pragma once
 
+#include <optional>
+
 #include "core/types/Enums.h"
 #include "platform/scene/game_object.h"
 
@@ -35,5 +37,10 @@ UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer);
 
 /// Adds the renderers and animator above; calling it again on the same unit does nothing.
 void AddUnitPresentation(platform::GameObject& unit, const UnitLook& look);
+
+/// Fades a hero in a bush for its own side and hides it from the other (viewerSide: the side
+/// the window shows; none: headless). Adds a "StealthIcon" above the head. After
+/// AddUnitPresentation, so the view finds the hero's meshes; calling it again does nothing.
+void AddHeroStealthView(platform::GameObject& hero, std::optional<::Team> viewerSide);
 
 }  // namespace VYR::Content

@@ -1,0 +1,28 @@
+#include "abilities/effects/VYR_AbilityEffect_CheckWallCollision.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/log/assert.h"
+#include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+
+namespace VYR::Controllers::Abilities {
+
+void VYR_AbilityEffect_CheckWallCollision::InitializeEffect(int /*duration*/) {
+    VYR_ASSERT(false, "VYR_AbilityEffect_CheckWallCollision::InitializeEffect is not implemented");
+}
+
+bool VYR_AbilityEffect_CheckWallCollision::ApplyEffect(platform::NavAgent* agent) {
+    if (!agent || !agent->IsActiveAndEnabled()) return false;
+    const auto hit = agent->FindClosestEdge(std::max(_minimumDistance, 0.0f) + kSearchMargin);
+    if (!hit) return false;
+    _hit = *hit;
+    const bool againstWall = _hit.distance < _minimumDistance;
+    std::ostringstream line;
+    line << (againstWall ? "Hit The wall " : "Not Hit The wall ") << _hit.distance;
+    platform::Log::Info(line.str());
+    return againstWall;
+}
+
+}  // namespace VYR::Controllers::Abilities
