@@ -9,9 +9,11 @@ using Actor::Hero::VYR_Hero_Jelina_Actor;
 
 void VYR_Jelina_FireOfLife_Controller::OnEnable() {
     VYR_Abs_Hero_ToggleAbility_Controller::OnEnable();
-    if (!_fireBurnCollider) return;
-    _fireBurnCollider->SetEnabled(false);
-    _fireBurnCollider->gameObject().SetActive(false);
+    VYR_AbilitySubCollider_Controller* volume = _fireBurnCollider.Get();
+    if (!volume) return;
+    Listen(volume->TriggerDetected(), [this](platform::Collider& other) { OnFireHit(other); });
+    volume->EnableCollider(false);
+    volume->gameObject().SetActive(false);
 }
 
 void VYR_Jelina_FireOfLife_Controller::Initialize() {
@@ -52,7 +54,7 @@ platform::Routine VYR_Jelina_FireOfLife_Controller::_ManaDrain() {
 }
 
 platform::Routine VYR_Jelina_FireOfLife_Controller::_FireBurn() {
-    platform::Collider* volume = _fireBurnCollider.Get();
+    VYR_AbilitySubCollider_Controller* volume = _fireBurnCollider.Get();
     if (volume) volume->gameObject().SetActive(true);
     float timer = 0.0f;
     for (;;) {
@@ -60,14 +62,14 @@ platform::Routine VYR_Jelina_FireOfLife_Controller::_FireBurn() {
         VYR_Hero_Jelina_Actor* jelina = JelinaActor();
         volume = _fireBurnCollider.Get();
         if (!actor || !jelina || !(timer < actor->_fireDuration) || !jelina->IsAlive()) break;
-        if (volume) volume->SetEnabled(true);
+        if (volume) volume->EnableCollider(true);
         co_await platform::NextTick{};
-        if ((volume = _fireBurnCollider.Get())) volume->SetEnabled(false);
+        if ((volume = _fireBurnCollider.Get())) volume->EnableCollider(false);
         co_await platform::WaitSeconds{1.0f};
         timer += 1.0f;
     }
     if (volume) {
-        volume->SetEnabled(false);
+        volume->EnableCollider(false);
         volume->gameObject().SetActive(false);
     }
 }

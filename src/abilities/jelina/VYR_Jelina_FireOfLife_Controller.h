@@ -18,7 +18,7 @@
 #include "abilities/VYR_Abs_Hero_ToggleAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_FireOfLife_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
-#include "platform/physics/collider.h"
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 
@@ -27,7 +27,7 @@ class VYR_Jelina_FireOfLife_Controller final
           Actors::Abilities::Jelina::VYR_Jelina_FireOfLife_Actor> {
   public:
     // --- authored: the fire's hit volume (a trigger on a child object) and the shield
-    void SetFireBurnCollider(platform::Collider* volume) { _fireBurnCollider = volume; }
+    void SetFireBurnCollider(VYR_AbilitySubCollider_Controller* volume) { _fireBurnCollider = volume; }
     void SetShield(platform::GameObject* shield) { _shield = shield; }
 
     void Initialize() override;
@@ -53,7 +53,7 @@ class VYR_Jelina_FireOfLife_Controller final
     platform::RoutineHandle _manaHandle;
     platform::RoutineHandle _fireBurnDamage;
     platform::RoutineHandle _shieldHandle;
-    platform::Ref<platform::Collider> _fireBurnCollider;
+    platform::Ref<VYR_AbilitySubCollider_Controller> _fireBurnCollider;
     platform::Ref<platform::GameObject> _shield;
 };
 

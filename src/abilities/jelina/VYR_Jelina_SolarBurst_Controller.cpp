@@ -8,6 +8,8 @@ namespace VYR::Controllers::Abilities::Jelina {
 
 void VYR_Jelina_SolarBurst_Controller::OnEnable() {
     VYR_Abs_Hero_ToggleAbility_Controller::OnEnable();
+    if (VYR_AbilitySubCollider_Controller* volume = _solarBurstSubCollider.Get())
+        Listen(volume->TriggerDetected(), [this](platform::Collider& other) { OnBeamHit(other); });
     ShowBeam(false);
 }
 
@@ -19,7 +21,7 @@ bool VYR_Jelina_SolarBurst_Controller::IsBeamShown() const {
 void VYR_Jelina_SolarBurst_Controller::ShowBeam(bool shown) {
     if (platform::GameObject* beam = _solarBurst.Get()) beam->SetActive(shown);
     if (!shown)
-        if (platform::Collider* volume = _solarBurstSubCollider.Get()) volume->SetEnabled(false);
+        if (auto* volume = _solarBurstSubCollider.Get()) volume->EnableCollider(false);
 }
 
 platform::Routine VYR_Jelina_SolarBurst_Controller::_AbilityMainCoroutine() {
@@ -63,9 +65,9 @@ platform::Routine VYR_Jelina_SolarBurst_Controller::_DamageTics() {
     for (;;) {
         auto* actor = Actor();
         if (!actor || !(ticking < actor->_castDuration)) co_return;
-        if (platform::Collider* volume = _solarBurstSubCollider.Get()) volume->SetEnabled(true);
+        if (auto* volume = _solarBurstSubCollider.Get()) volume->EnableCollider(true);
         co_await platform::WaitSeconds{kTic};
-        if (platform::Collider* volume = _solarBurstSubCollider.Get()) volume->SetEnabled(false);
+        if (auto* volume = _solarBurstSubCollider.Get()) volume->EnableCollider(false);
         ticking += kTic;
     }
 }

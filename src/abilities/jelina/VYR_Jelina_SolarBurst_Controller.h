@@ -14,7 +14,7 @@
 
 #include "abilities/VYR_Abs_Hero_ToggleAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_SolarBurst_Actor.h"
-#include "platform/physics/collider.h"
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 
@@ -24,7 +24,7 @@ class VYR_Jelina_SolarBurst_Controller final
   public:
     // --- authored: the beam's object and its hit volume (a trigger on it or below it)
     void SetSolarBurst(platform::GameObject* beam) { _solarBurst = beam; }
-    void SetSolarBurstSubCollider(platform::Collider* volume) { _solarBurstSubCollider = volume; }
+    void SetSolarBurstSubCollider(VYR_AbilitySubCollider_Controller* volume) { _solarBurstSubCollider = volume; }
     float _solarBurstRotationSpeed = 0.01f;
 
     void CancelAbility() override;
@@ -43,7 +43,7 @@ class VYR_Jelina_SolarBurst_Controller final
     void ShowBeam(bool shown);
 
     platform::Ref<platform::GameObject> _solarBurst;
-    platform::Ref<platform::Collider> _solarBurstSubCollider;
+    platform::Ref<VYR_AbilitySubCollider_Controller> _solarBurstSubCollider;
     platform::RoutineHandle _solarBurstActivationHandle;
     platform::RoutineHandle _solarBurstDamageTicHandle;
 };

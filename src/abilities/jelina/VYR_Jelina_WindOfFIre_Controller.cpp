@@ -8,7 +8,11 @@ namespace VYR::Controllers::Abilities::Jelina {
 
 void VYR_Jelina_WindOfFIre_Controller::OnEnable() {
     VYR_Abs_Hero_PassiveAbility_Controller::OnEnable();
-    if (platform::Collider* volume = _subCollider.Get()) volume->SetEnabled(false);
+    if (VYR_AbilitySubCollider_Controller* volume = _subCollider.Get()) {
+        Listen(volume->TriggerDetected(),
+               [this](platform::Collider& other) { OnExplosionHit(other); });
+        volume->EnableCollider(false);
+    }
     if (auto* actor = Actor())
         Listen(actor->OnBurnTarget(), [this](Actor::ITargettable* target) {
             if (!target) return;
@@ -19,7 +23,7 @@ void VYR_Jelina_WindOfFIre_Controller::OnEnable() {
 
 platform::Routine VYR_Jelina_WindOfFIre_Controller::_AbilityMainCoroutine() {
     auto* actor = Actor();
-    platform::Collider* volume = _subCollider.Get();
+    VYR_AbilitySubCollider_Controller* volume = _subCollider.Get();
     platform::GameObject* target = currentTarget.Get();
     if (!actor || !volume || !target) co_return;
     const float range = actor->AbilityRange();
@@ -31,10 +35,10 @@ platform::Routine VYR_Jelina_WindOfFIre_Controller::_AbilityMainCoroutine() {
     co_await platform::NextTick{};
     if (!(volume = _subCollider.Get())) co_return;
     volume->transform().SetParent(nullptr);
-    volume->SetEnabled(true);
+    volume->EnableCollider(true);
     co_await platform::NextTick{};
     if (!(volume = _subCollider.Get())) co_return;
-    volume->SetEnabled(false);
+    volume->EnableCollider(false);
     volume->transform().SetParent(&transform(), false);
     volume->transform().SetLocalPosition(glm::vec3(0.0f));
 }

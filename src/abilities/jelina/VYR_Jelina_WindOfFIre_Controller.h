@@ -6,7 +6,7 @@
 
 #include "abilities/VYR_Abs_Hero_PassiveAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_WindOfFire_Actor.h"
-#include "platform/physics/collider.h"
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 
@@ -15,7 +15,7 @@ class VYR_Jelina_WindOfFIre_Controller final
           Actors::Abilities::Jelina::VYR_Jelina_WindOfFire_Actor> {
   public:
     // --- authored: the explosion volume (a trigger on a child object)
-    void SetSubCollider(platform::Collider* volume) { _subCollider = volume; }
+    void SetSubCollider(VYR_AbilitySubCollider_Controller* volume) { _subCollider = volume; }
 
     void CancelAbility() override {}
     /// The explosion volume reported `other`.
@@ -26,7 +26,7 @@ class VYR_Jelina_WindOfFIre_Controller final
     platform::Routine _AbilityMainCoroutine() override;
 
   private:
-    platform::Ref<platform::Collider> _subCollider;
+    platform::Ref<VYR_AbilitySubCollider_Controller> _subCollider;
     /// The object of the target to burn (its transform is where the explosion goes).
     platform::Ref<platform::GameObject> currentTarget;
 };
