@@ -16,6 +16,9 @@ class IAbilitiesInputsWrapper {
     /// The ability the player is currently handling, or null.
     virtual IHeroAbility* CurrentAbility() const = 0;
     virtual void SetCurrentAbility(IHeroAbility* ability) = 0;
+    /// Shows or hides the button bound to this input slot (a hero's secondary form).
+    virtual void DisplaySecondaryAbility(const VYR_SO_AbilityInput& /*inputSlot*/) {}
+    virtual void HideSecondaryAbility(const VYR_SO_AbilityInput& /*inputSlot*/) {}
 };
 
 /// Where the world keeps its ability bar's input object.

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "abilities/VYR_AbilitySubCollider_Controller.h"
+#include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_C2_WingsOfTheWind_Actor.h"
 
 namespace VYR::Controllers::Abilities::Jelina {

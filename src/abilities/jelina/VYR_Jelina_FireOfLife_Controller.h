@@ -15,10 +15,10 @@
 // The hero is learnt in Initialize, and from the model's HeroActor whenever that was not run.
 #pragma once
 
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 #include "abilities/VYR_Abs_Hero_ToggleAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_FireOfLife_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
-#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 
@@ -27,7 +27,9 @@ class VYR_Jelina_FireOfLife_Controller final
           Actors::Abilities::Jelina::VYR_Jelina_FireOfLife_Actor> {
   public:
     // --- authored: the fire's hit volume (a trigger on a child object) and the shield
-    void SetFireBurnCollider(VYR_AbilitySubCollider_Controller* volume) { _fireBurnCollider = volume; }
+    void SetFireBurnCollider(VYR_AbilitySubCollider_Controller* volume) {
+        _fireBurnCollider = volume;
+    }
     void SetShield(platform::GameObject* shield) { _shield = shield; }
 
     void Initialize() override;

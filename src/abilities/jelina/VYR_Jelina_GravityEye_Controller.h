@@ -15,8 +15,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "abilities/VYR_AbilitySubCollider_Controller.h"
+#include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_GravityEye_Actor.h"
 
 namespace VYR::Controllers::Abilities::Jelina {

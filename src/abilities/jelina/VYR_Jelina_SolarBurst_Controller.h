@@ -12,9 +12,9 @@
 // in data cannot outlast the authored cast.
 #pragma once
 
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 #include "abilities/VYR_Abs_Hero_ToggleAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_SolarBurst_Actor.h"
-#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 
@@ -24,7 +24,9 @@ class VYR_Jelina_SolarBurst_Controller final
   public:
     // --- authored: the beam's object and its hit volume (a trigger on it or below it)
     void SetSolarBurst(platform::GameObject* beam) { _solarBurst = beam; }
-    void SetSolarBurstSubCollider(VYR_AbilitySubCollider_Controller* volume) { _solarBurstSubCollider = volume; }
+    void SetSolarBurstSubCollider(VYR_AbilitySubCollider_Controller* volume) {
+        _solarBurstSubCollider = volume;
+    }
     float _solarBurstRotationSpeed = 0.01f;
 
     void CancelAbility() override;

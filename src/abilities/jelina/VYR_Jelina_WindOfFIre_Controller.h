@@ -4,9 +4,9 @@
 // three steps share the one volume; the later one wins.
 #pragma once
 
+#include "abilities/VYR_AbilitySubCollider_Controller.h"
 #include "abilities/VYR_Abs_Hero_PassiveAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_WindOfFire_Actor.h"
-#include "abilities/VYR_AbilitySubCollider_Controller.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 

@@ -7,6 +7,7 @@
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
+#include "content/heroes/jelina_kit_objects.h"
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/game_object.h"
 
@@ -48,8 +49,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
                                           assets.levelSystem, content.data};
     t.name = HeroTemplateName(hero, control);
+    const JelinaKitAssets jelinaKit{assets.jelinaKit, assets.targettableMap, assets.abilityEffects};
     t.build = [hero, control, object = content.object, settings, combat,
-               targetMap = assets.targettableMap](platform::GameObject& o) {
+               targetMap = assets.targettableMap, jelinaKit](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
@@ -63,8 +65,11 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
         // Last: when it starts on an AI hero, every ability controller is listening.
-        o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>().SetIsAI(
-            control == HeroControl::AI);
+        auto& wrapper =
+            o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+        wrapper.SetIsAI(control == HeroControl::AI);
+        if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
+            AddJelinaKit(o, *jelina, wrapper, jelinaKit);
     };
     return t;
 }

@@ -42,6 +42,9 @@ std::string SharedAssets::LoadAll() {
         auto generic = LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers);
         errors += generic.error;
         genericAbilities = generic.asset;
+        auto jelinaAbilities = LoadJelinaKit(store, kJelinaKitFile, *damageDealers);
+        errors += jelinaAbilities.error;
+        jelinaKit = jelinaAbilities.asset;
     }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {

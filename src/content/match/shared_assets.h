@@ -13,8 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "abilities/VYR_SO_AbilityEffects.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
+#include "content/abilities/jelina_kit.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
 #include "content/projectiles/projectile_data.h"
@@ -51,6 +53,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
+    static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -79,6 +82,11 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).
     std::shared_ptr<const AbilityCatalog> genericAbilities;
+    /// Jelina's abilities (data/abilities/jelina.json).
+    std::shared_ptr<const JelinaKitData> jelinaKit;
+    /// The effects every ability controller applies (displacement, wall check, stun data).
+    std::shared_ptr<const Controllers::Abilities::VYR_SO_AbilityEffects> abilityEffects =
+        std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
     HeroContent adae;
     HeroContent jelina;
     /// Why the last build of the match scene left it empty (one line per problem, naming the

@@ -2,9 +2,9 @@
 // second and its fire pulses, healing her side and burning the other.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
+#include "actors/abilities/PerLevelTables.h"
 #include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
 
 namespace VYR::Actors::Abilities::Jelina {
@@ -22,10 +22,7 @@ class VYR_Jelina_FireOfLife_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
 
     /// Fraction of MaxHitPoint healed per pulse at the current level (0 without a table).
     float HealingPercentage() const {
-        if (_healingPercentagePerLevel.empty()) return 0.0f;
-        const std::size_t i = static_cast<std::size_t>(std::max(CurrentLevel() - 1, 0));
-        return _healingPercentagePerLevel[std::min(i, _healingPercentagePerLevel.size() - 1)] /
-               100.0f;
+        return AtLevel(_healingPercentagePerLevel, CurrentLevel()) / 100.0f;
     }
 };
 
