@@ -20,7 +20,8 @@ void VYR_Jelina_GravityEye_Controller::OnEnable() {
 
 glm::vec3 VYR_Jelina_GravityEye_Controller::AimedPoint(
     const Actor::Hero::VYR_Hero_Actor& hero) const {
-    if (_targetPointer && !hero.AI()) return _targetPointer();
+    if (_targetPointer && !hero.AI())
+        if (const std::optional<glm::vec3> aimed = _targetPointer()) return *aimed;
     const auto* actor = Actor();
     const glm::vec2 d = hero.AbilityLaunchDirection();
     const float length = glm::length(d);

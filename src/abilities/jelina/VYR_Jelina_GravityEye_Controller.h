@@ -2,8 +2,8 @@
 // in.
 //
 // Cast: the use opens and she is held; 0.05 s later she faces her launch direction and the
-// target point is taken: the x and z the player's area pointer aims at (an AI hero, with no
-// pointer, aims AbilityRange along its launch direction), at the ball's own height. After
+// target point is taken: the x and z the player's area pointer aims at (an AI hero, or a cast with
+// no pointer out, aims AbilityRange along the launch direction), at the ball's own height. After
 // _castDuration the ball is placed there and shown for _gravityEyeDuration; she is given back
 // control and the use closes.
 // Pull: each collider is considered once during the ball's life (remembered before any check);
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "abilities/VYR_AbilitySubCollider_Controller.h"
@@ -25,8 +26,8 @@ class VYR_Jelina_GravityEye_Controller final
     : public VYR_Abs_Hero_ActiveAbility_Controller<
           Actors::Abilities::Jelina::VYR_Jelina_GravityEye_Actor> {
   public:
-    /// The ground point the player last aimed at.
-    using TargetPointer = std::function<glm::vec3()>;
+    /// The ground point the player's area pointer last aimed at, if one is out.
+    using TargetPointer = std::function<std::optional<glm::vec3>()>;
 
     // --- authored: the ball (its object carries the hit volume) and the aim
     void SetGravityEyeBall(VYR_AbilitySubCollider_Controller* ball) { _subCollider = ball; }

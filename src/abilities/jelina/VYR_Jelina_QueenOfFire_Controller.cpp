@@ -22,9 +22,9 @@ void VYR_Jelina_QueenOfFire_Controller::OnEnterQueenMode(bool queenMode) {
     for (const Input& slot : {_solarBurstInput, _gravityEyeInput}) {
         if (!slot) continue;
         if (queenMode)
-            input->DisplaySecondaryAbility(*slot);
+            input->DisplaySecondaryAbility(slot);
         else
-            input->HideSecondaryAbility(*slot);
+            input->HideSecondaryAbility(slot);
     }
 }
 

@@ -10,9 +10,8 @@
 
 namespace VYR::Controllers::Abilities::Jelina {
 
-class VYR_Jelina_WindOfFIre_Controller final
-    : public VYR_Abs_Hero_PassiveAbility_Controller<
-          Actors::Abilities::Jelina::VYR_Jelina_WindOfFire_Actor> {
+class VYR_Jelina_WindOfFIre_Controller final : public VYR_Abs_Hero_PassiveAbility_Controller<
+                                                   Actors::Abilities::VYR_Jelina_WindOfFire_Actor> {
   public:
     // --- authored: the explosion volume (a trigger on a child object)
     void SetSubCollider(VYR_AbilitySubCollider_Controller* volume) { _subCollider = volume; }

@@ -5,6 +5,7 @@
 #include "actors/abilities/PerLevelTables.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/props/Props.h"
+#include "core/utilities/StateHashing.h"
 
 namespace VYR::Actors::Abilities {
 
@@ -98,6 +99,18 @@ void VYR_Abs_HeroAbility_Actor::SetIsOverlayAbilityLaunched(bool value) {
 
 void VYR_Abs_HeroAbility_Actor::SetIsOnCooldown(bool value) {
     Props::ChangeOnly(_isOnCooldown, value, _onCooldown);
+}
+
+void VYR_Abs_HeroAbility_Actor::HashState(platform::StateHasher& h) const {
+    h.Add(static_cast<int>(_abilityUsageState));
+    h.Add(static_cast<int>(_abilityCurrentState));
+    h.Add(_currentLevel);
+    h.Add(_maxLevel);
+    for (bool flag : {_isLaunched, _isRunning, _isCanceled, _isOnCooldown, _isInitialized,
+                      _showSubAbilities, _showOverlayAbility, _isOverlayAbilityLaunched})
+        h.Add(flag);
+    h.Add(_cooldownCountdown);
+    HashUnit(h, _heroActor.Get());
 }
 
 }  // namespace VYR::Actors::Abilities

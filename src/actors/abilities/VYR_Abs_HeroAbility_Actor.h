@@ -128,6 +128,10 @@ class VYR_Abs_HeroAbility_Actor : public platform::Component, public virtual IHe
     void SetManaCostPerLevel(AbilityTablei t) override { _manaCostPerLevel = std::move(t); }
     std::int32_t ManaCost() const override;
 
+    /// The run-time state of the ability (level, use, cooldown, the flags the bar and the
+    /// controllers read).
+    void HashState(platform::StateHasher& hasher) const override;
+
   protected:
     std::string _icon;
     std::string _abilityName;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/abilities/AbilityInputSlots.h"
 #include "actors/abilities/PerLevelTables.h"
 #include "core/types/EnumNames.h"
 
@@ -15,11 +16,7 @@ namespace {
 using Actors::Abilities::AbilityDamage;
 using Actors::Abilities::SHeroAbilityData;
 
-constexpr std::array<std::string_view, 20> kInputNames = {
-    "C1",       "C1_SECONDARY", "C1_SUB_1", "C1_SUB_2",     "C2",       "C2_SECONDARY",
-    "C2_SUB_1", "C2_SUB_2",     "C3",       "C3_SECONDARY", "C3_SUB_1", "C3_SUB_2",
-    "P1",       "P2",           "P3",       "AA",           "S",        "T",
-    "M",        "NONE"};
+using Actors::Abilities::kAbilityInputNames;
 
 /// Index of `text` in `names`, or -1 (reported at `key`).
 template <std::size_t N>
@@ -74,7 +71,9 @@ std::vector<AbilityDamage> ReadDamages(
     return damages;
 }
 
-AbilityDefinition ParseAbility(
+}  // namespace
+
+AbilityDefinition ParseAbilityDefinition(
     const platform::JsonReader& r,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
     AbilityDefinition def;
@@ -83,9 +82,9 @@ AbilityDefinition ParseAbility(
     d.AbilityName = r.String("AbilityName");
     d.AbilityDescription = r.String("AbilityDescription", true);
     d.Icon = r.String("Icon");
-    if (const int slot = NameIndex(r, "InputButtonType", kInputNames); slot >= 0)
-        d.InputButtonType = std::make_shared<const VYR_SO_AbilityInput>(
-            VYR_SO_AbilityInput{std::string(kInputNames[slot])});
+    if (const int slot = NameIndex(r, "InputButtonType", kAbilityInputNames); slot >= 0)
+        d.InputButtonType =
+            Actors::Abilities::AbilityInputSlot(static_cast<VYR_EAbilityInputType>(slot));
     d.AbilityTargetingDisplayType = r.Enum<VYR_EAbilityDisplay>(
         "AbilityTargetingDisplayType", {{"None", VYR_EAbilityDisplay::None},
                                         {"Arrow", VYR_EAbilityDisplay::Arrow},
@@ -117,8 +116,6 @@ AbilityDefinition ParseAbility(
     return def;
 }
 
-}  // namespace
-
 const AbilityDefinition* AbilityCatalog::Find(const std::string& name) const {
     for (const AbilityDefinition& d : _entries)
         if (d.name == name) return &d;
@@ -131,7 +128,7 @@ AbilityCatalog ParseAbilityCatalog(
     std::vector<AbilityDefinition> entries;
     std::set<std::string> names;
     for (const platform::JsonReader& r : file.Array("abilities", 1)) {
-        AbilityDefinition def = ParseAbility(r, dealers);
+        AbilityDefinition def = ParseAbilityDefinition(r, dealers);
         if (!def.name.empty() && !names.insert(def.name).second)
             r.Fail("name", "\"" + def.name + "\" is already the name of another ability");
         entries.push_back(std::move(def));

@@ -47,6 +47,11 @@ class AbilityCatalog {
     std::vector<AbilityDefinition> _entries;
 };
 
+/// One ability entry (the object shape above).
+AbilityDefinition ParseAbilityDefinition(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
+
 AbilityCatalog ParseAbilityCatalog(
     const platform::JsonReader& file,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);

@@ -39,10 +39,6 @@ JelinaKitData ParseJelinaKit(
             r.Float("PushSpeed", kSmall, kFast)};
     }
     {
-        const platform::JsonReader r = kit.Object("WindOfFire");
-        t.WindOfFire = {r.Int("TimeToRemoveFromTracked", 1, 600), r.Int("MaxStackCount", 1, 100)};
-    }
-    {
         const platform::JsonReader r = kit.Object("FireOfLife");
         t.FireOfLife = {r.Float("CastDuration", 0.0, kLong), r.Float("FireDuration", 0.0, 600.0),
                         r.Float("ShieldDuration", 0.0, kLong),

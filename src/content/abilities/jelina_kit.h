@@ -6,12 +6,12 @@
 //                        "VisionDuration", "DashTimeWindow", "DashSpeed", "EyeSpeed"},
 //     "WingsOfTheWind": {"CastDuration", "PushStartDelay", "PushExpansionDuration",
 //                        "PushDistance", "PushSpeed"},
-//     "WindOfFire":     {"TimeToRemoveFromTracked", "MaxStackCount"},
 //     "FireOfLife":     {"CastDuration", "FireDuration", "ShieldDuration",
 //                        "HealingPercentagePerLevel": [..]},
 //     "SolarBurst":     {"ActivationDelay", "Duration", "CastDuration", "RotationSpeed"},
 //     "GravityEye":     {"CastDuration", "PullingSpeed", "Duration"}}
 //
+// (Her Wind of Fire's stack rules are her auto-attack's, in abilities/autoattacks.json.)
 // Seconds, world units and world units per second. Speeds and the durations something is
 // divided by must be positive; every record named in kJelinaAbilityNames must exist. Errors name
 // the file and the JSON path.
@@ -39,9 +39,6 @@ struct JelinaKitTuning {
     struct {
         float CastDuration, PushStartDelay, PushExpansionDuration, PushDistance, PushSpeed;
     } WingsOfTheWind{};
-    struct {
-        std::int32_t TimeToRemoveFromTracked, MaxStackCount;
-    } WindOfFire{};
     struct {
         float CastDuration, FireDuration, ShieldDuration;
         std::vector<float> HealingPercentagePerLevel;

@@ -4,6 +4,7 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/hero_autoattack_kit.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
@@ -50,7 +51,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
                                           assets.levelSystem, content.data};
     t.name = HeroTemplateName(hero, control);
     const JelinaKitAssets jelinaKit{assets.jelinaKit, assets.targettableMap, assets.abilityEffects};
-    t.build = [hero, control, object = content.object, settings, combat,
+    t.build = [hero, control, object = content.object, settings, combat, content,
                targetMap = assets.targettableMap, jelinaKit](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
@@ -64,12 +65,15 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         o.AddComponent<Actor::Hero::VYR_HeroInitiator>().Configure(settings);
         // After the initiator (see hero_combat_kit.h).
         Combat::AddHeroCombatComponents(o, combat);
+        AddHeroAutoAttack(o, content, control);
         // Last: when it starts on an AI hero, every ability controller is listening.
-        auto& wrapper =
+        auto& abilities =
             o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
-        wrapper.SetIsAI(control == HeroControl::AI);
+        abilities.SetIsAI(control == HeroControl::AI);
+        abilities.SetHeroAutoAttacks(model.AutoAttacks());
+        // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
         if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
-            AddJelinaKit(o, *jelina, wrapper, jelinaKit);
+            AddJelinaKit(o, *jelina, abilities, jelinaKit);
     };
     return t;
 }

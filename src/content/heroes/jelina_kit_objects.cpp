@@ -8,6 +8,7 @@
 #include "abilities/jelina/VYR_Jelina_QueenOfFire_Controller.h"
 #include "abilities/jelina/VYR_Jelina_SolarBurst_Controller.h"
 #include "abilities/jelina/VYR_Jelina_WindOfFIre_Controller.h"
+#include "input/targeting/VYR_AbilityTargetting_AreaTarget.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -151,7 +152,13 @@ void AddJelinaKit(platform::GameObject& heroObject, Actor::Hero::VYR_Hero_Jelina
     platform::GameObject& ball = Child(gravity, "Ball", {0.0f, 1.0f, 0.0f});
     auto& ballVolume = SphereVolume(ball, 2.5f);
     Look(ball, platform::PrimitiveShape::Sphere, glm::vec3(1.2f), kGravity);
-    AddController<VYR_Jelina_GravityEye_Controller>(gravity, assets).SetGravityEyeBall(&ballVolume);
+    auto& gravityController = AddController<VYR_Jelina_GravityEye_Controller>(gravity, assets);
+    gravityController.SetGravityEyeBall(&ballVolume);
+    gravityController.SetTargetPointer([&world = heroObject.world()]() -> std::optional<glm::vec3> {
+        const auto pointers = world.FindComponents<Input::VYR_AbilityTargetting_AreaTarget>();
+        if (pointers.empty()) return std::nullopt;
+        return pointers.front()->TargetPosition();
+    });
 
     // C3: Fire of Life, the fire around her and the shield it leaves.
     platform::GameObject& life = Child(heroObject, "FireOfLife");
@@ -174,10 +181,17 @@ void AddJelinaKit(platform::GameObject& heroObject, Actor::Hero::VYR_Hero_Jelina
     lifeController.SetShield(&shield);
 
     // Passives.
-    platform::GameObject& wind = Child(heroObject, "WindOfFire");
-    auto& windModel = AddModel<VYR_Jelina_WindOfFire_Actor>(wind, kit, "WindOfFire", hero);
-    windModel.TimeToRemoveFromTracked = t.WindOfFire.TimeToRemoveFromTracked;
-    windModel.MaxStackCount = t.WindOfFire.MaxStackCount;
+    // Her auto-attack's kit made the Wind of Fire model it feeds (with its stack rules); it gets
+    // its damage, reach and targets here, and its controller. Without it, a model of its own.
+    auto* windModel =
+        heroObject.GetComponentInChildren<Actors::Abilities::VYR_Jelina_WindOfFire_Actor>(true);
+    if (!windModel)
+        windModel = &Child(heroObject, "WindOfFire")
+                         .AddComponent<Actors::Abilities::VYR_Jelina_WindOfFire_Actor>();
+    if (const AbilityDefinition* def = kit.abilities.Find("WindOfFire"))
+        windModel->ApplyAuthoring(def->data);
+    windModel->SetHeroActor(&hero);
+    platform::GameObject& wind = windModel->gameObject();
     platform::GameObject& explosion = Child(wind, "Explosion");
     auto& explosionVolume = SphereVolume(explosion, 1.0f);
     AddController<VYR_Jelina_WindOfFIre_Controller>(wind, assets).SetSubCollider(&explosionVolume);
@@ -193,7 +207,7 @@ void AddJelinaKit(platform::GameObject& heroObject, Actor::Hero::VYR_Hero_Jelina
                          platform::Ref<Actors::Abilities::VYR_Abs_HeroAbility_Actor>(&gravityModel),
                          platform::Ref<Actors::Abilities::VYR_Abs_HeroAbility_Actor>(&lifeModel)};
     hero.SetHeroAbilities(cast);
-    cast.emplace_back(&windModel);
+    cast.emplace_back(windModel);
     cast.emplace_back(&queenModel);
     wrapper.SetHeroAbilities(std::move(cast));
 }

@@ -7,7 +7,8 @@
 //   WingsOfTheWind   Push: a box volume whose depth grows forward (inactive)
 //   GravityEye       Ball: a sphere volume, placed at the aimed point (inactive)
 //   FireOfLife       Fire: a sphere volume of AbilityRange around her (inactive); Shield
-//   WindOfFire       Explosion: a unit sphere volume, scaled to AbilityRange at each burn
+//   WindOfFire       (the model her auto-attack kit made) Explosion: a unit sphere volume,
+//                    scaled to AbilityRange at each burn
 //   QueenOfFire
 //
 // Volumes are triggers with a hit volume relay and a translucent shape, so a cast reads in the

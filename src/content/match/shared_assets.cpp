@@ -3,6 +3,7 @@
 #include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
+#include "content/projectiles/projectile_templates.h"
 #include "core/types/EnumNames.h"
 
 namespace VYR::Content {
@@ -45,6 +46,14 @@ std::string SharedAssets::LoadAll() {
         auto jelinaAbilities = LoadJelinaKit(store, kJelinaKitFile, *damageDealers);
         errors += jelinaAbilities.error;
         jelinaKit = jelinaAbilities.asset;
+        if (projectiles) {
+            auto attacks = store.Load<AutoAttackCatalog>(
+                kAutoAttacksFile, [this](const platform::JsonReader& r) {
+                    return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
+                });
+            errors += attacks.error;
+            autoAttacks = attacks.asset;
+        }
     }
 
     auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
@@ -61,6 +70,12 @@ std::string SharedAssets::LoadAll() {
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
         out.object = std::shared_ptr<const HeroObjectSettings>(loaded.asset, &loaded->object);
         if (damageDealers) out.autoAttackDamage = damageDealers->ForUnit(std::string(name));
+        if (const AutoAttackDefinition* attack = autoAttacks ? autoAttacks->For(hero) : nullptr) {
+            out.autoAttack = std::shared_ptr<const AutoAttackDefinition>(autoAttacks, attack);
+            if (const ProjectileSettings* p = projectiles->Find(attack->projectile))
+                out.autoAttackProjectile =
+                    ProjectileTemplate(*p, {out.autoAttackDamage, targettableMap});
+        }
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };

@@ -16,6 +16,7 @@
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
+#include "content/abilities/autoattack_data.h"
 #include "content/abilities/jelina_kit.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
@@ -40,6 +41,11 @@ struct HeroContent {
     /// The hero's auto-attack formula, as damage/units.json chooses it for the hero's name.
     std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
         autoAttackDamage;
+    /// The hero's auto-attack (data/abilities/autoattacks.json), or null when none is authored.
+    std::shared_ptr<const AutoAttackDefinition> autoAttack;
+    /// The object template of its projectiles, wired to autoAttackDamage (homing kinds) or to
+    /// the targettable map (the slash).
+    platform::ObjectTemplate autoAttackProjectile;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
@@ -54,6 +60,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
     static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
+    static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -87,6 +94,8 @@ class SharedAssets : public platform::WorldService {
     /// The effects every ability controller applies (displacement, wall check, stun data).
     std::shared_ptr<const Controllers::Abilities::VYR_SO_AbilityEffects> abilityEffects =
         std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
+    /// The heroes' auto-attacks (data/abilities/autoattacks.json).
+    std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     HeroContent adae;
     HeroContent jelina;
     /// Why the last build of the match scene left it empty (one line per problem, naming the

@@ -1,43 +1,41 @@
-// Jelina's Wind of Fire passive: her auto-attack names a target hit MaxStackCount times
-// (TargetToBurn) and an explosion burns it and the enemies around it.
-//
-//   TargetToBurn   set to a target: stored, OnBurnTarget(target) raised, cleared again; setting
-//                  it to none raises nothing
+// Jelina's Wind of Fire passive: the model her auto-attack feeds. Three hits on the same hero or
+// monster, each within TimeToRemoveFromTracked seconds of the last, burn it: the auto-attack
+// sets TargetToBurn, which raises OnBurnTarget(target) and reads none again right after.
 #pragma once
 
 #include <cstdint>
 
-#include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
-#include "core/interfaces/ITargettable.h"
-#include "platform/refs/ref.h"
+#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 
-namespace VYR::Actors::Abilities::Jelina {
+namespace VYR::Actors::Abilities {
 
-class VYR_Jelina_WindOfFire_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
+class VYR_Jelina_WindOfFire_Actor : public VYR_Abs_HeroAbility_Actor, public IDamagingAbility {
   public:
+    // --- authored
+    std::int32_t TimeToRemoveFromTracked = 10;  ///< whole seconds
+    std::int32_t MaxStackCount = 3;
+    std::int32_t ExplosionDuration = 1;
+
+    const AbilityDamageList& AbilityDamages() const override { return _abilityDamages; }
+    void SetAbilityDamages(AbilityDamageList damages) override {
+        _abilityDamages = std::move(damages);
+        _iAbilityDamage = _abilityDamages;
+    }
+
     Actor::ITargettable* TargetToBurn() const { return _targetToBurn.Get(); }
+    /// A target is stored, announced, and cleared again; none raises nothing.
     void SetTargetToBurn(Actor::ITargettable* target) {
-        if (!target) {
-            _targetToBurn = nullptr;
-            return;
-        }
-        _targetToBurn = target;
+        if (!target) return;
+        _targetToBurn = platform::Ref<Actor::ITargettable>(target);
         _onBurnTarget.Raise(target);
         _targetToBurn = nullptr;
     }
-    /// (target).
     platform::Event<Actor::ITargettable*>& OnBurnTarget() { return _onBurnTarget; }
 
-    /// Read by her auto-attack: seconds before a target's stacks are forgotten, and the stacks
-    /// that burn it.
-    std::int32_t TimeToRemoveFromTracked = 10;
-    std::int32_t MaxStackCount = 3;
-    /// Seconds; no behaviour reads it.
-    std::int32_t ExplosionDuration = 1;
-
   private:
+    AbilityDamageList _abilityDamages;
     platform::Ref<Actor::ITargettable> _targetToBurn;
     platform::Event<Actor::ITargettable*> _onBurnTarget;
 };
 
-}  // namespace VYR::Actors::Abilities::Jelina
+}  // namespace VYR::Actors::Abilities

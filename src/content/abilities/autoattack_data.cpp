@@ -1,0 +1,51 @@
+#include "content/abilities/autoattack_data.h"
+
+#include <set>
+
+namespace VYR::Content {
+
+const AutoAttackDefinition* AutoAttackCatalog::For(::Heroes hero) const {
+    for (const AutoAttackDefinition& d : _entries)
+        if (d.hero == hero) return &d;
+    return nullptr;
+}
+
+AutoAttackCatalog ParseAutoAttackCatalog(
+    const platform::JsonReader& file,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers,
+    const ProjectileCatalog& projectiles) {
+    std::vector<AutoAttackDefinition> entries;
+    std::set<::Heroes> heroes;
+    for (const platform::JsonReader& r : file.Array("autoAttacks", 1)) {
+        AutoAttackDefinition d;
+        d.hero = r.Enum<::Heroes>("hero", {{"Adae", ::Heroes::Adae}, {"Jelina", ::Heroes::Jelina}});
+        if (!heroes.insert(d.hero).second) r.Fail("hero", "this hero already has an auto-attack");
+        d.kind = r.Enum<AutoAttackKind>("controller", {{"Range", AutoAttackKind::Range},
+                                                       {"Jelina", AutoAttackKind::Jelina},
+                                                       {"RangeSlash", AutoAttackKind::RangeSlash}});
+        d.projectile = r.String("projectile");
+        if (const ProjectileSettings* p = projectiles.Find(d.projectile)) {
+            const bool straight = p->controller == ProjectileController::StraightLine;
+            if (straight != (d.kind == AutoAttackKind::RangeSlash))
+                r.Fail("projectile",
+                       "\"" + d.projectile + "\" is " +
+                           (straight ? "a straight-line projectile" : "a homing projectile") +
+                           ", which this controller cannot fire");
+        } else if (!d.projectile.empty()) {
+            r.Fail("projectile", "no projectile \"" + d.projectile + "\" in projectiles.json");
+        }
+        d.maxCombo = r.Int("MaxCombo", 1, 10);
+        d.animationDuration = r.Float("AnimationDuration", 0.0, 10.0);
+        d.damageApplicationDelay = r.Float("DamageApplicationDelay", 0.0, 10.0);
+        d.ability = ParseAbilityDefinition(r.Object("ability"), dealers);
+        if (d.kind == AutoAttackKind::Jelina) {
+            const platform::JsonReader w = r.Object("WindOfFire");
+            d.windOfFire.timeToRemoveFromTracked = w.Int("TimeToRemoveFromTracked", 1, 3600);
+            d.windOfFire.maxStackCount = w.Int("MaxStackCount", 1, 100);
+        }
+        entries.push_back(std::move(d));
+    }
+    return AutoAttackCatalog(std::move(entries));
+}
+
+}  // namespace VYR::Content

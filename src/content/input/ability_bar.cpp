@@ -1,0 +1,276 @@
+#include "content/input/ability_bar.h"
+
+#include <cmath>
+
+#include "actors/abilities/AbilityInputSlots.h"
+#include "content/input/ability_bar_views.h"
+#include "hud/abilitybar/AbilityAimStick.h"
+#include "hud/abilitybar/InfoPopButton.h"
+#include "hud/abilitybar/VYR_AbilityDescription_View.h"
+#include "hud/abilitybar/VYR_AbilityLevelIndicator_View.h"
+#include "input/player_actions.h"
+#include "platform/input/control_path.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
+
+namespace VYR::Content {
+
+namespace {
+
+namespace ui = platform::ui;
+using platform::GameObject;
+using Slot = VYR_EAbilityInputType;
+
+constexpr glm::vec2 kReference{1280.0f, 720.0f};
+constexpr glm::vec2 kCorner{1.0f, 0.0f};
+constexpr glm::vec4 kFace{0.08f, 0.09f, 0.11f, 0.82f};
+constexpr glm::vec4 kRim{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr glm::vec4 kDisabled{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr glm::vec4 kSweep{1.0f, 1.0f, 1.0f, 0.28f};
+constexpr glm::vec4 kLevelUp{1.0f, 0.85f, 0.25f, 0.95f};
+constexpr glm::vec4 kCancel{0.85f, 0.18f, 0.16f, 0.8f};
+constexpr float kHoldForDescription = 0.6f;
+
+struct ButtonSpec {
+    Slot slot;
+    glm::vec2 centre;
+    float size;
+    glm::vec4 colour;  ///< the icon shape's colour
+    const char* key;   ///< keyboard key, or null
+};
+
+ui::RectTransform& Place(platform::World& world, const std::string& name, GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
+    r.SetAnchors(anchor, anchor);
+    r.SetPivot(glm::vec2(0.5f));
+    r.SetAnchoredPosition(position);
+    r.SetSizeDelta(size);
+    return r;
+}
+
+ui::Image& AddImage(GameObject& o, const char* sprite, glm::vec4 colour, bool raycast = false) {
+    ui::Image& image = o.AddComponent<ui::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(colour);
+    image.SetRaycastTarget(raycast);
+    return image;
+}
+
+ui::Text& AddText(platform::World& world, const std::string& name, GameObject& parent,
+                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, int fontSize,
+                  ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
+    ui::Text& t =
+        Place(world, name, parent, anchor, position, size).gameObject().AddComponent<ui::Text>();
+    t.SetFontSize(fontSize);
+    t.SetAlignment(alignment);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+std::string SlotName(Slot slot) {
+    return std::string(Actors::Abilities::kAbilityInputNames[static_cast<std::size_t>(slot)]);
+}
+
+/// The description panel of one button, hidden, left of the bar.
+GameObject& DescriptionPanel(platform::World& world, GameObject& root,
+                             Hud::VYR_AbilityButton& button) {
+    ui::RectTransform& panel = Place(world, button.gameObject().Name() + "Description", root,
+                                     kCorner, {-690.0f, 170.0f}, {380.0f, 150.0f});
+    AddImage(panel.gameObject(), "panel", {0.02f, 0.03f, 0.05f, 0.9f});
+    auto& view = panel.gameObject().AddComponent<Hud::VYR_AbilityDescription_View>();
+    view.SetAbilityButton(&button);
+    GameObject& p = panel.gameObject();
+    auto& thumb = Place(world, "Thumbnail", p, {0, 1}, {36, -36}, {48, 48}).gameObject();
+    view._abilityThumbnail = &AddImage(thumb, "panel", {0.9f, 0.6f, 0.3f, 1.0f});
+    view._abilityName =
+        &AddText(world, "Name", p, {0, 1}, {200, -24}, {260, 30}, 22, ui::TextAnchor::MiddleLeft);
+    view._coolDown = &AddText(world, "Cooldown", p, {0, 1}, {140, -52}, {140, 22}, 15,
+                              ui::TextAnchor::MiddleLeft);
+    view._manaCost =
+        &AddText(world, "Mana", p, {0, 1}, {270, -52}, {120, 22}, 15, ui::TextAnchor::MiddleLeft);
+    view._abilityDescription = &AddText(world, "Description", p, {0.5f, 0.5f}, {0, -30}, {356, 70},
+                                        15, ui::TextAnchor::UpperLeft);
+    p.SetActive(false);
+    return p;
+}
+
+Hud::VYR_AbilityButton& Button(platform::World& world, GameObject& root, const ButtonSpec& spec,
+                               Hud::VYR_CancelAbilityCast_Button& cancel, ui::Text& notice,
+                               platform::Animator& noticeAnimator) {
+    const std::string slot = SlotName(spec.slot);
+    ui::RectTransform& face =
+        Place(world, "AbilityButton_" + slot, root, kCorner, spec.centre, glm::vec2(spec.size));
+    GameObject& o = face.gameObject();
+    AddImage(o, "circle", kFace, true);
+    auto& faceButton = o.AddComponent<ui::Button>();
+
+    Hud::VYR_AbilityButton::Parts parts;
+    parts.inputType = Actors::Abilities::AbilityInputSlot(spec.slot);
+    parts.abilityButton = &faceButton;
+    auto& rim = Place(world, "Rim", o, {0.5f, 0.5f}, {0, 0}, glm::vec2(spec.size)).gameObject();
+    AddImage(rim, "ring", kRim);
+    auto& icon =
+        Place(world, "Icon", o, {0.5f, 0.5f}, {0, 4}, glm::vec2(spec.size * 0.5f)).gameObject();
+    parts.abilityIconImage = &AddImage(icon, "panel", spec.colour);
+
+    auto& sweep =
+        Place(world, "Cooldown", o, {0.5f, 0.5f}, {0, 0}, glm::vec2(spec.size)).gameObject();
+    ui::Image& sweepImage = AddImage(sweep, "circle", kSweep);
+    sweepImage.SetType(ui::ImageType::Filled);
+    sweepImage.SetFillMethod(ui::FillMethod::Radial360);
+    parts.coolDownImage = &sweepImage;
+    parts.coolDownAnimation = &sweep.AddComponent<platform::Animator>();
+    parts.cooldownButtonDefaultColor = kSweep;
+    sweep.SetActive(false);
+
+    auto& disabled =
+        Place(world, "Disabled", o, {0.5f, 0.5f}, {0, 0}, glm::vec2(spec.size)).gameObject();
+    AddImage(disabled, "circle", kDisabled);
+    parts.abilityDisableImage = &disabled;
+
+    auto& caption = o.AddComponent<AbilityButtonCaption>();
+    const int captionSize = spec.size >= 100.0f ? 15 : 12;
+    caption.name = &AddText(world, "Caption", o, {0.5f, 0.0f}, {0, -10}, {spec.size + 40.0f, 18.0f},
+                            captionSize);
+    caption.level =
+        &AddText(world, "Level", o, {0.5f, 0.5f}, {0, -spec.size * 0.28f}, {spec.size, 16.0f}, 12);
+    if (spec.key) {
+        ui::Text& key = AddText(world, "Key", o, {1.0f, 1.0f}, {-6, -6}, {40, 18}, 13);
+        key.SetText(spec.key);
+        key.SetColor({1.0f, 1.0f, 1.0f, 0.7f});
+    }
+
+    auto& levelUp = Place(world, "LevelUp", o, {0.0f, 1.0f}, {4, -4}, {28, 28}).gameObject();
+    AddImage(levelUp, "circle", kLevelUp, true);
+    parts.levelUpButton = &levelUp.AddComponent<ui::Button>();
+    AddText(world, "Plus", levelUp, {0.5f, 0.5f}, {0, 1}, {28, 28}, 20).SetText("<b>+</b>");
+    levelUp.SetActive(false);
+
+    auto& pip = Place(world, "LevelPip", o, {0.5f, 1.0f}, {0, 6}, {12, 6}).gameObject();
+    auto& pips = o.AddComponent<Hud::VYR_AbilityLevelIndicator_View>();
+    pips._image = &AddImage(pip, "panel", glm::vec4(1.0f));
+    pips._sprites = {"panel", "panel", "panel", "panel", "panel"};
+
+    parts.cancelCastButton = &cancel;
+    parts.abilityNotReadyDescription = &notice;
+    parts.abilityNotReadyAnimator = &noticeAnimator;
+
+    auto& button = o.AddComponent<Hud::VYR_AbilityButton>();
+    button.Configure(std::move(parts));
+    caption.button = &button;
+    pips._button = &button;
+
+    auto& stick = o.AddComponent<Hud::AbilityAimStick>();
+    stick.SetControlPath(platform::control_paths::VirtualStick(Input::kAbilityTargetting));
+    stick.SlotControlPath = platform::control_paths::VirtualButton(slot);
+
+    auto& info = o.AddComponent<Hud::InfoPopButton>();
+    info._timeIntervalForUsage = kHoldForDescription;
+    info._abilityButton = &button;
+    info._descriptionPanel = &DescriptionPanel(world, root, button);
+    return button;
+}
+
+/// Where sub-ability `index` (0, 1) of a button at `centre` sits: just outside it, away from
+/// the attack button.
+glm::vec2 SubAbilityCentre(glm::vec2 centre, float size, int index) {
+    const glm::vec2 away = glm::normalize(centre - glm::vec2(-100.0f, 100.0f));
+    const float turn = index == 0 ? 0.5f : -0.5f;
+    const glm::vec2 d{away.x * std::cos(turn) - away.y * std::sin(turn),
+                      away.x * std::sin(turn) + away.y * std::cos(turn)};
+    return centre + d * (size * 0.5f + 30.0f);
+}
+
+}  // namespace
+
+Hud::VYR_AbilityButton* AbilityBarObjects::Button(std::string_view slot) const {
+    for (const auto& ref : buttons)
+        if (Hud::VYR_AbilityButton* b = ref.Get();
+            b && b->InputType() && b->InputType()->InputName == slot)
+            return b;
+    return nullptr;
+}
+
+std::string AbilityBarKeysHelp() {
+    return "1 2 3: abilities  Q E: spells  Space: attack";
+}
+
+AbilityBarObjects BuildAbilityBar(platform::World& world,
+                                  std::shared_ptr<SO_LoadingData> loadingData, int sortingOrder) {
+    ui::Canvas& canvas = ui::CreateCanvas(world, kAbilityBarCanvas,
+                                          ui::RenderMode::ScreenSpaceOverlay, sortingOrder);
+    canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution(kReference);
+    canvas.SetMatchWidthOrHeight(1.0f);
+    GameObject& root = canvas.gameObject();
+    AbilityBarObjects out;
+    out.canvas = &canvas;
+
+    ui::RectTransform& cancelRect =
+        Place(world, "CancelCast", root, kCorner, {-170.0f, 370.0f}, {84.0f, 84.0f});
+    AddImage(cancelRect.gameObject(), "circle", kCancel, true);
+    AddText(world, "CancelLabel", cancelRect.gameObject(), {0.5f, 0.5f}, {0, 0}, {84, 30}, 26)
+        .SetText("<b>X</b>");
+    auto& cancel = cancelRect.gameObject().AddComponent<Hud::VYR_CancelAbilityCast_Button>();
+    cancelRect.gameObject().SetActive(false);
+    out.cancelArea = &cancel;
+
+    ui::Text& notice =
+        AddText(world, "AbilityNotice", root, kCorner, {-260.0f, 440.0f}, {420.0f, 30.0f}, 22);
+    notice.SetColor({1.0f, 0.55f, 0.45f, 0.0f});
+    auto& noticeAnimator = notice.gameObject().AddComponent<platform::Animator>();
+    auto& fade = notice.gameObject().AddComponent<NoticeFade>();
+    fade.animator = &noticeAnimator;
+    fade.text = &notice;
+
+    auto& bar = root.AddComponent<Hud::AbilitiesInputsWrapper>();
+    bar._loadingData = std::move(loadingData);
+    out.bar = &bar;
+    auto& keys = root.AddComponent<Hud::AbilityBarKeys>();
+    out.keys = &keys;
+
+    const auto add = [&](const ButtonSpec& spec, Hud::AbilitiesInputsWrapper::ButtonList& list,
+                         bool shown = true) -> Hud::VYR_AbilityButton& {
+        Hud::VYR_AbilityButton& b = Button(world, root, spec, cancel, notice, noticeAnimator);
+        list.emplace_back(&b);
+        out.buttons.emplace_back(&b);
+        if (spec.key)
+            keys.keys.push_back({platform::control_paths::Keyboard(spec.key), &b,
+                                 platform::control_paths::VirtualButton(SlotName(spec.slot))});
+        if (!shown) b.gameObject().SetActive(false);
+        return b;
+    };
+
+    const glm::vec4 castColours[] = {
+        {0.95f, 0.45f, 0.25f, 1}, {0.35f, 0.75f, 0.95f, 1}, {0.75f, 0.45f, 0.95f, 1}};
+    const glm::vec2 castCentres[] = {{-240.0f, 72.0f}, {-222.0f, 192.0f}, {-118.0f, 250.0f}};
+    const char* castKeys[] = {"1", "2", "3"};
+    constexpr float kCastSize = 80.0f;
+    for (int i = 0; i < 3; ++i) {
+        const auto main = static_cast<Slot>(static_cast<int>(Slot::C1) + 4 * i);
+        Hud::VYR_AbilityButton& b = add(
+            {main, castCentres[i], kCastSize, castColours[i], castKeys[i]}, bar._abilitiesInputs);
+        // The secondary form takes the main button's place while the kit shows it.
+        add({static_cast<Slot>(static_cast<int>(main) + 1), castCentres[i], kCastSize,
+             castColours[i] * glm::vec4(1.2f, 1.2f, 1.2f, 1.0f), nullptr},
+            bar._abilitiesInputs, false);
+        auto parts = b.GetParts();
+        for (int s = 0; s < 2; ++s) {
+            Hud::VYR_AbilityButton& sub = add(
+                {static_cast<Slot>(static_cast<int>(main) + 2 + s),
+                 SubAbilityCentre(castCentres[i], kCastSize, s), 46.0f, castColours[i], nullptr},
+                bar._abilitiesInputs);
+            sub.gameObject().SetActive(false);
+            (s == 0 ? parts.subAbility1 : parts.subAbility2) = &sub.gameObject();
+        }
+        b.Configure(std::move(parts));
+    }
+    add({Slot::S, {-430.0f, 48.0f}, 56.0f, {0.4f, 0.95f, 0.5f, 1}, "q"}, bar._spellInputs);
+    add({Slot::T, {-360.0f, 48.0f}, 56.0f, {0.5f, 0.7f, 1.0f, 1}, "e"}, bar._spellInputs);
+    add({Slot::AA, {-100.0f, 100.0f}, 120.0f, {0.95f, 0.85f, 0.55f, 1}, "space"},
+        bar._autoAttacksInputs);
+    return out;
+}
+
+}  // namespace VYR::Content

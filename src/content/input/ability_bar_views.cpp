@@ -1,0 +1,45 @@
+#include "content/input/ability_bar_views.h"
+
+#include <algorithm>
+
+namespace VYR::Content {
+
+void NoticeFade::LateUpdate() {
+    platform::ui::Text* label = text.Get();
+    const platform::Animator* a = animator.Get();
+    if (!label) return;
+    float alpha = 0.0f;
+    if (a && a->CurrentStateName() == Hud::VYR_AbilityButton::kNoticeState)
+        alpha = std::clamp(1.0f - a->StateTime() / kSeconds, 0.0f, 1.0f);
+    glm::vec4 colour = label->Color();
+    colour.a = alpha;
+    label->SetColor(colour);
+}
+
+std::string AbilityButtonCaption::LevelLabel(std::int32_t level, std::int32_t maxLevel) {
+    if (maxLevel <= 1) return "";
+    return "Lv " + std::to_string(level) + "/" + std::to_string(maxLevel);
+}
+
+void AbilityButtonCaption::OnEnable() {
+    if (Hud::VYR_AbilityButton* b = button.Get()) Listen(b->OnButtonReady, [this] { Refresh(); });
+    Refresh();
+}
+
+void AbilityButtonCaption::Refresh() {
+    _levelSubscription.Clear();
+    const Hud::VYR_AbilityButton* b = button.Get();
+    auto* model = b ? b->AbilityActorModel() : nullptr;
+    if (!model) return;
+    if (platform::ui::Text* label = name.Get()) label->SetText(model->AbilityName());
+    if (platform::ui::Text* label = level.Get())
+        label->SetText(LevelLabel(model->CurrentLevel(), model->MaxLevel()));
+    _levelSubscription.Add(model->OnLevelUp().Subscribe([this](std::int32_t lv) {
+        const Hud::VYR_AbilityButton* b2 = button.Get();
+        const auto* m = b2 ? b2->AbilityActorModel() : nullptr;
+        if (platform::ui::Text* label = level.Get(); label && m)
+            label->SetText(LevelLabel(lv, m->MaxLevel()));
+    }));
+}
+
+}  // namespace VYR::Content

@@ -1,0 +1,43 @@
+// Small presentation parts of the ability bar's buttons (the bar itself: input/abilities/).
+//   NoticeFade            the refusal notice: fully shown when its animator enters "Fade",
+//                         then fading out over kSeconds; invisible otherwise
+//   AbilityButtonCaption  writes the bound ability's name and its level ("Lv 2/3") on
+//                         the button, on binding and on every level-up
+#pragma once
+
+#include "hud/abilitybar/VYR_AbilityButton.h"
+#include "platform/animation/animator.h"
+#include "platform/refs/ref.h"
+#include "platform/scene/component.h"
+#include "platform/ui/text.h"
+
+namespace VYR::Content {
+
+class NoticeFade final : public platform::Component {
+  public:
+    static constexpr float kSeconds = 1.6f;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::ui::Text> text;
+
+  protected:
+    void LateUpdate() override;
+};
+
+class AbilityButtonCaption final : public platform::Component {
+  public:
+    platform::Ref<Hud::VYR_AbilityButton> button;
+    platform::Ref<platform::ui::Text> name;
+    platform::Ref<platform::ui::Text> level;
+
+    /// "Lv 2/3" for level 2 of 3; "" for a one-level ability.
+    static std::string LevelLabel(std::int32_t level, std::int32_t maxLevel);
+
+  protected:
+    void OnEnable() override;
+
+  private:
+    void Refresh();
+    platform::SubscriptionBag _levelSubscription;
+};
+
+}  // namespace VYR::Content

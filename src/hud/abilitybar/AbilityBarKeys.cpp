@@ -1,0 +1,79 @@
+#include "hud/abilitybar/AbilityBarKeys.h"
+
+#include <glm/geometric.hpp>
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "input/player_actions.h"
+#include "platform/input/control_path.h"
+#include "platform/input/input_system.h"
+
+namespace VYR::Hud {
+
+namespace {
+std::string AimPath() {
+    return platform::control_paths::VirtualStick(Input::kAbilityTargetting);
+}
+}  // namespace
+
+glm::vec2 AbilityBarKeys::PointerAim(glm::vec2 hero, glm::vec2 pointer) {
+    const glm::vec2 d = pointer - hero;
+    const float length = glm::length(d);
+    return length > 1.0f ? d / length : glm::vec2(0.0f);
+}
+
+glm::vec2 AbilityBarKeys::Aim(const VYR_AbilityButton& button) const {
+    const auto* model = button.AbilityActorModel();
+    const auto* hero = model ? model->HeroActor() : nullptr;
+    const auto* input = world().GetService<platform::InputSystem>();
+    const platform::Camera* view = camera.Get();
+    if (!view)
+        if (platform::GameObject* o = world().FindWithTag(platform::Camera::kMainCameraTag))
+            view = o->GetComponent<platform::Camera>();
+    if (!hero || !input || !view || !input->FindControl(platform::control_paths::kMousePosition))
+        return {0.0f, 0.0f};
+    const glm::vec3 at = view->WorldToScreenPoint(hero->Transform().Position());
+    if (at.z <= 0.0f) return {0.0f, 0.0f};
+    return PointerAim(glm::vec2(at), input->ReadControl(platform::control_paths::kMousePosition));
+}
+
+void AbilityBarKeys::Press(Key& key) {
+    key.held = true;
+    VYR_AbilityButton* button = key.button.Get();
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!button || !input) return;
+    button->RequestAbilityPress();
+    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, true);
+}
+
+void AbilityBarKeys::Release(Key& key) {
+    key.held = false;
+    VYR_AbilityButton* button = key.button.Get();
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!button || !input) return;
+    input->WriteControl(AimPath(), Aim(*button));
+    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, false);
+    button->RequestAbilityRelease();
+    input->WriteControl(AimPath(), glm::vec2(0.0f));
+}
+
+void AbilityBarKeys::Update() {
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!input) return;
+    for (Key& key : keys) {
+        const bool down = input->ReadControl(key.controlPath).x >= 0.5f;
+        if (down && !key.held)
+            Press(key);
+        else if (!down && key.held)
+            Release(key);
+        else if (down)
+            if (const VYR_AbilityButton* button = key.button.Get())
+                input->WriteControl(AimPath(), Aim(*button));
+    }
+}
+
+void AbilityBarKeys::OnDisable() {
+    for (Key& key : keys)
+        if (key.held) Release(key);
+}
+
+}  // namespace VYR::Hud
