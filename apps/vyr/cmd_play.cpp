@@ -74,13 +74,15 @@ int RunPlay(const std::vector<std::string>& args) {
                "60")
         .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--view MODE", "main camera: follow (the hero) or overview (the whole map)",
+        .Value("--view MODE",
+               "main camera: follow (the hero), monster (the river monster's pit) or overview "
+               "(the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
-    const auto view = opt.Choice("--view", {"follow", "overview"});
+    const auto view = opt.Choice("--view", {"follow", "monster", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
@@ -112,6 +114,7 @@ int RunPlay(const std::vector<std::string>& args) {
     VYR::Content::PlaySceneOptions po;
     po.match = choice->match;
     po.overview = *view == "overview";
+    po.watchRiverMonster = *view == "monster";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;

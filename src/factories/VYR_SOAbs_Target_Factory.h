@@ -43,14 +43,7 @@ class VYR_SOAbs_Target_Factory {
         unit->SetTargetDescription(t.TargetDescription);
         unit->SetMaxHitPoint(t.MaxHitPoint);
         unit->SetHitPoint(t.MaxHitPoint);
-        unit->SetMentalDefense(t.MentalDefense);
-        unit->SetCrowdControlResistance(t.CrowdControlResistance);
-        unit->SetCourage(t.Courage);
-        unit->SetPhysicalDefense(t.PhysicalDefense);
-        unit->SetMagicalDefense(t.MagicalDefense);
-        unit->SetHitPointRegeneration(t.HitPointRegeneration);
-        unit->SetHitPointRegenerationInterval(t.HitPointRegenerationDelay);
-        unit->SetIsInvulnerable(t.IsInvulnerable);
+        ApplyDefences(*unit, t);
         Register(*unit);
         return unit;
     }
@@ -89,6 +82,19 @@ class VYR_SOAbs_Target_Factory {
                              "\" has no actor of the kind this factory makes");
         world.Destroy(object);
         return nullptr;
+    }
+
+    /// In order: the five defences, HitPointRegeneration, HitPointRegenerationInterval (from
+    /// HitPointRegenerationDelay), IsInvulnerable.
+    static void ApplyDefences(T& unit, const SDamageableTemplate& t) {
+        unit.SetMentalDefense(t.MentalDefense);
+        unit.SetCrowdControlResistance(t.CrowdControlResistance);
+        unit.SetCourage(t.Courage);
+        unit.SetPhysicalDefense(t.PhysicalDefense);
+        unit.SetMagicalDefense(t.MagicalDefense);
+        unit.SetHitPointRegeneration(t.HitPointRegeneration);
+        unit.SetHitPointRegenerationInterval(t.HitPointRegenerationDelay);
+        unit.SetIsInvulnerable(t.IsInvulnerable);
     }
 
     void Register(T& unit) {

@@ -33,44 +33,6 @@ int NameIndex(const platform::JsonReader& r, std::string_view key,
     return -1;
 }
 
-TargetPriorityList ReadPriority(const platform::JsonReader& r) {
-    TargetPriorityList priority;
-    const std::vector<platform::JsonReader> items = r.Array("DefaultTargetingPriority");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const nlohmann::json& node = items[i].Node();
-        const auto kind = node.is_string()
-                              ? ParseEnum<VYR_ETargetDescription>(node.get<std::string>())
-                              : std::nullopt;
-        if (kind)
-            priority.push_back(*kind);
-        else
-            r.Errors().Add(items[i].Path(), "expected one of Tower, Minion, Monster, Hero, got " +
-                                                platform::DescribeJson(node));
-    }
-    return priority;
-}
-
-std::vector<AbilityDamage> ReadDamages(
-    const platform::JsonReader& r,
-    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
-    std::vector<AbilityDamage> damages;
-    if (!r.Has("AbilityDamages")) return damages;
-    for (const platform::JsonReader& e : r.Array("AbilityDamages")) {
-        AbilityDamage d;
-        const std::string formula = e.String("DamageType");
-        if (!formula.empty()) {
-            d.DamageType = dealers.Ability(formula);
-            if (!d.DamageType)
-                e.Fail("DamageType", "\"" + formula +
-                                         "\" is not an ability formula asset of "
-                                         "damage/dealers.json");
-        }
-        d.DamagePerLevel = e.IntArray("DamagePerLevel", 0, 100'000);
-        damages.push_back(std::move(d));
-    }
-    return damages;
-}
-
 }  // namespace
 
 AbilityDefinition ParseAbilityDefinition(
@@ -94,7 +56,7 @@ AbilityDefinition ParseAbilityDefinition(
     d.Type = r.Enum<EHeroAbilityType>("Type", {{"ACTIVE", EHeroAbilityType::ACTIVE},
                                                {"PASSIVE", EHeroAbilityType::PASSIVE},
                                                {"TOGGLE", EHeroAbilityType::TOGGLE}});
-    d.DefaultTargetingPriority = ReadPriority(r);
+    d.DefaultTargetingPriority = ReadTargetingPriority(r);
     d.MaxLevel = r.Int("MaxLevel", 1, 10);
     d.CurrentLevel = r.Int("CurrentLevel", 0, d.MaxLevel);
     d.CanCancelRecall = r.Bool("CanCancelRecall");
@@ -106,7 +68,7 @@ AbilityDefinition ParseAbilityDefinition(
     d.HasSubAbilities = r.Bool("HasSubAbilities", false);
     d.HasOverlayAbility = r.Bool("HasOverlayAbility", false);
     d.OverlayAbilityIcon = r.String("OverlayAbilityIcon", std::string());
-    d.AbilityDamages = ReadDamages(r, dealers);
+    d.AbilityDamages = ReadAbilityDamages(r, dealers);
 
     // The model's authoring validation, at load, naming where the table was authored.
     const std::string where = r.Errors().File() + ": " + r.Path();
@@ -114,6 +76,45 @@ AbilityDefinition ParseAbilityDefinition(
                                         d.ManaCostPerLevel, d.MaxLevel, where);
     Actors::Abilities::FitDamagesToMaxLevel(d.AbilityDamages, d.MaxLevel, where);
     return def;
+}
+
+
+TargetPriorityList ReadTargetingPriority(const platform::JsonReader& r) {
+    TargetPriorityList priority;
+    const std::vector<platform::JsonReader> items = r.Array("DefaultTargetingPriority");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const nlohmann::json& node = items[i].Node();
+        const auto kind = node.is_string()
+                              ? ParseEnum<VYR_ETargetDescription>(node.get<std::string>())
+                              : std::nullopt;
+        if (kind)
+            priority.push_back(*kind);
+        else
+            r.Errors().Add(items[i].Path(), "expected one of Tower, Minion, Monster, Hero, got " +
+                                                platform::DescribeJson(node));
+    }
+    return priority;
+}
+
+std::vector<AbilityDamage> ReadAbilityDamages(
+    const platform::JsonReader& r,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
+    std::vector<AbilityDamage> damages;
+    if (!r.Has("AbilityDamages")) return damages;
+    for (const platform::JsonReader& e : r.Array("AbilityDamages")) {
+        AbilityDamage d;
+        const std::string formula = e.String("DamageType");
+        if (!formula.empty()) {
+            d.DamageType = dealers.Ability(formula);
+            if (!d.DamageType)
+                e.Fail("DamageType", "\"" + formula +
+                                         "\" is not an ability formula asset of "
+                                         "damage/dealers.json");
+        }
+        d.DamagePerLevel = e.IntArray("DamagePerLevel", 0, 100'000);
+        damages.push_back(std::move(d));
+    }
+    return damages;
 }
 
 const AbilityDefinition* AbilityCatalog::Find(const std::string& name) const {

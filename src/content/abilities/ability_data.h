@@ -52,6 +52,16 @@ AbilityDefinition ParseAbilityDefinition(
     const platform::JsonReader& r,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
 
+/// "DefaultTargetingPriority": an array of unit kinds ("Tower", "Minion", "Monster", "Hero"); a
+/// bad entry is reported at its own element.
+TargetPriorityList ReadTargetingPriority(const platform::JsonReader& reader);
+
+/// The optional "AbilityDamages": [{"DamageType": an ability formula asset of
+/// damage/dealers.json, "DamagePerLevel": [0 .. 100000, ...]}]; absent reads as none.
+std::vector<Actors::Abilities::AbilityDamage> ReadAbilityDamages(
+    const platform::JsonReader& reader,
+    const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);
+
 AbilityCatalog ParseAbilityCatalog(
     const platform::JsonReader& file,
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers);

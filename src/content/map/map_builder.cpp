@@ -3,7 +3,9 @@
 #include "content/map/map_geometry.h"
 #include "content/map/map_marker.h"
 #include "content/map/map_navmesh.h"
+#include "core/constants/VYR_PhysicsLayers.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/box_collider.h"
 
 namespace VYR::Content {
 
@@ -62,7 +64,10 @@ class Builder {
             GameObject& o = Child(w.name, walls);
             o.transform().SetPositionAndRotation(glm::vec3(w.center.x, w.height * 0.5f, w.center.y),
                                                  platform::YawRotation(w.yawDegrees));
-            o.AddComponent<MapWallBox>(glm::vec3(w.size.x, w.height, w.size.y));
+            const glm::vec3 size(w.size.x, w.height, w.size.y);
+            o.AddComponent<MapWallBox>(size);
+            o.SetLayer(VYR_PhysicsLayers::Wall);
+            o.AddComponent<platform::BoxCollider>().SetSize(size);
         }
     }
 

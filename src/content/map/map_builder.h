@@ -3,7 +3,9 @@
 //
 //   Map                                  MapGeometry
 //     Ground
-//     Walls/<wall name>                  MapWallBox, at the box centre with the wall's yaw
+//     Walls/<wall name>                  MapWallBox and a solid BoxCollider of the same size on
+//                                        the layer VYR_PhysicsLayers::Wall, at the box centre
+//                                        with the wall's yaw
 //     HEAVEN | HELL
 //       <TEAM>_Nexus                     MapMarker
 //       <TEAM>_Top|Mid|Bot/<TEAM>_<Lane>_T1..T3   tower positions in lane order

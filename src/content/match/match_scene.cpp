@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/heroes/hero_templates.h"
+#include "content/lanes/lane_scene.h"
 #include "content/map/map_builder.h"
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
+#include "content/monster/monster_scene.h"
 #include "core/types/EnumNames.h"
 #include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
@@ -58,13 +60,16 @@ void BuildMatchLogic(platform::World& world) {
         return;
     }
     assets->matchSceneError.clear();
-    if (MapBuildResult built = BuildMap(world, assets->map); !built) {
+    MapBuildResult built = BuildMap(world, assets->map);
+    if (!built) {
         std::string line = built.error;
         if (!line.empty() && line.back() == '\n') line.pop_back();  // the log adds its own
         platform::Log::Error(std::string(kMatchLogicScene) + ": " + line);
         assets->matchSceneError = built.error;
         return;
     }
+    // The announcer's record outlives scenes: a new match starts it empty.
+    assets->announcerData->Reset();
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;
@@ -74,6 +79,8 @@ void BuildMatchLogic(platform::World& world) {
                           glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
+    BuildLanes(world, *built.scene, *assets);
+    BuildRiverMonsterCamp(world, *built.scene, *assets);
 }
 
 void RegisterMatchScene(platform::SceneManager& scenes) {

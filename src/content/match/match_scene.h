@@ -2,7 +2,9 @@
 //
 // Built in this order (the order components wake in): the map (navmesh, ground, walls and
 // markers), the targets entry point (clears the registry), the hero spawn points of both teams
-// at the map's hero spawn markers (they register), the hero spawner. Call
+// at the map's hero spawn markers (they register), the hero spawner, the river monster's spawner
+// at the map's monster marker (content/monster/monster_scene.h), then the lanes and the six
+// minion wave spawners (content/lanes/lane_scene.h). Call
 // the spawner's Spawn() once the scene is loaded:
 //
 //   SharedAssets::Install(world, dataRoot);

@@ -4,6 +4,7 @@
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
 #include "content/projectiles/projectile_templates.h"
+#include "content/monster/monster_template.h"
 #include "core/types/EnumNames.h"
 
 namespace VYR::Content {
@@ -85,6 +86,31 @@ std::string SharedAssets::LoadAll() {
 
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
+    errors +=
+        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
+    errors += LoadRiverMonster();
+    return errors;
+}
+
+std::string SharedAssets::LoadRiverMonster() {
+    using Factory::RiverMonster::ParseMonsterDataTemplate;
+    using Factory::RiverMonster::VYR_SO_MonsterDataTemplate;
+    using Factory::RiverMonster::VYR_SO_RiverMonster_Factory;
+    auto data = store.Load<VYR_SO_MonsterDataTemplate>(kMonsterFile, ParseMonsterDataTemplate);
+    std::string errors = data.error;
+    // The camp names ability formula assets, so it is read only against a loaded catalog.
+    if (!damageDealers) return errors;
+    auto camp = store.Load<RiverMonsterCamp>(
+        kMonsterCampFile,
+        [this](const platform::JsonReader& r) { return ParseRiverMonsterCamp(r, *damageDealers); });
+    errors += camp.error;
+    if (!data || !camp) return errors;
+    riverMonster.data = data.asset;
+    riverMonster.camp = camp.asset;
+    RiverMonsterParts parts{deathEvent, announcerData, damageDealers->ForUnit("RiverMonster"),
+                            camp.asset, targettableMap};
+    riverMonster.factory = std::make_shared<VYR_SO_RiverMonster_Factory>(
+        RiverMonsterObjectTemplate(std::move(parts)), targettableMap, data.asset);
     return errors;
 }
 

@@ -20,6 +20,8 @@
 #include "content/abilities/jelina_kit.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/map/map_layout.h"
+#include "content/minions/minion_content.h"
+#include "content/monster/monster_camp.h"
 #include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
@@ -28,7 +30,9 @@
 #include "factories/hero/SO_LoadingData.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/hero/VYR_SO_Hero_Factory.h"
+#include "factories/monster/VYR_SO_RiverMonster_Factory.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
+#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/world.h"
 
@@ -50,6 +54,14 @@ struct HeroContent {
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
 };
 
+/// The river monster's authored data and its factory.
+struct RiverMonsterContent {
+    std::shared_ptr<const Factory::RiverMonster::VYR_SO_MonsterDataTemplate> data;
+    std::shared_ptr<const RiverMonsterCamp> camp;
+    /// Makes a registered monster from "RiverMonster_Congo".
+    std::shared_ptr<Factory::RiverMonster::VYR_SO_RiverMonster_Factory> factory;
+};
+
 class SharedAssets : public platform::WorldService {
   public:
     /// Data files, relative to the data root.
@@ -57,6 +69,8 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kMonsterFile = "monster/congo.json";
+    static constexpr const char* kMonsterCampFile = "monster/camp.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
     static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
@@ -98,6 +112,14 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     HeroContent adae;
     HeroContent jelina;
+    /// Minion templates, waves, the minion factory and both teams' lane registries.
+    MinionContent minions;
+    /// Units get renderers when they are created (set by the windowed play scene).
+    bool presentUnits = false;
+    RiverMonsterContent riverMonster;
+    /// What the unit views report for the text announcer (cleared when a match starts).
+    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData =
+        std::make_shared<Hud::VYR_SO_Announcer_Data>();
     /// Why the last build of the match scene left it empty (one line per problem, naming the
     /// file and field), or "" when it was built.
     std::string matchSceneError;
@@ -108,6 +130,7 @@ class SharedAssets : public platform::WorldService {
 
   private:
     std::string LoadAll();
+    std::string LoadRiverMonster();
 };
 
 }  // namespace VYR::Content

@@ -2,6 +2,8 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/map/map_geometry.h"
+#include "content/match/shared_assets.h"
+#include "content/play/river_monster_key.h"
 #include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
@@ -35,7 +37,7 @@ void EnsureInputServices(platform::World& world) {
     if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
 }
 
-Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool overview) {
+Camera& MainCamera(platform::World& world, GameObject& followed, ::Team side, bool overview) {
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
@@ -50,7 +52,7 @@ Camera& MainCamera(platform::World& world, GameObject& hero, ::Team side, bool o
                                              platform::LookRotation({0, -1, 0}, ScreenUp(side)));
         return camera;
     }
-    o.AddComponent<FollowCamera>().Follow(&hero, side);
+    o.AddComponent<FollowCamera>().Follow(&followed, side);
     return camera;
 }
 
@@ -96,7 +98,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     GameObject& root = canvas.gameObject();
 
     // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {510, 66});
+    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {680, 66});
     auto& bandImage = band.gameObject().AddComponent<ui::Image>();
     bandImage.SetSprite("panel");
     bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
@@ -108,7 +110,9 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  F1: debug  Esc: quit", 15)
+          "Drag in the lower left or use WASD / arrows to move.  M: hit the monster  F1: debug  "
+          "Esc: quit",
+          15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     // The corner overview would only repeat a main camera that already shows the whole map.
@@ -128,6 +132,12 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
     EnsureInputServices(world);
+    // Units made during the match (minions) dress themselves as they are created.
+    if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
+        scene.error = error;
+        return scene;
+    }
+    SharedAssets::Of(world)->presentUnits = true;
     MatchStart start = StartMatch(world, options.match);
     if (!start.localHero) {
         scene.error = start.error;
@@ -144,8 +154,12 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
     AddHeroStealthView(*scene.hero, side);
 
-    scene.mainCamera =
-        platform::Ref<Camera>(&MainCamera(world, *scene.hero, side, options.overview));
+    GameObject* followed = scene.hero;
+    if (options.watchRiverMonster)
+        if (GameObject* pit = world.Find("RiverMonsterSpawn")) followed = pit;
+    scene.mainCamera = platform::Ref<Camera>(&MainCamera(world, *followed, side, options.overview));
+    world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
+        platform::Ref<GameObject>(scene.hero);
     if (!options.overview)
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);

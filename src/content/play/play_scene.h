@@ -4,7 +4,9 @@
 //   StartMatch (logic scene with the map, the local player's hero)  content/match/match_session.h
 //   renderers for the map and the hero                       content/presentation/
 //   "Main Camera" tagged "MainCamera": a FollowCamera on the hero (temporary: the camera rig
-//       replaces it), or, with `overview`, a fixed view of the whole map
+//       replaces it) or on the river monster's pit, or, with `overview`, a fixed view of the
+//       whole map
+//   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
 //       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
 //       out with `overview`, where the main view already shows the whole map
@@ -33,6 +35,8 @@ struct PlaySceneOptions {
     MatchOptions match;
     /// The main camera shows the whole map from above instead of following the hero.
     bool overview = false;
+    /// The main camera follows the river monster's pit instead of the hero.
+    bool watchRiverMonster = false;
 };
 
 struct PlayScene {

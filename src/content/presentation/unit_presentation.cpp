@@ -45,7 +45,7 @@ UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer) {
 }
 
 void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
-    if (unit.GetComponent<platform::Animator>()) return;  // already dressed
+    if (unit.GetComponent<MeshRenderer>()) return;  // already dressed
     const glm::vec4 body = Palette::TeamColor(look.team);
     const float bodyHeight = look.height - 2.0f * look.radius * 0.8f;  // the head sits on top
 
@@ -54,7 +54,9 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
         PrimitiveShape::Capsule, body,
         glm::vec3(2.0f * look.radius, bodyHeight * 0.5f, 2.0f * look.radius));
     mesh.center = glm::vec3(0.0f, bodyHeight * 0.5f, 0.0f);
-    auto& animator = unit.AddComponent<platform::Animator>();
+    // A unit whose model drives an animator of its own (a minion) keeps it.
+    auto* existing = unit.GetComponent<platform::Animator>();
+    auto& animator = existing ? *existing : unit.AddComponent<platform::Animator>();
     AddPoses(animator);
     if (auto* hero = unit.GetComponent<Actor::Hero::VYR_Hero_Actor>())
         hero->ComponentsMap().HeroAnimator = platform::Ref<platform::Component>(&animator);
@@ -76,7 +78,7 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
     GameObject& icon = Part(unit, "MinimapIcon", {0.0f, 6.0f, 0.0f});
     icon.SetLayer(kMinimapLayer);
     auto& iconSprite = icon.AddComponent<platform::SpriteRenderer>(
-        "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(4.5f));
+        "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(look.iconSize));
     iconSprite.billboard = false;
 }
 

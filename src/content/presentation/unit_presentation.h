@@ -30,12 +30,15 @@ struct UnitLook {
     /// Head colour (the unit's identity within its team).
     glm::vec4 accent{0.9f, 0.9f, 0.9f, 1.0f};
     bool localPlayer = false;
+    /// Diameter of the overview map's icon, world units.
+    float iconSize = 4.5f;
 };
 
 /// The look of a hero: Adae steel-headed, Jelina violet, the local player ringed in gold.
 UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer);
 
-/// Adds the renderers and animator above; calling it again on the same unit does nothing.
+/// Adds the renderers and animator above (an animator the unit already has is kept); calling it
+/// again on the same unit does nothing.
 void AddUnitPresentation(platform::GameObject& unit, const UnitLook& look);
 
 /// Fades a hero in a bush for its own side and hides it from the other (viewerSide: the side

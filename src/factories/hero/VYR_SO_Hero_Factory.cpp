@@ -1,19 +1,10 @@
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 
 #include "core/constants/VYR_GameplayConstants.h"
+#include "factories/templates/ApplyDamageDealerTemplate.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace VYR::Actor::Hero::Factory {
-
-void ApplyDamageDealerTemplate(VYR_Hero_Actor& hero, const VYR::Factory::SDamageDealerTemplate& d) {
-    hero.SetPhysicalDamage(d.PhysicalDamage);
-    hero.SetMagicalDamage(d.MagicalDamage);
-    hero.SetAutoAttackInterval(d.AutoAttackInterval);
-    hero.SetAutoAttackRange(static_cast<float>(d.AutoAttackRange));
-    hero.SetCriticalDamageChance(d.CriticalDamageChance);
-    hero.SetPhysicalArmorPenetration(d.PhysicalArmorPenetration);
-    hero.SetMagicalPenetration(d.MagicalArmorPenetration);
-}
 
 void ApplyManaUserTemplate(VYR_Hero_Actor& hero, const VYR_SO_HeroDataTemplate& t) {
     if (t.HasMana != VYR_SO_HeroDataTemplate::EHasMana::YES) return;

@@ -8,6 +8,7 @@
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/VYR_SOAbs_Target_Factory.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
+#include "factories/templates/ApplyDamageDealerTemplate.h"
 
 namespace VYR::Actor::Hero::Factory {
 
@@ -26,8 +27,7 @@ class VYR_SO_Hero_Factory : public VYR::Factory::VYR_SOAbs_Target_Factory<VYR_He
                                             const glm::vec3& spawnPoint);
 };
 
-/// Copies the attack stats of `d` into `hero` (AutoAttackRange converted to float).
-void ApplyDamageDealerTemplate(VYR_Hero_Actor& hero, const VYR::Factory::SDamageDealerTemplate& d);
+using VYR::Factory::ApplyDamageDealerTemplate;
 /// When the template has mana: MaxResource, then Resource (= MaxMana), ResourceRegeneration and
 /// ResourceRegenerationDelay. A hero without mana is left untouched (0 in all four).
 void ApplyManaUserTemplate(VYR_Hero_Actor& hero, const VYR_SO_HeroDataTemplate& heroTemplate);

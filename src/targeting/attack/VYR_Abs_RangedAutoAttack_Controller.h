@@ -8,11 +8,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "actors/projectiles/IHomingProjectile.h"
 #include "core/rules/TargetGeometry.h"
 #include "platform/log/log.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
+#include "targeting/attack/LaunchHomingProjectile.h"
 #include "targeting/attack/VYR_Abs_BaseAutoAttack_Controller.h"
 
 namespace VYR::Controllers::Attack {
@@ -44,24 +44,13 @@ class VYR_Abs_RangedAutoAttack_Controller : public VYR_Abs_BaseAutoAttack_Contro
     /// Creates and initializes one projectile; a missing template or one without a homing
     /// projectile model is reported once and launches nothing.
     void LaunchProjectile(T& attacker, Actor::ITargettable& target) {
-        if (!_projectile) {
-            ReportOnce("has no projectile template: it cannot shoot");
-            return;
-        }
         platform::GameObject* originObject = _projectileOrigin.Get();
         const glm::vec3 origin =
             (originObject ? originObject->transform() : this->transform()).Position();
-        platform::World& world = this->world();
-        platform::GameObject& shot =
-            world.Instantiate(_projectile, origin, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        // The homing projectile model plugs in here: VYR_Projectile_Actor::Initiate.
-        auto* projectile = shot.GetComponent<Actor::Projectile::IHomingProjectile>();
-        if (!projectile) {
-            ReportOnce("fires \"" + _projectile.name + "\", which has no homing projectile model");
-            world.Destroy(shot);
-            return;
-        }
-        projectile->Initiate(&target, &attacker);
+        if (std::string problem =
+                LaunchHomingProjectile(this->world(), _projectile, origin, target, attacker);
+            !problem.empty())
+            ReportOnce(problem);
     }
 
     platform::ObjectTemplate _projectile;

@@ -5,7 +5,10 @@
 #include "content/map/map_geometry.h"
 #include "content/map/map_loader.h"
 #include "content/map/map_marker.h"
+#include "core/constants/VYR_PhysicsLayers.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 
 using namespace VYR::Content;
 using platform::GameObject;
@@ -57,4 +60,29 @@ TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {
     EXPECT_EQ(world.Find("HEAVEN_Nexus")->transform().Position(), glm::vec3(24, 0, 24));
     ASSERT_TRUE(scene.riverMonsterSpawn);
     EXPECT_GT(scene.riverMonsterSpawn->transform().Forward().x, 0.7f);  // yaw 135 faces (+x, -z)
+}
+
+TEST(MapBuilder, WallsAreSolidBoxesOnTheWallLayerThatCastsStopAt) {
+    const MapLoadResult r = LoadMapLayout(std::string(VYR_TEST_DATA_DIR) + "/maps/small_map.json");
+    ASSERT_TRUE(r) << r.error;
+    platform::World world;
+    ASSERT_TRUE(BuildMap(world, r.layout));
+
+    GameObject* rock = world.Find("Rock");
+    ASSERT_TRUE(rock);
+    const auto* box = rock->GetComponent<platform::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsTrigger());
+    EXPECT_EQ(rock->Layer(), VYR::VYR_PhysicsLayers::Wall);
+    EXPECT_EQ(box->Size(), rock->GetComponent<MapWallBox>()->Size());
+
+    // The rock is 4 x 4 around (-8, 8): a ray along +x at its z meets its face at x = -10.
+    auto& physics = platform::PhysicsWorld::Of(world);
+    physics.SyncTransforms();
+    const platform::LayerMask walls = platform::LayerBit(VYR::VYR_PhysicsLayers::Wall);
+    const auto hit = physics.Raycast({-20.0f, 1.0f, 8.0f}, {1, 0, 0}, 30.0f, walls);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), rock);
+    EXPECT_NEAR(hit->distance, 10.0f, 1e-4f);
+    EXPECT_FALSE(physics.Raycast({-20.0f, 1.0f, 8.0f}, {1, 0, 0}, 30.0f, ~walls));
 }

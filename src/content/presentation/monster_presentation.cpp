@@ -1,0 +1,197 @@
+#include "content/presentation/monster_presentation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "actors/monster/VYR_RiverMonster_Actor.h"
+#include "content/presentation/palette.h"
+#include "content/presentation/unit_presentation.h"
+#include "core/constants/VYR_AnimationsConstants.h"
+#include "jungle/VYR_CongoCombatState_View.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+namespace {
+
+using Actor::RiverMonster::VYR_RiverMonster_Actor;
+using platform::GameObject;
+using platform::MeshRenderer;
+using platform::PrimitiveShape;
+
+constexpr float kBodyHeight = 3.2f;
+constexpr float kBodyRadius = 1.3f;
+constexpr float kBarWidth = 2.6f;
+constexpr glm::vec4 kSkin{0.52f, 0.30f, 0.66f, 1.0f};
+constexpr glm::vec4 kChain{0.62f, 0.64f, 0.68f, 1.0f};
+constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.06f, 0.9f};
+constexpr glm::vec4 kHealth{0.86f, 0.62f, 1.0f, 1.0f};
+
+GameObject& Part(GameObject& parent, const char* name, glm::vec3 local) {
+    GameObject& o = parent.world().CreateObject(name, &parent.transform());
+    o.transform().SetLocalPosition(local);
+    return o;
+}
+
+/// Shows what the model says: chains until they break, a bar that follows the hit points and
+/// disappears at death. Polled after each frame: it never changes the model.
+class RiverMonsterLook : public platform::Component {
+  public:
+    platform::Ref<GameObject> chains;
+    platform::Ref<GameObject> bar;
+    platform::Ref<MeshRenderer> fill;
+    /// Shown while the monster lives (the bar, the ground ring, the minimap icon).
+    std::vector<platform::Ref<GameObject>> whileAlive;
+
+  protected:
+    void LateUpdate() override {
+        const auto* monster = GetComponent<VYR_RiverMonster_Actor>();
+        if (!monster) return;
+        if (GameObject* c = chains.Get(); c && monster->AreChainsBroken && c->ActiveSelf())
+            c->SetActive(false);
+        for (const auto& part : whileAlive)
+            if (GameObject* p = part.Get(); p && p->ActiveSelf() != monster->IsAlive())
+                p->SetActive(monster->IsAlive());
+        // Level and square to the world, whichever way the monster faces or sinks.
+        if (GameObject* b = bar.Get()) b->transform().SetRotation(glm::quat(1, 0, 0, 0));
+        if (MeshRenderer* f = fill.Get(); f && monster->MaxHitPoint() > 0) {
+            const float fraction = std::clamp(static_cast<float>(monster->HitPoint()) /
+                                                  static_cast<float>(monster->MaxHitPoint()),
+                                              0.0f, 1.0f);
+            f->size.x = kBarWidth * fraction;
+            f->center.x = -kBarWidth * (1.0f - fraction) * 0.5f;
+        }
+    }
+};
+
+void AddPoses(platform::Animator& a) {
+    using C = VYR_AnimationsConstants;
+    a.AddPoseOnTrigger(Views::RiverMonster::VYR_CongoCombatState_View::ReadyToAttackTrigger,
+                       platform::Pose::Cast, 1.5f);
+    a.AddPoseOnTrigger(C::Trigger_Ability1, platform::Pose::Swing, 1.1f);
+    a.AddPoseOnTrigger(C::Trigger_Dead, platform::Pose::Slump, 1.5f, platform::PoseEnd::Hold);
+}
+
+GameObject& Chains(GameObject& monster) {
+    GameObject& chains = Part(monster, "Chains", {0.0f, 0.0f, 0.0f});
+    for (int side : {-1, 1}) {
+        GameObject& link = Part(chains, side < 0 ? "ChainLeft" : "ChainRight",
+                                {side * kBodyRadius * 1.05f, kBodyHeight * 0.35f, -0.4f});
+        link.transform().SetLocalRotation(
+            glm::angleAxis(glm::radians(side * 35.0f), glm::vec3(0, 0, 1)));
+        link.AddComponent<MeshRenderer>(PrimitiveShape::Box, kChain,
+                                        glm::vec3(0.18f, kBodyHeight * 0.8f, 0.18f));
+    }
+    return chains;
+}
+
+}  // namespace
+
+platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
+    auto& body = monster.AddComponent<MeshRenderer>(
+        PrimitiveShape::Capsule, kSkin,
+        glm::vec3(2.0f * kBodyRadius, kBodyHeight * 0.5f, 2.0f * kBodyRadius * 0.85f));
+    body.center = glm::vec3(0.0f, kBodyHeight * 0.5f, 0.0f);
+    auto& animator = monster.AddComponent<platform::Animator>();
+    AddPoses(animator);
+
+    Part(monster, "Head", {0.0f, kBodyHeight + 0.35f, kBodyRadius * 0.35f})
+        .AddComponent<MeshRenderer>(PrimitiveShape::Sphere, kSkin * glm::vec4(0.8f, 0.8f, 0.8f, 1),
+                                    glm::vec3(1.2f));
+    for (int side : {-1, 1})
+        Part(monster, side < 0 ? "ArmLeft" : "ArmRight",
+             {side * (kBodyRadius + 0.35f), kBodyHeight * 0.45f, kBodyRadius * 0.5f})
+            .AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Palette::kRiverMonster,
+                                        glm::vec3(0.7f, 1.2f, 0.7f));
+
+    auto& look = monster.AddComponent<RiverMonsterLook>();
+    look.chains = platform::Ref<GameObject>(&Chains(monster));
+    GameObject& bar = Part(monster, "HealthBar", {0.0f, kBodyHeight + 1.4f, 0.0f});
+    // A flat plate: the match camera looks down on it. The fill stands a little proud of it.
+    bar.AddComponent<MeshRenderer>(PrimitiveShape::Box, kBarBack,
+                                   glm::vec3(kBarWidth + 0.12f, 0.1f, 0.5f))
+        .lit = false;
+    GameObject& fill = Part(bar, "Fill", {0.0f, 0.03f, 0.0f});
+    auto& fillMesh = fill.AddComponent<MeshRenderer>(PrimitiveShape::Box, kHealth,
+                                                     glm::vec3(kBarWidth, 0.1f, 0.38f));
+    fillMesh.lit = false;
+    look.bar = platform::Ref<GameObject>(&bar);
+    look.fill = platform::Ref<MeshRenderer>(&fillMesh);
+
+    look.whileAlive.push_back(look.bar);
+    GameObject& ring = Part(monster, "GroundRing", {0.0f, 0.08f, 0.0f});
+    look.whileAlive.push_back(platform::Ref<GameObject>(&ring));
+    ring.AddComponent<platform::SpriteRenderer>("ring", Palette::kRiverMonster,
+                                                glm::vec2(kBodyRadius * 3.2f))
+        .billboard = false;
+    GameObject& icon = Part(monster, "MinimapIcon", {0.0f, 6.0f, 0.0f});
+    icon.SetLayer(kMinimapLayer);
+    look.whileAlive.push_back(platform::Ref<GameObject>(&icon));
+    icon.AddComponent<platform::SpriteRenderer>("circle", Palette::kRiverMonster, glm::vec2(6.0f))
+        .billboard = false;
+    return animator;
+}
+
+platform::ParticleEmitter& AddFistCrushPresentation(GameObject& fistCrush, float radius) {
+    GameObject& area = Part(fistCrush, "SlamArea", {0.0f, 0.06f, 0.0f});
+    area.AddComponent<platform::SpriteRenderer>(
+            "ring", Palette::kRiverMonster * glm::vec4(1, 1, 1, 0.35f), glm::vec2(radius * 2.0f))
+        .billboard = false;
+    if (auto* look = fistCrush.GetComponentInParent<RiverMonsterLook>())
+        look->whileAlive.push_back(platform::Ref<GameObject>(&area));
+
+    // Three parts played together: a flash over the whole hit area at the moment of impact,
+    // water thrown out towards its edge, and a slower cloud of mud.
+    platform::ParticleSettings flash;
+    flash.looping = false;
+    flash.duration = 0.05f;
+    flash.rateOverTime = 200.0f;
+    flash.maxParticles = 1;
+    flash.lifetime = 0.45f;
+    flash.startSpeedMin = flash.startSpeedMax = 0.0f;
+    flash.startSize = radius * 1.6f;
+    flash.endSize = radius * 2.2f;
+    flash.startColor = {1.0f, 0.95f, 0.85f, 0.75f};
+    flash.endColor = {1.0f, 0.80f, 0.55f, 0.0f};
+    GameObject& burst = Part(fistCrush, "SlamBurst", {0.0f, 0.3f, 0.0f});
+    auto& emitter = burst.AddComponent<platform::ParticleEmitter>(flash);
+
+    platform::ParticleSettings spray;
+    spray.looping = false;
+    spray.duration = 0.12f;
+    spray.rateOverTime = 900.0f;
+    spray.lifetime = 0.8f;
+    // Thrown low, fast enough to reach the edge of the hit area in their lifetime.
+    spray.startSpeedMin = radius * 1.5f;
+    spray.startSpeedMax = radius * 2.0f;
+    spray.direction = {0.0f, 1.0f, 0.0f};
+    spray.spreadDegrees = 82.0f;
+    spray.gravity = {0.0f, -20.0f, 0.0f};
+    spray.startSize = 0.8f;
+    spray.endSize = 0.3f;
+    spray.startColor = {0.92f, 0.98f, 1.0f, 1.0f};
+    spray.endColor = {0.60f, 0.80f, 1.0f, 0.0f};
+    spray.maxParticles = 110;
+    Part(burst, "SlamSpray", {0.0f, 0.0f, 0.0f}).AddComponent<platform::ParticleEmitter>(spray);
+
+    platform::ParticleSettings dust = spray;
+    dust.duration = 0.3f;
+    dust.rateOverTime = 150.0f;
+    dust.lifetime = 1.3f;
+    dust.startSpeedMin = 0.5f;
+    dust.startSpeedMax = 2.0f;
+    dust.spreadDegrees = 60.0f;
+    dust.gravity = {0.0f, 0.5f, 0.0f};
+    dust.shapeRadius = radius * 0.7f;
+    dust.startSize = 1.2f;
+    dust.endSize = 2.0f;
+    dust.startColor = {0.50f, 0.40f, 0.30f, 0.85f};
+    dust.endColor = {0.50f, 0.40f, 0.30f, 0.0f};
+    dust.maxParticles = 60;
+    Part(burst, "SlamDust", {0.0f, 0.0f, 0.0f}).AddComponent<platform::ParticleEmitter>(dust);
+    return emitter;
+}
+
+}  // namespace VYR::Content

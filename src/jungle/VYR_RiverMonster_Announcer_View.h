@@ -1,0 +1,21 @@
+// Feeds the announcer's data asset when the monster dies: riverMonsterIsKilled = true and
+// lastEnemyHitNameForRiverMonster = the name of the last unit the monster hit ("" if none).
+#pragma once
+
+#include <memory>
+
+#include "core/interfaces/IFighter.h"
+#include "hud/announcer/VYR_SO_Announcer_Data.h"
+#include "jungle/VYR_RiverMonster_View.h"
+
+namespace VYR::Views::RiverMonster {
+
+class VYR_RiverMonster_Announcer_View : public VYR_RiverMonster_View<Actor::IFighter> {
+  public:
+    std::shared_ptr<Hud::VYR_SO_Announcer_Data> _announcementData;
+
+  protected:
+    void Subscribe(Actor::IFighter& model) override;
+};
+
+}  // namespace VYR::Views::RiverMonster
