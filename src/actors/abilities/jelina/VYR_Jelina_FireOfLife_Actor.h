@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "actors/abilities/PerLevelTables.h"
-#include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
+#include "actors/abilities/VYR_Abs_HeroAbilityWithDamages_Actor.h"
 
 namespace VYR::Actors::Abilities::Jelina {
 
-class VYR_Jelina_FireOfLife_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
+class VYR_Jelina_FireOfLife_Actor : public VYR_Abs_HeroAbilityWithDamages_Actor {
   public:
     /// Seconds of the transformation (the view's).
     float _castDuration = 1.0f;

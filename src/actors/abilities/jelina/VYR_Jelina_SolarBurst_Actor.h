@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
+#include "actors/abilities/VYR_Abs_HeroAbilityWithDamages_Actor.h"
 
 namespace VYR::Actors::Abilities::Jelina {
 
-class VYR_Jelina_SolarBurst_Actor : public VYR_Abs_HeroDamagingAbility_Actor {
+class VYR_Jelina_SolarBurst_Actor : public VYR_Abs_HeroAbilityWithDamages_Actor {
   public:
     float SolarBurstActivationDelay() const { return _solarBustActivationDelay; }
     float SolarBurstDuration() const { return _solarBustDuration; }

@@ -1,0 +1,22 @@
+// A hero ability whose hits are just its list of damage entries (no per-kind tables): the model
+// keeps the list as its AbilityDamages and as what IAbilityDamage reads.
+#pragma once
+
+#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+
+namespace VYR::Actors::Abilities {
+
+class VYR_Abs_HeroAbilityWithDamages_Actor : public VYR_Abs_HeroAbility_Actor,
+                                             public IDamagingAbility {
+  public:
+    const AbilityDamageList& AbilityDamages() const override { return _abilityDamages; }
+    void SetAbilityDamages(AbilityDamageList damages) override {
+        _abilityDamages = std::move(damages);
+        _iAbilityDamage = _abilityDamages;
+    }
+
+  private:
+    AbilityDamageList _abilityDamages;
+};
+
+}  // namespace VYR::Actors::Abilities
