@@ -1,6 +1,7 @@
 #include "content/play/play_scene.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/river_monster_key.h"
@@ -163,6 +164,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (!options.overview)
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
+    // The local hero's abilities on the bar (it binds to the hero announced above when it
+    // starts): 1 2 3 cast, Q E the spells, Space attacks.
+    BuildAbilityBar(world, SharedAssets::Of(world)->loadingData, 10);
     Hud(world, options.match.hero, side, options.overview);
     return scene;
 }

@@ -122,7 +122,8 @@ TEST_P(SolarBurstTest, EndsItselfAfterDelayAndDurationHavingBurntWhatStoodInTheB
     TestFighter& enemy = Unit(Team::HELL, {0.0f, 0.0f, 4.0f}, VYR_ETargetDescription::Hero, 5000);
     TestFighter& ally = Unit(Team::HEAVEN, {0.0f, 0.0f, 3.0f}, VYR_ETargetDescription::Hero, 5000);
     int hits = 0;
-    const platform::Subscription counting = enemy.OnHealthChanged().Subscribe([&hits](std::int32_t) { ++hits; });
+    const platform::Subscription counting =
+        enemy.OnHealthChanged().Subscribe([&hits](std::int32_t) { ++hits; });
     world.Step(kFrame);
     burst->SetIsLaunched(true);
     Run(0.3);
