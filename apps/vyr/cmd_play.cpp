@@ -1,8 +1,9 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
-// a following camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay, Escape quits. --frames and --screenshot make
-// scripted runs; at exit it prints where the local hero started and ended, and the mean frame
-// times.
+// the match camera and the movement joystick; mouse drags act as touches, WASD and the arrow
+// keys walk the hero, F1 shows the debug overlay, Escape quits. --camera-mode and
+// --camera-sensitivity store the camera settings in the user's preferences. --frames and
+// --screenshot make scripted runs; at exit it prints where the local hero started and ended, and
+// the mean frame times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -14,8 +15,10 @@
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "camera/CameraPreferences.h"
 #include "content/map/map_vocabulary.h"
 #include "content/play/play_scene.h"
+#include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
@@ -31,6 +34,13 @@ namespace {
 
 #ifdef VYR_HAS_WINDOW
 using VYR::Actor::Hero::VYR_Hero_Actor;
+using VYR::Camera::kMaxCameraSensitivity;
+
+std::optional<VYR::Camera::CameraType> CameraModeChoice(const std::string& mode) {
+    if (mode.empty()) return std::nullopt;
+    return mode == "offset" ? VYR::Camera::CameraType::FixedOffset
+                            : VYR::Camera::CameraType::FixedCentered;
+}
 
 void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
                      const platform::Ref<VYR_Hero_Actor>& local,
@@ -78,7 +88,12 @@ int RunPlay(const std::vector<std::string>& args) {
                "main camera: follow (the hero), monster (the river monster's pit) or overview "
                "(the whole map)",
                "follow")
-        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)");
+        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Value("--camera-mode centered|offset",
+               "store the camera mode: centered (the stick pans while held) or offset (the "
+               "stick sets a lasting offset; sensitivity 1)")
+        .Value("--camera-sensitivity N",
+               "store the camera stick's sensitivity, 0 to 10 (centered mode)");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
@@ -88,7 +103,15 @@ int RunPlay(const std::vector<std::string>& args) {
     const auto frames = opt.Integer("--frames", 0, 1000000000);
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
-    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta) return 2;
+    const auto cameraMode = opt.Has("--camera-mode")
+                                ? opt.Choice("--camera-mode", {"centered", "offset"})
+                                : std::optional<std::string>("");
+    const auto sensitivity = opt.Has("--camera-sensitivity")
+                                 ? opt.Integer("--camera-sensitivity", 0, kMaxCameraSensitivity)
+                                 : std::optional<std::int64_t>(-1);
+    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
+        !sensitivity)
+        return 2;
     if (opt.Has("--screenshot") && *frames == 0) {
         std::cerr
             << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
@@ -111,6 +134,16 @@ int RunPlay(const std::vector<std::string>& args) {
 
     platform::World world(platform::WorldOptions{choice->seed});
     world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
+    world.DeviceInfo().platform = platform::PlatformKind::Desktop;
+    // The camera choices are stored as the settings panel stores them, then read by the rig.
+    auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
+    if (std::string e = VYR::Camera::StoreCameraSettings(
+            prefs, CameraModeChoice(*cameraMode),
+            *sensitivity < 0 ? std::nullopt : std::optional<std::int32_t>(*sensitivity));
+        !e.empty()) {
+        std::cerr << "vyr play: " << e << "\n";
+        return 2;
+    }
     VYR::Content::PlaySceneOptions po;
     po.match = choice->match;
     po.overview = *view == "overview";
@@ -120,6 +153,11 @@ int RunPlay(const std::vector<std::string>& args) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;
         return 1;
     }
+    if (const auto* rig = scene.cameraRig.Get())
+        std::printf("vyr play: camera %s, stick sensitivity %d (preferences: %s)\n",
+                    std::string(VYR::Camera::CameraTypeName(rig->currentCameraType())).c_str(),
+                    prefs.GetInt(VYR::PreferenceKeys::CameraJoystickSensitivity),
+                    prefs.File().string().c_str());
     const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
     const glm::vec3 start = scene.hero->transform().Position();
 

@@ -84,6 +84,14 @@ std::string SharedAssets::LoadAll() {
     errors += layout.error;
     map = layout.layout;
 
+    auto camera = store.Load<Camera::CameraSetting>(kCameraFile, Camera::ParseCameraSetting);
+    errors += camera.error;
+    if (camera) {
+        auto setting = std::make_shared<Camera::CameraSetting>(*camera.asset);
+        setting->loadingData = loadingData;
+        cameraSetting = std::move(setting);
+    }
+
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
     errors +=

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "abilities/VYR_SO_AbilityEffects.h"
+#include "camera/CameraSetting.h"
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
 #include "content/abilities/autoattack_data.h"
@@ -69,6 +70,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeFile = "heroes/adae.json";
     static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
+    static constexpr const char* kCameraFile = "camera.json";
     static constexpr const char* kMonsterFile = "monster/congo.json";
     static constexpr const char* kMonsterCampFile = "monster/camp.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
@@ -99,6 +101,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const Controllers::Attack::Implementation::DamageDealerCatalog> damageDealers;
     /// The battlefield (data/maps/jungle.json).
     std::shared_ptr<const MapLayout> map;
+    /// The match camera's tuning (data/camera.json), reading the team from loadingData.
+    std::shared_ptr<const Camera::CameraSetting> cameraSetting;
     /// The projectile object templates' authored settings (data/projectiles/projectiles.json).
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).

@@ -1,11 +1,11 @@
 #include "content/play/play_scene.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/camera/camera_rig.h"
 #include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/river_monster_key.h"
-#include "content/presentation/follow_camera.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
@@ -38,22 +38,23 @@ void EnsureInputServices(platform::World& world) {
     if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
 }
 
-Camera& MainCamera(platform::World& world, GameObject& followed, ::Team side, bool overview) {
+// The follow view is the camera rig, which the hero's spawning sets up; the overview is a
+// fixed camera above the map.
+Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team side, bool overview) {
+    CameraRigLook look;
+    look.background = kSky;
+    look.cullingMask &= ~(1u << kMinimapLayer);
+    if (!overview) return *BuildCameraRig(world, assets, look).camera();
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
-    camera.backgroundColor = kSky;
-    camera.fieldOfView = 50.0f;
-    camera.farClipPlane = 400.0f;
-    camera.cullingMask &= ~(1u << kMinimapLayer);
-    if (overview) {
-        camera.projection = platform::Projection::Orthographic;
-        camera.orthographicSize = kMapHalfView;
-        o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
-                                             platform::LookRotation({0, -1, 0}, ScreenUp(side)));
-        return camera;
-    }
-    o.AddComponent<FollowCamera>().Follow(&followed, side);
+    camera.backgroundColor = look.background;
+    camera.farClipPlane = look.farClipPlane;
+    camera.cullingMask = look.cullingMask;
+    camera.projection = platform::Projection::Orthographic;
+    camera.orthographicSize = kMapHalfView;
+    o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
+                                         platform::LookRotation({0, -1, 0}, ScreenUp(side)));
     return camera;
 }
 
@@ -133,14 +134,19 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
     EnsureInputServices(world);
-    // Units made during the match (minions) dress themselves as they are created.
+    // Units made during the match (minions) dress themselves as they are created. The camera
+    // rig must stand before the hero spawns (spawning sets it up), so the data it reads is
+    // loaded first.
     if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
         scene.error = error;
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;
+    Camera& main =
+        MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
     MatchStart start = StartMatch(world, options.match);
     if (!start.localHero) {
+        world.Destroy(main.gameObject());
         scene.error = start.error;
         return scene;
     }
@@ -155,10 +161,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
     AddHeroStealthView(*scene.hero, side);
 
-    GameObject* followed = scene.hero;
-    if (options.watchRiverMonster)
-        if (GameObject* pit = world.Find("RiverMonsterSpawn")) followed = pit;
-    scene.mainCamera = platform::Ref<Camera>(&MainCamera(world, *followed, side, options.overview));
+    scene.mainCamera = platform::Ref<Camera>(&main);
     world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
         platform::Ref<GameObject>(scene.hero);
     if (!options.overview)
@@ -168,6 +171,15 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     // starts): 1 2 3 cast, Q E the spells, Space attacks.
     BuildAbilityBar(world, SharedAssets::Of(world)->loadingData, 10);
     Hud(world, options.match.hero, side, options.overview);
+    if (!options.overview) {
+        scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
+            main.GetComponent<VYR::Camera::CameraControlsWrapper>());
+        scene.cameraHud = BuildCameraHud(world, main.gameObject(), 10);
+        // Watching the river monster: the rig follows its pit instead of the hero.
+        if (options.watchRiverMonster)
+            if (GameObject* pit = world.Find("RiverMonsterSpawn"))
+                scene.cameraRig->SetFocusedTarget(&pit->transform());
+    }
     return scene;
 }
 

@@ -3,21 +3,25 @@
 //
 //   StartMatch (logic scene with the map, the local player's hero)  content/match/match_session.h
 //   renderers for the map and the hero                       content/presentation/
-//   "Main Camera" tagged "MainCamera": a FollowCamera on the hero (temporary: the camera rig
-//       replaces it) or on the river monster's pit, or, with `overview`, a fixed view of the
-//       whole map
+//   "Main Camera" tagged "MainCamera": the camera rig (content/camera/camera_rig.h), built
+//       before the hero spawns so that spawning sets it up on the hero (or, with
+//       `watchRiverMonster`, then turned to the river monster's pit); or, with `overview`, a
+//       fixed view of the whole map
 //   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
 //       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
 //       out with `overview`, where the main view already shows the whole map
 //   "PlayHud": the hero's name and team, the controls hint and the overview
-//   the movement joystick (content/input/movement_joystick.h) on top of the HUD
+//   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
+//   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
 #pragma once
 
 #include <string>
 
+#include "camera/CameraControlsWrapper.h"
+#include "content/camera/camera_hud.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
 #include "platform/render/camera.h"
@@ -46,6 +50,8 @@ struct PlayScene {
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
     MovementJoystickObjects joystick;
+    platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
+    CameraHudObjects cameraHud;                              ///< empty with `overview`
 };
 
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options);

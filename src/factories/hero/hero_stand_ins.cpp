@@ -1,7 +1,9 @@
 #include "factories/hero/hero_stand_ins.h"
 
+#include "factories/hero/ILocalPlayerCamera.h"
 #include "movement/VYR_HeroNavigation_Controller.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace VYR::Actor::Hero::StandIns {
 
@@ -18,8 +20,12 @@ void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position) {
     hero.transform().SetPosition(position);
 }
 
-void InitializeCamera(VYR_Hero_Actor& /*hero*/, ::Team /*team*/) {
-    // STAND-IN: the camera rig's focus and InitializeCamera(team) go here.
+void InitializeCamera(VYR_Hero_Actor& hero, ::Team team) {
+    const auto rigs = hero.world().FindComponents<ILocalPlayerCamera>();
+    if (rigs.empty()) return;
+    ILocalPlayerCamera& rig = *rigs.back();
+    rig.SetFocusedTarget(&hero.transform());
+    rig.InitializeCamera(team);
 }
 
 }  // namespace VYR::Actor::Hero::StandIns

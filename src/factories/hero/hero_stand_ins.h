@@ -1,7 +1,7 @@
 // Calls from hero spawning and respawn into other systems, made under their own names so every
 // caller reaches them in one place. TeleportCharacter goes to the hero's navigation controller;
-// InitializeCamera stays a stand-in (it does nothing) until the camera rig exists, and its real
-// call then replaces the body here without touching a caller.
+// InitializeCamera to the camera rig, through ILocalPlayerCamera (the camera builds on spawning,
+// so spawning does not name the rig).
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -16,10 +16,9 @@ namespace VYR::Actor::Hero::StandIns {
 /// else the controller on the hero's object; a hero without one is placed directly).
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position);
 
-/// The camera rig's set-up for the local player's hero: focus the hero, then
-/// InitializeCamera(team).
-/// STAND-IN until the match camera exists: does nothing.
-/// Plug-in: set the rig's focusedTarget to the hero's transform, then call InitializeCamera(team).
+/// The camera rig's set-up for the local player's hero: the rig of the hero's world (the last
+/// one created) focuses the hero's transform, then runs InitializeCamera(team). Without a rig
+/// (headless runs) nothing happens.
 void InitializeCamera(VYR_Hero_Actor& hero, ::Team team);
 
 }  // namespace VYR::Actor::Hero::StandIns

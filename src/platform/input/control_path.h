@@ -10,7 +10,9 @@
 // Layouts in use:
 //   <Keyboard>      keys by name: "a".."z", "0".."9", "upArrow", "downArrow", "leftArrow",
 //                   "rightArrow", "space", "enter", "escape", "leftShift", "tab".
-//   <Mouse>         "leftButton", "rightButton", "middleButton", "position" (pixels).
+//   <Mouse>         "leftButton", "rightButton", "middleButton", "position" (pixels),
+//                   "scroll" (y: wheel steps gathered since its reader last took them, positive
+//                   away from the player; the reader writes it back to 0).
 //   <Gamepad>       "leftStick", "rightStick" (each axis -1..1, y up), "buttonSouth",
 //                   "buttonEast", "buttonWest", "buttonNorth", "leftShoulder", "rightShoulder",
 //                   "start", "select".
@@ -37,6 +39,7 @@ inline constexpr std::string_view kGamepadButtonWest = "<Gamepad>/buttonWest";
 inline constexpr std::string_view kGamepadButtonNorth = "<Gamepad>/buttonNorth";
 inline constexpr std::string_view kMouseLeftButton = "<Mouse>/leftButton";
 inline constexpr std::string_view kMousePosition = "<Mouse>/position";
+inline constexpr std::string_view kMouseScroll = "<Mouse>/scroll";
 
 /// "<Keyboard>/" + key name.
 std::string Keyboard(std::string_view key);

@@ -73,6 +73,14 @@ void InputBridge::OnGamepadTrigger(std::string_view trigger, float value) {
         input->WriteControl(Path("Gamepad", trigger), value);
 }
 
+void InputBridge::OnMouseWheel(float steps) {
+    auto* input = world_->GetService<InputSystem>();
+    if (!input || steps == 0.0f) return;
+    // Gathered until a reader takes them, so notches between two frames are all counted.
+    const glm::vec2 gathered = input->ReadControl(control_paths::kMouseScroll);
+    input->WriteControl(control_paths::kMouseScroll, gathered + glm::vec2(0.0f, steps));
+}
+
 void InputBridge::OnGamepadButton(std::string_view button, bool down) {
     WriteButton(Path("Gamepad", button), down);
 }

@@ -4,6 +4,7 @@
 //                                                   finger id, which also keeps the raw touches
 //   keys                                          → InputSystem "<Keyboard>/<name>" (0 / 1)
 //   other mouse buttons                           → InputSystem "<Mouse>/<name>" (0 / 1)
+//   wheel steps                                   → added to InputSystem "<Mouse>/scroll" (y)
 //   controller sticks, triggers, buttons          → InputSystem "<Gamepad>/<name>"; sticks pass
 //                                                   a radial dead zone first (a resting stick
 //                                                   drifts a little off its centre)
@@ -11,8 +12,7 @@
 //
 // So WASD and the arrow keys reach the "movement" action through its composite bindings, and a
 // drag on the on-screen joystick through the UI. Services are looked up at each event, so they
-// may be added after the bridge; events for a missing service are dropped. The wheel has no
-// control yet and is ignored.
+// may be added after the bridge; events for a missing service are dropped.
 #pragma once
 
 #include <string>
@@ -37,6 +37,7 @@ class InputBridge : public InputSink {
     void OnTouch(int fingerId, ui::TouchPhase phase, const glm::vec2& screenPosition) override;
     void OnKey(std::string_view name, bool down) override;
     void OnMouseButton(std::string_view name, bool down, const glm::vec2& screenPosition) override;
+    void OnMouseWheel(float steps) override;
     void OnGamepadStick(std::string_view stick, const glm::vec2& value) override;
     void OnGamepadTrigger(std::string_view trigger, float value) override;
     void OnGamepadButton(std::string_view button, bool down) override;

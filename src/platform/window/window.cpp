@@ -13,6 +13,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/png_file.h"
+#include "platform/render/screen_capture.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
@@ -296,6 +297,9 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
     DrawUi(world);
     const auto t4 = WallClock::now();
     if (!screenshot.empty() && !Screenshot(screenshot, error)) ok = false;
+    if (auto* capture = world.GetService<ScreenCapture>(); capture && capture->HasPending())
+        for (const std::string& path : capture->Take())
+            if (std::string why; !Screenshot(path, why)) Log::Error("screen capture: " + why);
     SDL_GL_SwapWindow(window);
     const auto t5 = WallClock::now();
 
@@ -313,6 +317,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     Impl& m = *impl_;
     if (!world.GetService<Screen>()) world.AddService<Screen>(m.Drawable());
     if (!world.GetService<StepProbe>()) world.AddService<StepProbe>();
+    if (!world.GetService<ScreenCapture>()) world.AddService<ScreenCapture>();
     world.DeviceInfo().platform = PlatformKind::Desktop;
     m.quit = false;
     bool ok = true;

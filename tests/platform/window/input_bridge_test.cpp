@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "input/player_actions.h"
+#include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/input/player_input.h"
 #include "platform/ui/ui_fixture.h"
@@ -157,5 +158,17 @@ TEST_F(InputBridgeTest, TwoFingersAreTwoTouchesAndLostFingersAreCanceled) {
     for (const Touch& t : events.Touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled);
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(events.TouchCount(), 0);
+}
+
+TEST_F(InputBridgeTest, WheelNotchesGatherInTheScrollControlUntilTaken) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = 1.0f;
+    Feed(e);
+    Feed(e);
+    e.wheel.preciseY = -0.5f;
+    Feed(e);
+    EXPECT_EQ(input.ReadControl(platform::control_paths::kMouseScroll), glm::vec2(0.0f, 1.5f));
 }
 #endif

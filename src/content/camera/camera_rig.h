@@ -1,0 +1,26 @@
+// The camera rig's object template: the main camera ("Main Camera", tagged "MainCamera") with
+// the rig on it, tuned by data/camera.json. Build it before the local hero spawns: spawning
+// focuses the rig on the hero and initialises it.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "camera/CameraControlsWrapper.h"
+#include "content/match/shared_assets.h"
+#include "platform/refs/ref.h"
+#include "platform/render/camera.h"
+
+namespace VYR::Content {
+
+struct CameraRigLook {
+    glm::vec4 background{0.09f, 0.10f, 0.12f, 1.0f};
+    float farClipPlane = 400.0f;
+    /// Layers the camera draws (both teams' views start with the same mask).
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+};
+
+/// Creates the object in the world's active scene.
+Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world, const SharedAssets& assets,
+                                              const CameraRigLook& look);
+
+}  // namespace VYR::Content
