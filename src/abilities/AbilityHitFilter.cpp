@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/hero/VYR_Hero_Actor.h"
+
 namespace VYR::Controllers::Abilities {
 
 Actor::ITargettable* FindListedTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
@@ -21,6 +23,17 @@ Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* tar
     Actor::ITargettable* unit = FindListedTarget(targetMap, object, priority);
     if (!unit || unit->Team() == casterTeam) return nullptr;
     if (alive == HitAliveCheck::RequireAlive && !unit->IsAlive()) return nullptr;
+    return unit;
+}
+
+Actor::ITargettable* HitEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
+                              const platform::GameObject& object, const IHeroAbility& ability,
+                              HitAliveCheck alive) {
+    Actor::Hero::VYR_Hero_Actor* hero = ability.HeroActor();
+    if (!hero) return nullptr;
+    Actor::ITargettable* unit = AcceptAbilityTarget(targetMap, object, hero->Team(),
+                                                    ability.DefaultTargetingPriority(), alive);
+    if (unit) ApplyAbilityHit(ability, hero, unit);
     return unit;
 }
 

@@ -14,6 +14,15 @@ void TurnHero(Actor::Hero::VYR_Hero_Actor* hero, glm::vec2 direction) {
     if (auto* movement = MovementOf(hero)) movement->RotateHeroInDirection(direction);
 }
 
+void TakeAim(Actor::Hero::VYR_Hero_Actor& hero, glm::vec2& baseDirection) {
+    baseDirection = hero.AbilityLaunchDirection();
+    TurnHero(&hero, baseDirection);
+}
+
+void GiveBackControl(Actor::Hero::VYR_Hero_Actor* hero) {
+    if (hero && !hero->AI()) hero->SetIsControllable(true);
+}
+
 glm::vec3 GroundForward(const platform::Transform& transform) {
     glm::vec3 f = transform.Forward();
     f.y = 0.0f;

@@ -15,6 +15,13 @@ Movement::VYR_HeroMovement_Controller* MovementOf(Actor::Hero::VYR_Hero_Actor* h
 /// Turns the hero to face the ground direction (x, z); nothing without a movement controller.
 void TurnHero(Actor::Hero::VYR_Hero_Actor* hero, glm::vec2 direction);
 
+/// Takes the hero's launch direction as the cast's and turns her to it.
+void TakeAim(Actor::Hero::VYR_Hero_Actor& hero, glm::vec2& baseDirection);
+
+/// The end of a phase that held her: the player's hero may steer again (an AI hero is not
+/// steered through IsControllable).
+void GiveBackControl(Actor::Hero::VYR_Hero_Actor* hero);
+
 /// The hero's facing on the ground plane, as a unit vector (world forward when she has none).
 glm::vec3 GroundForward(const platform::Transform& transform);
 

@@ -24,8 +24,7 @@ platform::Routine VYR_Jelina_C2_WingsOfTheWind_Controller::_AbilityMainCoroutine
     hero->SetIsControllable(false);
     co_await platform::WaitSeconds{0.05f};
     if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
-    TurnHero(hero, _baseDirection);
+    TakeAim(*hero, _baseDirection);
     _pushHandle.Stop();
     _pushHandle = StartRoutine(platform::Segment::Physics, _Push());
     float timer = 0.0f;
@@ -34,7 +33,7 @@ platform::Routine VYR_Jelina_C2_WingsOfTheWind_Controller::_AbilityMainCoroutine
         co_await platform::NextTick{};
     }
     if (!actor || !(hero = actor->HeroActor())) co_return;
-    if (!hero->AI()) hero->SetIsControllable(true);
+    GiveBackControl(hero);
     co_await platform::NextTick{};
     CloseAbility();
 }
@@ -88,8 +87,7 @@ void VYR_Jelina_C2_WingsOfTheWind_Controller::OnPushHit(platform::Collider& othe
 void VYR_Jelina_C2_WingsOfTheWind_Controller::CancelAbility() {
     // An interrupted cast would otherwise leave her held and the volume out.
     if (auto* actor = Actor(); actor && actor->IsRunning()) {
-        if (Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor(); hero && !hero->AI())
-            hero->SetIsControllable(true);
+        GiveBackControl(actor->HeroActor());
         _pushHandle.Stop();
         EndPush();
     }

@@ -21,8 +21,7 @@ platform::Routine VYR_Jelina_EyeOfPaon_Controller::_AbilityMainCoroutine() {
     hero->SetIsControllable(false);
     co_await platform::WaitSeconds{0.05f};
     if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
-    TurnHero(hero, _baseDirection);
+    TakeAim(*hero, _baseDirection);
     StartRoutine(platform::Segment::Physics, _EyeActivation());
     time = 0.0f;
     while ((actor = Actor()) && time < actor->_castDuration) {
@@ -30,7 +29,7 @@ platform::Routine VYR_Jelina_EyeOfPaon_Controller::_AbilityMainCoroutine() {
         co_await platform::NextTick{};
     }
     if (!actor || !(hero = actor->HeroActor())) co_return;
-    if (!hero->AI()) hero->SetIsControllable(true);
+    GiveBackControl(hero);
     co_await platform::NextTick{};
     if (!(actor = Actor())) co_return;
     actor->SetShowOverlayAbility(true);
@@ -90,7 +89,7 @@ platform::Routine VYR_Jelina_EyeOfPaon_Controller::_Dash() {
         co_await platform::NextTick{};
     }
     if (!actor || !(hero = actor->HeroActor())) co_return;
-    if (!hero->AI()) hero->SetIsControllable(true);
+    GiveBackControl(hero);
     co_await platform::NextTick{};
     if (!(actor = Actor())) co_return;
     actor->SetIsDashing(false);
@@ -101,8 +100,7 @@ void VYR_Jelina_EyeOfPaon_Controller::ReleaseHero() {
     auto* actor = Actor();
     if (!actor) return;
     actor->SetIsDashing(false);
-    if (Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor(); hero && !hero->AI())
-        hero->SetIsControllable(true);
+    GiveBackControl(actor->HeroActor());
 }
 
 void VYR_Jelina_EyeOfPaon_Controller::CancelAbility() {

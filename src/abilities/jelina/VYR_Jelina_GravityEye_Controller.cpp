@@ -38,8 +38,7 @@ platform::Routine VYR_Jelina_GravityEye_Controller::_AbilityMainCoroutine() {
     hero->SetIsControllable(false);
     co_await platform::WaitSeconds{0.05f};
     if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
-    TurnHero(hero, _baseDirection);
+    TakeAim(*hero, _baseDirection);
     const glm::vec3 aimed = AimedPoint(*hero);
     float timer = 0.0f;
     while ((actor = Actor()) && timer < actor->_castDuration) {
@@ -56,7 +55,7 @@ platform::Routine VYR_Jelina_GravityEye_Controller::_AbilityMainCoroutine() {
         ball->EnableCollider(true);
         _ballHandle = StartRoutine(platform::Segment::Physics, _BallEnd());
     }
-    if (!hero->AI()) hero->SetIsControllable(true);
+    GiveBackControl(hero);
     co_await platform::NextTick{};
     CloseAbility();
 }
@@ -99,9 +98,7 @@ void VYR_Jelina_GravityEye_Controller::OnPullHit(platform::Collider& other) {
 
 void VYR_Jelina_GravityEye_Controller::CancelAbility() {
     // An interrupted cast would otherwise leave her held; a ball already placed lives on.
-    if (auto* actor = Actor(); actor && actor->IsRunning())
-        if (Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor(); hero && !hero->AI())
-            hero->SetIsControllable(true);
+    if (auto* actor = Actor(); actor && actor->IsRunning()) GiveBackControl(actor->HeroActor());
     VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();
 }
 

@@ -29,13 +29,12 @@ platform::Routine VYR_Jelina_SolarBurst_Controller::_AbilityMainCoroutine() {
     Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
     if (!hero) co_return;
     OpenAbility();
-    if (!hero->AI()) hero->SetIsControllable(true);
+    GiveBackControl(hero);
     hero->SetIsMovable(false);
     if (auto* movement = MovementOf(hero)) movement->SetRotationSpeed(_solarBurstRotationSpeed);
     if (!hero->AI()) co_await platform::WaitSeconds{0.05f};
     if ((actor = Actor()) && (hero = actor->HeroActor())) {
-        _baseDirection = hero->AbilityLaunchDirection();
-        TurnHero(hero, _baseDirection);
+        TakeAim(*hero, _baseDirection);
     }
     _solarBurstActivationHandle = StartRoutine(platform::Segment::Physics, _Activation());
     float timer = 0.0f;
@@ -73,12 +72,7 @@ platform::Routine VYR_Jelina_SolarBurst_Controller::_DamageTics() {
 }
 
 void VYR_Jelina_SolarBurst_Controller::OnBeamHit(platform::Collider& other) {
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) return;
-    if (Actor::ITargettable* unit = AcceptAbilityTarget(
-            TargetMap.get(), other.gameObject(), hero->Team(), actor->DefaultTargetingPriority()))
-        ApplyAbilityHit(*actor, hero, unit);
+    if (auto* actor = Actor()) HitEnemy(TargetMap.get(), other.gameObject(), *actor);
 }
 
 void VYR_Jelina_SolarBurst_Controller::CancelAbility() {

@@ -44,12 +44,7 @@ platform::Routine VYR_Jelina_WindOfFIre_Controller::_AbilityMainCoroutine() {
 }
 
 void VYR_Jelina_WindOfFIre_Controller::OnExplosionHit(platform::Collider& other) {
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) return;
-    if (Actor::ITargettable* unit = AcceptAbilityTarget(
-            TargetMap.get(), other.gameObject(), hero->Team(), actor->DefaultTargetingPriority()))
-        ApplyAbilityHit(*actor, hero, unit);
+    if (auto* actor = Actor()) HitEnemy(TargetMap.get(), other.gameObject(), *actor);
 }
 
 }  // namespace VYR::Controllers::Abilities::Jelina
