@@ -9,6 +9,7 @@
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
+#include "content/heroes/jelina_kit_objects.h"
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/game_object.h"
 
@@ -55,8 +56,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     const HeroAbilityKitAssets abilities{assets.genericAbilities,   assets.adaeAbilities,
                                          assets.abilityEffects,     assets.targettableMap,
                                          assets.heroSpawnPositions, assets.skillShot};
+    const JelinaKitAssets jelinaKit{assets.jelinaKit, assets.targettableMap, assets.abilityEffects};
     t.build = [hero, control, object = content.object, settings, combat, content, abilities,
-               targetMap = assets.targettableMap](platform::GameObject& o) {
+               jelinaKit, targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
@@ -75,6 +77,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
             o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
         wrapper.SetIsAI(control == HeroControl::AI);
         wrapper.SetHeroAutoAttacks(model.AutoAttacks());
+        // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
+        if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
+            AddJelinaKit(o, *jelina, wrapper, jelinaKit);
         AddHeroAbilities(o, hero, abilities);
     };
     return t;
