@@ -4,6 +4,7 @@
 #include "actors/hero/VYR_AI_Hero_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/hero_ai_kit.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
@@ -47,8 +48,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     platform::ObjectTemplate t;
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
                                           assets.levelSystem, content.data};
+    const HeroAIAssets ai = HeroAIAssets::Of(assets);
     t.name = HeroTemplateName(hero, control);
-    t.build = [hero, control, object = content.object, settings, combat,
+    t.build = [hero, control, object = content.object, settings, combat, ai,
                targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
@@ -65,6 +67,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         // Last: when it starts on an AI hero, every ability controller is listening.
         o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>().SetIsAI(
             control == HeroControl::AI);
+        if (control == HeroControl::AI) AddHeroAIComponents(o, hero, ai);
     };
     return t;
 }
