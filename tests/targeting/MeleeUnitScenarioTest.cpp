@@ -3,6 +3,8 @@
 // hero comes back 10 seconds later, and is fought again when it returns.
 #include <gtest/gtest.h>
 
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
+
 #include <string>
 
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -54,6 +56,8 @@ class MeleeUnitScenario : public ::testing::Test {
         assets->loadingData->SelectedTeam = team;
         platform::GameObject& o =
             world.Instantiate(HeroObjectTemplate(*assets, hero, HeroControl::AI), glm::vec3(0.0f));
+        // Walked by hand here: no decision loop may send it elsewhere.
+        world.Destroy(*o.GetComponent<VYR::Actor::AI::VYR_Abs_CharacterAI_Controller>());
         return *o.GetComponent<VYR_Hero_Actor>();
     }
 

@@ -12,7 +12,8 @@
 // and chaser, see content/heroes/hero_targeting_kit.h); after it the combat components, in the
 // order of content/heroes/hero_combat_kit.h, and last the abilities wrapper
 // (abilities/VYR_HeroAbilitiesWrapper_Controller.h: on an AI hero it initializes the ability
-// models when the hero starts). The model's ComponentsMap holds the agent, the
+// models when the hero starts); an AI hero then gets its AI components
+// (content/heroes/hero_ai_kit.h). The model's ComponentsMap holds the agent, the
 // navigation, movement, target decider and chaser controllers and the gold spender.
 #pragma once
 
