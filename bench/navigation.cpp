@@ -4,31 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "content/map/map_builder.h"
-#include "content/map/map_loader.h"
 #include "content/map/map_navmesh.h"
 #include "content/map/map_shapes.h"
+#include "jungle_lanes.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace {
 
+using bench::At;
+using bench::Jungle;
 using VYR::Content::MapLayout;
-
-glm::vec3 At(glm::vec2 p) {
-    return {p.x, 0.0f, p.y};
-}
-
-const std::shared_ptr<const MapLayout>& Jungle() {
-    static const std::shared_ptr<const MapLayout> map = [] {
-        const VYR::Content::MapLoadResult r =
-            VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-        if (!r) std::fprintf(stderr, "%s", r.error.c_str());
-        return r.layout;
-    }();
-    return map;
-}
 
 /// Walks a lane like a minion: the enemy towers in order, then the enemy nexus, then home again.
 class LaneWalker : public platform::Component {
@@ -55,33 +41,17 @@ class LaneWalker : public platform::Component {
 /// 25 agents per lane and team, strung out along their own half of the road.
 void AddLaneWalkers(platform::World& world, const MapLayout& map) {
     for (std::size_t team = 0; team < 2; ++team) {
-        const std::size_t enemy = 1 - team;
         for (std::size_t lane = 0; lane < 3; ++lane) {
-            std::vector<glm::vec2> road = map.lanes[lane].waypoints;
-            if (team == VYR::Content::kHeaven) std::reverse(road.begin(), road.end());
-            std::vector<glm::vec2> targets;
-            for (const VYR::Content::MapPoint& t : map.lanes[lane].towers[enemy])
-                targets.push_back(t.position);
-            targets.push_back(map.teams[enemy].nexus.position);
-            targets.push_back(map.teams[team].minionSpawns[lane].position);
+            const bench::LaneRoute route = bench::RouteOf(map, team, lane);
             for (int i = 0; i < 25; ++i) {
                 // Every 2.5 units along the road, starting 12 units out of the base.
-                float along = 12.0f + 2.5f * float(i);
-                glm::vec2 p = road.front();
-                for (std::size_t s = 1; s < road.size(); ++s) {
-                    const float len = glm::length(road[s] - road[s - 1]);
-                    if (along <= len) {
-                        p = glm::mix(road[s - 1], road[s], along / len);
-                        break;
-                    }
-                    along -= len;
-                }
+                const glm::vec2 p = bench::PointAlong(route.road, 12.0f + 2.5f * float(i));
                 platform::GameObject& o = world.CreateObject("Walker");
                 o.transform().SetPosition(At(p + glm::vec2(float(i % 3) - 1.0f, 0.0f)));
                 auto& agent = o.AddComponent<platform::NavAgent>();
                 agent.SetSpeed(3.5f + 0.02f * float(i));
                 agent.SetRadius(0.5f);
-                o.AddComponent<LaneWalker>(targets);
+                o.AddComponent<LaneWalker>(route.targets);
             }
         }
     }

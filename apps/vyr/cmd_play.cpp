@@ -89,6 +89,9 @@ int RunPlay(const std::vector<std::string>& args) {
                "(the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Flag("--finish-phases",
+              "debug: wait for the GL driver between the draw phases, so their timings are "
+              "what each costs (slower)")
         .Value("--camera-mode centered|offset",
                "store the camera mode: centered (the stick pans while held) or offset (the "
                "stick sets a lasting offset; sensitivity 1)")
@@ -179,6 +182,7 @@ int RunPlay(const std::vector<std::string>& args) {
     ro.maxFrames = *frames;
     ro.fixedFrameDelta = static_cast<float>(*fixedDelta);
     ro.screenshotPath = opt.Get("--screenshot");
+    ro.finishPhases = opt.Has("--finish-phases");
     const bool ok = window->Run(world, ro, error);
     window->SetInputSink(nullptr);
 
@@ -199,6 +203,17 @@ int RunPlay(const std::vector<std::string>& args) {
         std::min<std::size_t>(static_cast<std::size_t>(t.frames), platform::FrameTimings::kWindow),
         t.frame.Mean() * 1e3, t.work.Mean() * 1e3, t.step.Mean() * 1e3, t.physics.Mean() * 1e3,
         t.physicsSteps.Mean(), t.render.Mean() * 1e3, t.ui.Mean() * 1e3, t.swap.Mean() * 1e3);
+    const auto frameTimes = t.frameHistory.Summarize(), work = t.workHistory.Summarize();
+    std::printf(
+        "vyr play: over all %zu frames: frame mean %.2f ms, p99 %.2f ms, worst %.2f ms; work "
+        "mean %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+        frameTimes.count, frameTimes.mean * 1e3, frameTimes.p99 * 1e3, frameTimes.worst * 1e3,
+        work.mean * 1e3, work.p99 * 1e3, work.worst * 1e3);
+    const platform::RenderStats& drawn = window->SceneRenderer().LastFrameStats();
+    std::printf(
+        "vyr play: last frame drew %d cameras, %d meshes, %d lines, %d particles, %d sprites in "
+        "%d draw calls\n",
+        drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites, drawn.drawCalls);
     if (!ok) {
         std::cerr << "vyr play: " << error << "\n";
         return 1;

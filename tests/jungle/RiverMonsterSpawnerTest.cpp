@@ -24,6 +24,7 @@ TEST_F(RiverMonsterSpawnerTest, FirstMonsterAtSixtySecondsAndTheNextOneTwoMinute
     RunUntil(200.0);
     first->AreChainsBroken = true;
     platform::GameObject& body = first->gameObject();
+    const std::uint64_t firstBody = body.Id();  // the address may be reused by the next one
     first->SetHitPoint(0);
     // Out of the registry inside the death itself, though the body is still there.
     EXPECT_FALSE(assets->targettableMap->IsTarget(body));
@@ -35,7 +36,7 @@ TEST_F(RiverMonsterSpawnerTest, FirstMonsterAtSixtySecondsAndTheNextOneTwoMinute
     RunUntil(320.05);
     VYR_RiverMonster_Actor* second = spawner.MonsterActor();
     ASSERT_TRUE(second);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->gameObject().Id(), firstBody);
     EXPECT_FALSE(second->AreChainsBroken);
     EXPECT_EQ(second->HitPoint(), second->MaxHitPoint());
     EXPECT_TRUE(assets->targettableMap->IsTarget(second->gameObject()));

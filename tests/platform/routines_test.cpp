@@ -116,3 +116,33 @@ TEST(Scheduler, HandleOfEndedRoutineStaysNotRunningAfterSlotReuse) {
     first.Stop();  // must not stop the routine that reuses its slot
     EXPECT_TRUE(second.IsRunning());
 }
+
+namespace {
+Routine StopThenWait(RoutineHandle& victim, int& steps) {
+    victim.Stop();  // outside any tick: the victim's entry goes at once, before this one's
+    ++steps;
+    co_await NextTick{};
+    ++steps;
+    co_await NextTick{};
+    ++steps;
+}
+}  // namespace
+
+TEST(Scheduler, ARoutineStoppingAnEarlierOneInItsFirstStepKeepsItsOwnPlace) {
+    Scheduler s;
+    int victimTicks = 0, steps = 0, later = 0;
+    RoutineHandle victim = s.Start(Segment::Frame, CountTicks(victimTicks, 0));
+    const RoutineHandle stopper = s.Start(Segment::Frame, StopThenWait(victim, steps));
+    const RoutineHandle after = s.Start(Segment::Frame, CountTicks(later, 0));
+    EXPECT_FALSE(victim.IsRunning());
+    EXPECT_EQ(steps, 1);
+    s.Tick(Segment::Frame, 1);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(later, 2);
+    s.Tick(Segment::Frame, 2);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(stopper.IsRunning());
+    EXPECT_TRUE(after.IsRunning());
+    EXPECT_EQ(s.RunningCount(), 1u);
+    EXPECT_EQ(victimTicks, 1);
+}

@@ -423,3 +423,107 @@ INSTANTIATE_TEST_SUITE_P(DuringEachPass, ComingToLife, ::testing::ValuesIn(AllLi
                          });
 
 }  // namespace
+
+namespace {
+class OnlyStart : public Component {};
+class Second : public Component {};
+}  // namespace
+
+TEST(Scene, LookupsFollowComponentsAddedAndDestroyed) {
+    World world;
+    GameObject& o = world.CreateObject();
+    EXPECT_EQ(o.GetComponent<IGreeter>(), nullptr);  // remembered as absent ...
+    Greeter& g = o.AddComponent<Greeter>();
+    EXPECT_EQ(o.GetComponent<IGreeter>(), &g);  // ... until the list changes
+    Greeter& g2 = o.AddComponent<Greeter>();
+    EXPECT_EQ(o.GetComponent<Greeter>(), &g);
+    world.Destroy(g);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(o.GetComponent<IGreeter>(), &g2);
+    EXPECT_EQ(o.GetComponent<Second>(), nullptr);
+}
+
+TEST(Scene, PassesVisitOnlyTheComponentsThatOverrideThem) {
+    Trace t;
+    World world;
+    for (int i = 0; i < 3; ++i) world.CreateObject().AddComponent<OnlyStart>();
+    world.CreateObject().AddComponent<Recorder>(t);
+    world.Step(1.0f / 60);  // the first visits find out who overrides what
+    world.Step(1.0f / 60);
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(world.CallbackListSize(pass), 1u) << pass;
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.Update"), 2);
+}
+
+namespace {
+/// On its first Update, disables and re-enables `other` (started already).
+class Toggler : public Component {
+  public:
+    Component* other = nullptr;
+    int updates = 0;
+
+  protected:
+    void Update() override {
+        ++updates;
+        if (!other) return;
+        other->SetEnabled(false);
+        other->SetEnabled(true);
+        other = nullptr;
+    }
+};
+
+struct ToggleCase {
+    const char* name;
+    bool otherFirst;    // the toggled component's object comes before the toggler's
+    int updatesInStep;  // the toggled component's Updates in the step of the toggle
+};
+class ReEnabledInAPass : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(ReEnabledInAPass, IsVisitedOnlyWhenItsTurnIsStillToCome) {
+    Trace t;
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    Recorder& r = (GetParam().otherFirst ? a : b).AddComponent<Recorder>(t);
+    Toggler& toggler = (GetParam().otherFirst ? b : a).AddComponent<Toggler>();
+    world.Step(1.0f / 60);
+    toggler.other = &r;
+    t.calls.clear();
+    world.Step(1.0f / 60);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.Update"), GetParam().updatesInStep);
+    EXPECT_EQ(std::count(t.calls.begin(), t.calls.end(), "r.LateUpdate"), 1);
+    EXPECT_EQ(toggler.updates, 2);  // once per step: the walk does not see it twice
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, ReEnabledInAPass,
+                         ::testing::Values(ToggleCase{"Earlier", true, 1},
+                                           ToggleCase{"Later", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+
+TEST(Scene, WorldPosesFollowEveryChangeUpTheHierarchy) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    GameObject& leaf = world.CreateObject("leaf", &child.transform());
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const auto leafAt = [&] { return leaf.transform().Position(); };
+    const auto near = [](glm::vec3 a, glm::vec3 b) {
+        return glm::all(glm::epsilonEqual(a, b, 1e-5f));
+    };
+    EXPECT_TRUE(near(leafAt(), {0, 0, 1}));  // read once: kept from now on
+    root.transform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(near(leafAt(), {10, 0, 1}));
+    child.transform().SetLocalRotation(YawRotation(90));
+    EXPECT_TRUE(near(leafAt(), {11, 0, 0}));
+    EXPECT_TRUE(near(leaf.transform().Forward(), {1, 0, 0}));
+    root.transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(leafAt(), {12, 0, 0}));
+    leaf.transform().SetParent(&root.transform());  // keeps its world pose
+    EXPECT_TRUE(near(leafAt(), {12, 0, 0}));
+    root.transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(near(leafAt(), {2, 0, 0}));
+    world.Destroy(child);
+    world.Step(1.0f / 60);
+    leaf.transform().SetParent(nullptr, false);  // its local pose is now its world pose
+    EXPECT_TRUE(near(leafAt(), leaf.transform().LocalPosition()));
+}

@@ -120,6 +120,7 @@ MapBuildResult BuildMap(platform::World& world, std::shared_ptr<const MapLayout>
 
     platform::Navigation* nav = world.GetService<platform::Navigation>();
     if (!nav) nav = &world.AddService<platform::Navigation>();
+    nav->SetCapacity(CrowdCapacity(map.navigation));
     nav->SetNavMesh(built.mesh);
 
     Builder b(world, map);

@@ -62,6 +62,9 @@ struct MapTeamLayout {
 };
 
 struct MapNavigationSettings {
+    /// The most units on the navmesh at once in a match on this map; the crowd is sized to it
+    /// with headroom (see CrowdCapacity).
+    int maxAgents = 200;
     float cellSize = 0.25f;
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
@@ -69,6 +72,11 @@ struct MapNavigationSettings {
     std::array<float, platform::kMaxNavArea + 1> areaCosts =
         platform::NavMeshLayout::MakeUnitCosts();
 };
+
+/// Crowd size for a map's `maxAgents`: a quarter more, so a busy moment never turns a unit away.
+inline int CrowdCapacity(const MapNavigationSettings& nav) {
+    return nav.maxAgents + (nav.maxAgents + 3) / 4;
+}
 
 struct MapLayout {
     std::string file;  ///< where it was loaded from

@@ -85,6 +85,7 @@ std::vector<MapPolygon> ReadShape(const JsonReader& r, const std::vector<MapLane
 
 MapNavigationSettings ReadNavigation(const JsonReader& r) {
     MapNavigationSettings nav;
+    nav.maxAgents = r.Int("maxAgents", 1, 4000, nav.maxAgents);
     nav.cellSize = r.Float("cellSize", 0.05, 2.0);
     nav.agentRadius = r.Float("agentRadius", 0.05, 3.0);
     nav.agentHeight = r.Float("agentHeight", 0.5, 10.0);

@@ -3,11 +3,12 @@
 //   data/maps/jungle.json: /lanes/0/towers/1/position: expected an array of 2 numbers
 //
 // Shape of the file (positions are [x, z] in world units; yaw in degrees, 0 faces +z):
-//   name, ground: [shape], navigation: {cellSize, agentRadius, agentHeight, areaCosts: {Area:
-//   cost}}, defaultArea, walls: [{name, center, size, yaw?, height?}], areas: [{name, area, shape |
-//   lane}]            (later entries override earlier ones) lanes: [{name, roadWidth, waypoints
-//   (HELL's base to HEAVEN's), towers: [{team, tier, position}]}] teams: {HEAVEN|HELL: {nexus,
-//   minionSpawns: {TOP, MID, BOT}, heroSpawns: [point, ...]}} riverMonster: {position, yaw?}
+//   name, ground: [shape], navigation: {maxAgents?, cellSize, agentRadius, agentHeight,
+//   areaCosts: {Area: cost}}, defaultArea, walls: [{name, center, size, yaw?, height?}], areas:
+//   [{name, area, shape | lane}]            (later entries override earlier ones) lanes: [{name,
+//   roadWidth, waypoints (HELL's base to HEAVEN's), towers: [{team, tier, position}]}] teams:
+//   {HEAVEN|HELL: {nexus, minionSpawns: {TOP, MID, BOT}, heroSpawns: [point, ...]}} riverMonster:
+//   {position, yaw?}
 // where a shape is one of {rect: {min, max}}, {box: {center, size, yaw?}}, {circle: {center,
 // radius}} or {polygon: [[x, z], ...]} (convex).
 //

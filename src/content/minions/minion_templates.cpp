@@ -67,6 +67,9 @@ void Build(platform::GameObject& o, const Wiring& w) {
     agent.SetSpeed(w.data->MovementSpeed);
     agent.SetRadius(w.objects->BodyRadius);
     agent.SetHeight(kBodyHeight);
+    // Minions march in blocks down their lane: the cheaper avoidance keeps them flowing at a
+    // fraction of the cost (see docs/architecture.md, "Step cost").
+    agent.SetAvoidanceQuality(platform::Avoidance::Lane);
     auto& body = o.AddComponent<platform::CapsuleCollider>();
     body.SetRadius(w.objects->BodyRadius);
     body.SetHeight(kBodyHeight);

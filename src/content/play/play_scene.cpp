@@ -66,6 +66,9 @@ Camera& OverviewCamera(platform::World& world, ::Team side) {
     camera.orthographicSize = kMapHalfView;
     camera.targetTexture = kOverviewTexture;
     camera.targetSize = {256, 256};
+    // A map corner, not the battle itself: 20 pictures a second at 60 frames are plenty, and
+    // the software renderers some players have can spend the rest on the main view.
+    camera.redrawEveryFrames = 3;
     camera.backgroundColor = kSky;
     camera.depth = -1.0f;
     return camera;

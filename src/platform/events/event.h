@@ -79,6 +79,11 @@ class Event {
     // An event belongs to its owner: copying an owner does not copy listeners.
     Event(const Event&) : core_(std::make_shared<Core>()) {}
     Event& operator=(const Event&) { return *this; }
+    ~Event() {
+        // Destroyed by one of its own listeners: the raise still walks the list, so the list
+        // keeps itself alive until that raise ends.
+        if (core_->raising > 0) core_->self = std::move(core_);
+    }
 
     [[nodiscard]] Subscription Subscribe(Listener fn) const {
         Core& c = *core_;
@@ -88,16 +93,18 @@ class Event {
     }
 
     void Raise(Args... args) const {
-        // Keep the listener list alive even if a listener destroys the event's owner.
-        std::shared_ptr<Core> keep = core_;
-        Core& c = *keep;
+        // No reference count is taken here: a listener that destroys the event's owner leaves
+        // the list alive through `self` (see ~Event), released once the outermost raise ends.
+        Core& c = *core_;
         ++c.raising;
         const std::size_t n = c.slots.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (c.slots[i].id == 0) continue;
             c.slots[i].fn(args...);
         }
-        if (--c.raising == 0) c.Settle();
+        if (--c.raising > 0) return;
+        if (c.dirty || !c.pending.empty()) c.Settle();
+        if (c.self) std::shared_ptr<Core> last = std::move(c.self);  // the owner is gone
     }
 
     std::size_t ListenerCount() const {
@@ -118,6 +125,7 @@ class Event {
         std::uint64_t nextId = 1;
         int raising = 0;
         bool dirty = false;
+        std::shared_ptr<Core> self;  // set while a raise outlives the event (see ~Event)
 
         void Remove(std::uint64_t id) override {
             for (auto* list : {&slots, &pending}) {

@@ -20,6 +20,13 @@ namespace platform {
 
 class Navigation;
 
+/// How carefully an agent steers around the others: the crowd samples candidate velocities
+/// for every agent every step, the largest part of its cost once agents are many.
+enum class Avoidance : std::uint8_t {
+    Full,  ///< fine sampling over a wide neighbourhood (heroes, the player's unit)
+    Lane,  ///< coarser sampling over a closer neighbourhood (units marching down a lane)
+};
+
 class NavAgent : public Component {
   public:
     // --- settings (they apply at the next physics step)
@@ -40,6 +47,8 @@ class NavAgent : public Component {
     /// Whether the agent turns its object to face where it walks (default true).
     bool UpdateRotation() const { return updateRotation_; }
     void SetUpdateRotation(bool value) { updateRotation_ = value; }
+    Avoidance AvoidanceQuality() const { return avoidance_; }
+    void SetAvoidanceQuality(Avoidance quality) { avoidance_ = quality; }
     /// A stopped agent keeps its path but does not walk it (it brakes to a halt).
     bool IsStopped() const { return stopped_; }
     void SetIsStopped(bool stopped) { stopped_ = stopped; }
@@ -97,11 +106,16 @@ class NavAgent : public Component {
     float height_ = 2.0f;
     bool updateRotation_ = true;
     bool stopped_ = false;
+    Avoidance avoidance_ = Avoidance::Full;
 
     // Kept by the Navigation service.
     int crowdIndex_ = -1;
     bool hasDestination_ = false;
+    bool crowdFullReported_ = false;
     glm::vec3 destination_{0.0f};
+    // RemainingDistance as of crowd update `remainingStamp_` (0: not cached).
+    mutable std::uint64_t remainingStamp_ = 0;
+    mutable float remaining_ = 0.0f;
 };
 
 }  // namespace platform

@@ -40,15 +40,26 @@ struct Placement {
     glm::vec3 point{0.0f};
 };
 
-Placement Nearest(const NavMesh& mesh, const glm::vec3& p) {
-    const float ext[3] = {Navigation::kPlacementRadius, kNavHeightTolerance,
-                          Navigation::kPlacementRadius};
+Placement NearestWithin(const NavMesh& mesh, const glm::vec3& p, float radius) {
+    const float ext[3] = {radius, kNavHeightTolerance, radius};
     Placement out;
     float pt[3] = {p.x, p.y, p.z};
     if (dtStatusFailed(
             mesh.DetourQuery().findNearestPoly(&p.x, ext, &mesh.DetourFilter(), &out.ref, pt)))
         out.ref = 0;
     out.point = ToVec(pt);
+    return out;
+}
+
+// Most points asked for lie on the mesh or next to it: a small box answers them at a fraction
+// of the cost of the full one. Its answer is the full search's answer whenever it lies within
+// the small radius, since every polygon nearer than that overlaps the small box too.
+constexpr float kNearbyRadius = 1.0f;
+
+Placement Nearest(const NavMesh& mesh, const glm::vec3& p) {
+    Placement out = NearestWithin(mesh, p, kNearbyRadius);
+    if (!out.ref || glm::distance(p, out.point) > kNearbyRadius)
+        out = NearestWithin(mesh, p, Navigation::kPlacementRadius);
     if (out.ref && GroundDistance(p, out.point) > Navigation::kPlacementRadius) out.ref = 0;
     return out;
 }
@@ -71,17 +82,30 @@ void PlaceInPlace(dtCrowdAgent& ag, dtPolyRef ref, const glm::vec3& p) {
     ag.state = DT_CROWDAGENT_STATE_WALKING;
 }
 
+// One crowd avoidance parameter set per Avoidance value (its index is the set's number). The
+// lane set was chosen on the lane-scenario benchmark (docs/architecture.md has the figures):
+// a closer neighbourhood and one ring of samples cost 40 % less with the same flow.
+struct AvoidanceSet {
+    unsigned char divisions, rings, depth;  // adaptive velocity sampling
+    float neighbourhood;                    // collision query range, in agent radii
+};
+constexpr AvoidanceSet kAvoidanceSets[] = {
+    {5, 2, 2, 12.0f},  // Full
+    {4, 1, 1, 6.0f},   // Lane
+};
+
 dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
+    const auto set = static_cast<unsigned char>(a.AvoidanceQuality());
     dtCrowdAgentParams p{};
     p.radius = a.Radius();
     p.height = a.Height();
     p.maxAcceleration = a.Acceleration();
     p.maxSpeed = maxSpeed;
-    p.collisionQueryRange = a.Radius() * 12.0f;
+    p.collisionQueryRange = a.Radius() * kAvoidanceSets[set].neighbourhood;
     p.pathOptimizationRange = a.Radius() * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = kAgentFlags;
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = set;
     p.queryFilterType = 0;
     return p;
 }
@@ -118,21 +142,32 @@ Navigation::Navigation(const NavigationSettings& settings) : settings_(settings)
 Navigation::~Navigation() = default;
 
 void Navigation::SetNavMesh(std::shared_ptr<NavMesh> mesh) {
+    mesh_ = std::move(mesh);
+    Rejoin();
+}
+
+void Navigation::SetCapacity(int maxAgents) {
+    if (maxAgents == settings_.maxAgents) return;
+    settings_.maxAgents = std::max(1, maxAgents);
+    Rejoin();
+}
+
+void Navigation::Rejoin() {
     for (const Ref<NavAgent>& r : agents_) {
         if (NavAgent* a = r.Get()) {
             a->crowdIndex_ = -1;
             a->hasDestination_ = false;
+            a->crowdFullReported_ = false;
+            a->remainingStamp_ = 0;
         }
     }
     crowd_.reset();
-    mesh_ = std::move(mesh);
     RebuildCrowd();
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get()) Attach(*a);
 }
 
 void Navigation::RebuildCrowd() {
-    crowdFullReported_ = false;
     if (!mesh_) return;
     crowd_.reset(dtAllocCrowd());
     if (!crowd_ ||
@@ -141,13 +176,14 @@ void Navigation::RebuildCrowd() {
         crowd_.reset();
         return;
     }
-    // Medium-quality adaptive sampling: smooth enough for lanes of minions, cheap for 150 agents.
-    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
+    for (std::size_t i = 0; i < std::size(kAvoidanceSets); ++i) {
+        dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+        avoid.velBias = 0.5f;
+        avoid.adaptiveDivs = kAvoidanceSets[i].divisions;
+        avoid.adaptiveRings = kAvoidanceSets[i].rings;
+        avoid.adaptiveDepth = kAvoidanceSets[i].depth;
+        crowd_->setObstacleAvoidanceParams(static_cast<int>(i), &avoid);
+    }
     *crowd_->getEditableFilter(0) = mesh_->DetourFilter();
 }
 
@@ -169,14 +205,17 @@ bool Navigation::Attach(NavAgent& agent) {
     const dtCrowdAgentParams params = MakeParams(agent, agent.Speed());
     const int index = crowd_->addAgent(&at.point.x, &params);
     if (index < 0) {
-        if (!crowdFullReported_)
-            Log::Warning("navigation: the crowd is full (" + std::to_string(settings_.maxAgents) +
-                         " agents); more agents stay off the navmesh");
-        crowdFullReported_ = true;
+        if (!agent.crowdFullReported_)
+            Log::Error("navigation: the crowd is full (" + std::to_string(settings_.maxAgents) +
+                       " agents); \"" + agent.gameObject().Name() +
+                       "\" stays off the navmesh until an agent leaves");
+        agent.crowdFullReported_ = true;
         return false;
     }
     agent.crowdIndex_ = index;
     agent.hasDestination_ = false;
+    agent.crowdFullReported_ = false;
+    agent.remainingStamp_ = 0;
     WriteBack(agent);
     return true;
 }
@@ -185,6 +224,8 @@ void Navigation::Detach(NavAgent& agent) {
     if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
     agent.hasDestination_ = false;
+    agent.crowdFullReported_ = false;
+    agent.remainingStamp_ = 0;
 }
 
 void Navigation::PhysicsStep(World&, float dt) {
@@ -194,6 +235,7 @@ void Navigation::PhysicsStep(World&, float dt) {
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) Steer(*a);
     crowd_->update(dt, nullptr);
+    ++steps_;
     for (const Ref<NavAgent>& r : agents_)
         if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0) WriteBack(*a);
 }
@@ -206,6 +248,7 @@ bool Navigation::Move(NavAgent& agent, const glm::vec3& offset) {
     const glm::vec3 wanted = ToVec(ag.npos) + offset;
     if (ag.corridor.movePosition(&wanted.x, &mesh_->DetourQuery(), &mesh_->DetourFilter()))
         dtVcopy(ag.npos, ag.corridor.getPos());
+    agent.remainingStamp_ = 0;
     WriteBack(agent);
     return true;
 }
@@ -239,6 +282,7 @@ bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
     if (!crowd_ || agent.crowdIndex_ < 0) return false;
     const Placement at = Nearest(*mesh_, target);
     if (!at.ref) return false;
+    agent.remainingStamp_ = 0;
     dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
     // A target that slid a little (a chased unit) extends the current path instead of replanning.
     if (agent.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && !ag.partial &&
@@ -259,6 +303,7 @@ bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
 
 void Navigation::ResetPath(NavAgent& agent) {
     agent.hasDestination_ = false;
+    agent.remainingStamp_ = 0;
     if (crowd_ && agent.crowdIndex_ >= 0) crowd_->resetMoveTarget(agent.crowdIndex_);
 }
 
@@ -276,6 +321,7 @@ bool Navigation::Warp(NavAgent& agent, const glm::vec3& position) {
     crowd_->resetMoveTarget(agent.crowdIndex_);
     PlaceInPlace(*crowd_->getEditableAgent(agent.crowdIndex_), at.ref, at.point);
     agent.hasDestination_ = false;
+    agent.remainingStamp_ = 0;
     WriteBack(agent);
     return true;
 }
@@ -301,12 +347,17 @@ float Navigation::RemainingDistance(const NavAgent& agent) const {
     bool reachesEnd = false;
     const float nearPart = CornerDistance(ag, reachesEnd);
     if (reachesEnd) return nearPart;
+    // The whole corridor's straight path: at most once per crowd update (the agent's own moves
+    // and new destinations drop the cached value).
+    if (agent.remainingStamp_ == steps_ + 1) return agent.remaining_;
     float corners[kMaxRemainingCorners * 3];
     int count = 0;
     mesh_->DetourQuery().findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(),
                                           ag.corridor.getPathCount(), corners, nullptr, nullptr,
                                           &count, kMaxRemainingCorners);
-    return std::max(nearPart, PolylineLength(ToVec(ag.npos), corners, count));
+    agent.remaining_ = std::max(nearPart, PolylineLength(ToVec(ag.npos), corners, count));
+    agent.remainingStamp_ = steps_ + 1;
+    return agent.remaining_;
 }
 
 glm::vec3 Navigation::Velocity(const NavAgent& agent) const {

@@ -27,7 +27,10 @@ namespace platform {
 class NavAgent;
 
 struct NavigationSettings {
-    int maxAgents = 512;          ///< agents beyond this stay off the mesh (with a warning)
+    /// Size of the crowd: its update costs grow with the capacity, not only with the agents on
+    /// it, so a match sizes it to the units it can field. An agent beyond it stays off the mesh
+    /// (an error names it) until another leaves.
+    int maxAgents = 512;
     float maxAgentRadius = 2.0f;  ///< largest NavAgent radius, world units
 };
 
@@ -45,6 +48,9 @@ class Navigation final : public WorldService {
 
     /// Replaces the mesh; every agent leaves the old crowd and joins the new one at its position.
     void SetNavMesh(std::shared_ptr<NavMesh> mesh);
+    /// Resizes the crowd (as SetNavMesh does, every agent rejoins at its position).
+    void SetCapacity(int maxAgents);
+    int Capacity() const { return settings_.maxAgents; }
     /// The current mesh, or null before the map is built.
     const NavMesh* Mesh() const { return mesh_.get(); }
     const std::shared_ptr<NavMesh>& SharedMesh() const { return mesh_; }
@@ -63,6 +69,8 @@ class Navigation final : public WorldService {
     void Detach(NavAgent& agent);
     void RebuildCrowd();
     void Steer(NavAgent& agent);
+    /// Leaves every agent off the crowd and builds it anew with the mesh and settings.
+    void Rejoin();
     void WriteBack(NavAgent& agent);
 
     // Operations behind the NavAgent interface.
@@ -81,7 +89,7 @@ class Navigation final : public WorldService {
     std::shared_ptr<NavMesh> mesh_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<Ref<NavAgent>> agents_;
-    bool crowdFullReported_ = false;
+    std::uint64_t steps_ = 0;  // crowd updates so far: stamps the agents' cached distances
 };
 
 }  // namespace platform

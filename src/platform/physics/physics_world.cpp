@@ -134,10 +134,14 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     if (!IsFinite(center) || !(radius >= 0.0f)) return 0;
     const float reach = radius + kContactSlop;
     const Aabb query{center - glm::vec3(reach), center + glm::vec3(reach)};
+    // A shape lies inside its box, so a box farther than the reach rules the shape out without
+    // reading the collider (the margin absorbs rounding).
+    const float boxReach = reach * 1.0001f + 1e-4f;
+    const float boxReachSq = boxReach * boxReach;
     found_.clear();
     ForEachCandidate(query, [&](std::uint32_t slot) {
         const Body& body = bodies_[slot];
-        if (!Accepts(body, mask, triggers) || !boxes_[slot].Overlaps(query)) return;
+        if (boxes_[slot].DistanceSq(center) > boxReachSq || !Accepts(body, mask, triggers)) return;
         const float d = DistanceToPoint(body.shape, center);
         if (d <= reach) found_.push_back(Found{d, body.id, slot});
     });

@@ -26,6 +26,11 @@ struct Aabb {
                min.z <= o.max.z && o.min.z <= max.z;
     }
     Aabb Inflated(float r) const { return Aabb{min - glm::vec3(r), max + glm::vec3(r)}; }
+    /// Squared distance from `p` to the box (0 inside).
+    float DistanceSq(const glm::vec3& p) const {
+        const glm::vec3 d = glm::max(glm::max(min - p, p - max), glm::vec3(0.0f));
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    }
     bool IsFinite() const;
 };
 

@@ -52,6 +52,9 @@ class Camera : public Component, public ui::UiCamera {
     /// pixels (a minimap, say) that the UI can show.
     std::string targetTexture;
     glm::ivec2 targetSize{256, 256};
+    /// A camera drawing to a texture redraws it every this many frames (1: every frame); in
+    /// between the texture keeps its last picture. For views that need not be smooth (a map).
+    int redrawEveryFrames = 1;
 
     /// The first active, enabled camera on an object tagged "MainCamera" (creation order), or
     /// null when there is none.

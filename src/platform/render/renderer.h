@@ -18,6 +18,7 @@ struct RenderStats {
     int lines = 0;
     int particles = 0;
     int sprites = 0;
+    int drawCalls = 0;  ///< by renderers that batch (0 where not counted)
 };
 
 class Renderer {

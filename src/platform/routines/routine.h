@@ -16,15 +16,17 @@
 
 namespace platform {
 
-class Scheduler;
-
 enum class Segment : std::uint8_t { Frame = 0, Physics = 1, Late = 2 };
 
 class Routine {
   public:
     struct promise_type {
-        Scheduler* scheduler = nullptr;
-        std::uint32_t slot = 0;
+        // Set by the scheduler at Start: the clock and tick count of the routine's segment.
+        const double* segmentNow = nullptr;
+        const std::uint64_t* segmentTick = nullptr;
+        // Written by the awaitables; the scheduler reads them once the step returns.
+        double wakeAt = 0;
+        std::uint64_t wakeTick = 0;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -63,14 +65,22 @@ class Routine {
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        Routine::promise_type& p = h.promise();
+        p.wakeAt = seconds > 0.0f ? *p.segmentNow + static_cast<double>(seconds) : 0.0;
+        p.wakeTick = *p.segmentTick + 1;
+    }
     void await_resume() const noexcept {}
 };
 
 /// Suspends until the next tick of the routine's segment.
 struct NextTick {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        Routine::promise_type& p = h.promise();
+        p.wakeAt = 0;
+        p.wakeTick = *p.segmentTick + 1;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -21,14 +21,6 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().scheduler->SuspendFor(h.promise().slot, seconds);
-}
-
-void NextTick::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().scheduler->SuspendTick(h.promise().slot);
-}
-
 bool RoutineHandle::IsRunning() const {
     return scheduler_ && scheduler_->IsRunning(*this);
 }
@@ -52,29 +44,29 @@ RoutineHandle Scheduler::Start(Segment segment, Routine routine, const RoutineOp
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
     }
+    const std::size_t seg = Index(segment);
+    auto& entries = entries_[seg];
     Slot& s = slots_[index];
-    s.handle = h;
     s.tag.assign(options.tag);
     s.layer = options.layer;
     s.owner = options.owner;
     s.segment = segment;
+    s.position = static_cast<std::uint32_t>(entries.size());
     s.live = true;
-    s.stopRequested = false;
-    s.wakeAt = 0;
-    s.wakeTick = 0;
-    h.promise().scheduler = this;
-    h.promise().slot = index;
+    Routine::promise_type& p = h.promise();
+    p.segmentNow = &now_[seg];
+    p.segmentTick = &tickCount_[seg];
+    entries.push_back(Entry{0, 0, h, index, State::Waiting});
     ++running_;
-    order_[Index(segment)].push_back(index);
     const RoutineHandle handle(this, index, s.generation);
-    Resume(index);
+    Resume(seg, s.position);
     return handle;
 }
 
 bool Scheduler::IsRunning(const RoutineHandle& h) const {
     if (h.scheduler_ != this || h.slot_ >= slots_.size()) return false;
     const Slot& s = slots_[h.slot_];
-    return s.generation == h.generation_ && s.live && !s.stopRequested;
+    return s.generation == h.generation_ && Running(s);
 }
 
 void Scheduler::Stop(const RoutineHandle& h) {
@@ -82,89 +74,100 @@ void Scheduler::Stop(const RoutineHandle& h) {
 }
 
 void Scheduler::StopSlot(std::uint32_t index) {
-    Slot& s = slots_[index];
-    if (!s.live || s.stopRequested) return;
-    if (s.executing) {
-        s.stopRequested = true;  // finishes its step, then Resume() ends it
-        --running_;
+    const Slot& s = slots_[index];
+    if (!Running(s)) return;
+    Entry& e = EntryOf(s);
+    --running_;
+    if (e.state == State::Executing) {
+        e.state = State::Stopping;  // finishes its step, then Resume() ends it
         return;
     }
-    --running_;
-    s.stopRequested = true;
-    Finish(index);
+    e.state = State::Stopping;
+    Finish(Index(s.segment), s.position);
 }
 
-void Scheduler::Finish(std::uint32_t index) {
-    Slot& s = slots_[index];
-    Routine::Handle h = s.handle;
-    const Segment seg = s.segment;
-    if (!s.stopRequested) --running_;
+void Scheduler::Finish(std::size_t seg, std::size_t position) {
+    Entry& e = entries_[seg][position];
+    const Routine::Handle h = e.handle;
+    const std::uint32_t slot = e.slot;
+    if (e.state != State::Stopping) --running_;
+    e.state = State::Ended;
+    e.handle = {};
+    Slot& s = slots_[slot];
     s.live = false;
-    s.stopRequested = false;
-    s.handle = {};
     s.tag.clear();
     s.owner = nullptr;
     ++s.generation;
-    compactNeeded_[Index(seg)] = true;
-    if (ticking_[Index(seg)] == 0) {
-        auto& order = order_[Index(seg)];
-        std::erase(order, index);
-        compactNeeded_[Index(seg)] = false;
-        freeSlots_.push_back(index);
+    if (ticking_[seg] > 0) {
+        compactNeeded_[seg] = true;
+    } else if (position + 1 == entries_[seg].size()) {  // the newest: nothing moves
+        entries_[seg].pop_back();
+        freeSlots_.push_back(slot);
+    } else {
+        compactNeeded_[seg] = true;
+        Compact(seg);
     }
     // Destroying the frame may run destructors that start or stop routines: do it last.
     if (h) h.destroy();
 }
 
-void Scheduler::Resume(std::uint32_t index) {
-    Routine::Handle h = slots_[index].handle;
-    slots_[index].executing = true;
-    h.resume();
-    Slot& s = slots_[index];  // slots_ may have grown during the step
-    s.executing = false;
-    if (h.done() || s.stopRequested) Finish(index);
-}
-
-void Scheduler::SuspendFor(std::uint32_t index, float seconds) {
-    Slot& s = slots_[index];
-    const std::size_t seg = Index(s.segment);
-    if (seconds <= 0.0f) {
-        s.wakeAt = 0;
-        s.wakeTick = tickCount_[seg] + 1;
-    } else {
-        s.wakeAt = now_[seg] + static_cast<double>(seconds);
-        s.wakeTick = tickCount_[seg] + 1;
+void Scheduler::Compact(std::size_t seg) {
+    auto& entries = entries_[seg];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].state == State::Ended) {
+            freeSlots_.push_back(entries[i].slot);
+            continue;
+        }
+        if (kept != i) entries[kept] = entries[i];
+        slots_[entries[kept].slot].position = static_cast<std::uint32_t>(kept);
+        ++kept;
     }
+    entries.resize(kept);
+    compactNeeded_[seg] = false;
 }
 
-void Scheduler::SuspendTick(std::uint32_t index) {
-    Slot& s = slots_[index];
-    s.wakeAt = 0;
-    s.wakeTick = tickCount_[Index(s.segment)] + 1;
+void Scheduler::Resume(std::size_t seg, std::size_t position) {
+    Entry& before = entries_[seg][position];
+    before.state = State::Executing;
+    const Routine::Handle h = before.handle;
+    const std::uint32_t slot = before.slot;
+    h.resume();
+    // The step may have grown the array, or (outside a tick) compacted it by stopping another.
+    position = slots_[slot].position;
+    Entry& e = entries_[seg][position];
+    if (h.done() || e.state == State::Stopping) return Finish(seg, position);
+    e.state = State::Waiting;
+    e.wakeAt = h.promise().wakeAt;
+    e.wakeTick = h.promise().wakeTick;
 }
 
 void Scheduler::Tick(Segment segment, double now) {
     const std::size_t seg = Index(segment);
     now_[seg] = now;
-    ++tickCount_[seg];
+    const std::uint64_t tick = ++tickCount_[seg];
+    const double due = now + kTimeEpsilon;
     ++ticking_[seg];
-    auto& order = order_[seg];
-    const std::size_t n = order.size();
+    // The fast path of Resume: while the segment ticks its array is never compacted, so an
+    // entry keeps its index (the array may still grow, and move, during a step).
+    auto& entries = entries_[seg];
+    const std::size_t n = entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t index = order[i];
-        const Slot& s = slots_[index];
-        if (!s.live || s.stopRequested || s.executing) continue;
-        if (s.wakeTick > tickCount_[seg] || s.wakeAt > now + kTimeEpsilon) continue;
-        Resume(index);
+        Entry& e = entries[i];
+        if (e.state != State::Waiting || e.wakeTick > tick || e.wakeAt > due) continue;
+        e.state = State::Executing;
+        const Routine::Handle h = e.handle;
+        h.resume();
+        Entry& after = entries[i];
+        if (h.done() || after.state == State::Stopping) {
+            Finish(seg, i);
+            continue;
+        }
+        after.state = State::Waiting;
+        after.wakeAt = h.promise().wakeAt;
+        after.wakeTick = h.promise().wakeTick;
     }
-    if (--ticking_[seg] == 0 && compactNeeded_[seg]) {
-        std::erase_if(order, [&](std::uint32_t index) {
-            if (slots_[index].live) return false;
-            freeSlots_.push_back(index);
-            return true;
-        });
-        compactNeeded_[seg] = false;
-    }
+    if (--ticking_[seg] == 0 && compactNeeded_[seg]) Compact(seg);
 }
 
 template <class Pred>
@@ -173,7 +176,7 @@ int Scheduler::StopWhere(Pred&& matches) {
     // By index, re-reading the size: a stopped routine's destructors may start others.
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
-        if (!s.live || s.stopRequested || !matches(s)) continue;
+        if (!Running(s) || !matches(s)) continue;
         StopSlot(i);
         ++n;
     }
@@ -204,7 +207,7 @@ void Scheduler::StopAll() {
 std::size_t Scheduler::RunningCount(std::string_view tag) const {
     std::size_t n = 0;
     for (const Slot& s : slots_)
-        if (s.live && !s.stopRequested && s.tag == tag) ++n;
+        if (Running(s) && s.tag == tag) ++n;
     return n;
 }
 

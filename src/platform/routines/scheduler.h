@@ -70,35 +70,47 @@ class Scheduler {
     std::size_t RunningCount() const { return running_; }
     std::size_t RunningCount(std::string_view tag) const;
 
-    // Used by the awaitables.
-    void SuspendFor(std::uint32_t slot, float seconds);
-    void SuspendTick(std::uint32_t slot);
-
   private:
-    struct Slot {
+    // The tick loop walks a dense array per segment (wake time, tick and one state byte next to
+    // the coroutine handle); what only starting and stopping need lives apart, in the slots.
+    enum class State : std::uint8_t {
+        Waiting,    // suspended until its wake tick and time
+        Executing,  // its step is on the call stack
+        Stopping,   // stopped during its own step: it finishes that step and ends
+        Ended,      // waits for the compaction after the segment's tick
+    };
+    struct Entry {
+        double wakeAt = 0;
+        std::uint64_t wakeTick = 0;  // resume at a tick number >= this
         Routine::Handle handle;
+        std::uint32_t slot = 0;
+        State state = State::Waiting;
+    };
+    struct Slot {
         std::string tag;
         std::int64_t layer = -1;
         const void* owner = nullptr;
-        double wakeAt = 0;
-        std::uint64_t wakeTick = 0;  // resume at a tick number >= this (NextTick)
         std::uint32_t generation = 1;
+        std::uint32_t position = 0;  // index of its entry in entries_[segment]
         Segment segment = Segment::Frame;
-        bool live = false;       // started and not ended or stopped
-        bool executing = false;  // its step is on the call stack
-        bool stopRequested = false;
+        bool live = false;  // started and not ended
     };
     static constexpr std::size_t Index(Segment s) { return static_cast<std::size_t>(s); }
-    void Resume(std::uint32_t slot);
-    void Finish(std::uint32_t slot);
+    Entry& EntryOf(const Slot& s) { return entries_[Index(s.segment)][s.position]; }
+    const Entry& EntryOf(const Slot& s) const { return entries_[Index(s.segment)][s.position]; }
+    /// Started and neither ended nor stopped.
+    bool Running(const Slot& s) const { return s.live && EntryOf(s).state != State::Stopping; }
+    void Resume(std::size_t seg, std::size_t position);
+    void Finish(std::size_t seg, std::size_t position);
     void StopSlot(std::uint32_t slot);
+    void Compact(std::size_t seg);
     /// Stops every running routine whose slot `matches`; returns how many.
     template <class Pred>
     int StopWhere(Pred&& matches);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> order_[3];  // live slots per segment, in start order
+    std::vector<Entry> entries_[3];  // per segment, in start order
     double now_[3] = {0, 0, 0};
     std::uint64_t tickCount_[3] = {0, 0, 0};
     std::size_t running_ = 0;

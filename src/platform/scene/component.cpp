@@ -42,13 +42,17 @@ void Component::SetEnabled(bool enabled) {
 void Component::Activate() {
     if (live_ || destroyed_) return;
     live_ = true;
-    if (!started_) world().QueueStart(*this);
+    if (started_)
+        world().ListCallbacks(*this);
+    else
+        world().QueueStart(*this);
     OnEnable();
 }
 
 void Component::Deactivate() {
     if (!live_) return;
     live_ = false;
+    world().UnlistCallbacks(*this);
     OnDisable();
     enabledSubscriptions_.Clear();
 }
@@ -56,6 +60,7 @@ void Component::Deactivate() {
 void Component::RunStart() {
     if (started_ || !live_ || destroyed_) return;
     started_ = true;
+    world().ListCallbacks(*this);
     Start();
 }
 

@@ -62,9 +62,11 @@ class Component : public Referenceable {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty versions note that they ran: the world then stops calling them on this component
+    // (so an override never calls them).
+    virtual void FixedUpdate() { plainCallbacks_ |= kFixedUpdateBit; }
+    virtual void Update() { plainCallbacks_ |= kUpdateBit; }
+    virtual void LateUpdate() { plainCallbacks_ |= kLateUpdateBit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -75,6 +77,8 @@ class Component : public Referenceable {
     void Deactivate();  // leaving the live state
     void RunStart();
 
+    static constexpr std::uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4;
+
     GameObject* owner_ = nullptr;
     std::int64_t instanceId_;
     SubscriptionBag enabledSubscriptions_;
@@ -83,6 +87,7 @@ class Component : public Referenceable {
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
+    std::uint8_t plainCallbacks_ = 0;  // callbacks this component does not override
 };
 
 }  // namespace platform

@@ -9,7 +9,10 @@ GameObject::GameObject(World& world, std::string name, std::uint64_t id)
 
 GameObject::~GameObject() {
     if (Transform* p = transform_.Parent()) std::erase(p->children_, &transform_);
-    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    for (Transform* c : transform_.children_) {
+        c->parent_ = nullptr;
+        c->Moved();
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -22,10 +25,16 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& comp = *c;
     comp.owner_ = this;
     components_.push_back(std::move(c));
+    lookups_.clear();
     if (!activeInHierarchy_) return;
     comp.awoken_ = true;
     comp.Awake();
     if (comp.enabled_ && activeInHierarchy_) comp.Activate();
+}
+
+void GameObject::Detach(const Component& c) {
+    std::erase_if(components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    lookups_.clear();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

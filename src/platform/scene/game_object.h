@@ -16,6 +16,12 @@ namespace platform {
 class Component;
 class World;
 
+namespace detail {
+// One address per type: the key of a GetComponent lookup cache entry.
+template <class T>
+inline constexpr char kLookupKey = 0;
+}  // namespace detail
+
 class GameObject : public Referenceable {
   public:
     GameObject(World& world, std::string name, std::uint64_t id);
@@ -54,13 +60,19 @@ class GameObject : public Referenceable {
         return ref;
     }
 
-    /// First component that is (or implements) T, in the order they were added. A scan with
-    /// dynamic casts: look siblings up at set-up and keep a Ref, never every step.
+    /// First component that is (or implements) T, in the order they were added. The first
+    /// lookup of a type scans with dynamic casts; the answer is kept per object until its list
+    /// of components changes.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::kLookupKey<T>;
+        for (const LookupEntry& e : lookups_)
+            if (e.type == key) return static_cast<T*>(e.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -80,6 +92,8 @@ class GameObject : public Referenceable {
     friend class World;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
+    /// Drops a component from the list (it is already destroyed).
+    void Detach(const Component& c);
     void RefreshActiveInHierarchy();
     void ApplyActiveInHierarchy(bool active);
 
@@ -94,6 +108,11 @@ class GameObject : public Referenceable {
     bool pendingDestroy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct LookupEntry {
+        const void* type;
+        void* found;  // null: no component of that type
+    };
+    mutable std::vector<LookupEntry> lookups_;  // cleared whenever components_ changes
 };
 
 template <class T>

@@ -13,15 +13,27 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (rotationStale_) {
+        worldRotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        rotationStale_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const glm::quat w = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * w) : w;
+    Moved();
+}
+
+void Transform::Moved() {
+    if (worldStale_ && rotationStale_) return;  // and so are all descendants
+    worldStale_ = rotationStale_ = true;
+    for (Transform* c : children_) c->Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
@@ -47,9 +59,13 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (worldStale_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -67,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     if (keepWorld) {
         SetPosition(p);
         SetRotation(r);

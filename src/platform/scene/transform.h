@@ -29,11 +29,20 @@ class Transform {
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        Moved();
+    }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
     /// Product of the scales up the hierarchy (rotations ignored).
     glm::vec3 LossyScale() const;
 
@@ -60,12 +69,23 @@ class Transform {
 
   private:
     friend class GameObject;
+    /// The local pose or the parent changed: the kept world pose of this transform and of every
+    /// descendant is out of date.
+    void Moved();
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The world matrix and rotation, computed on first use after a change (the same arithmetic
+    // as computing them every time, so the same bits). A transform whose world pose is current
+    // has current ancestors.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldStale_ = true;
+    mutable bool rotationStale_ = true;
 };
 
 /// Rotation whose forward axis is `forward` and whose up axis is as close to `up` as possible.

@@ -85,22 +85,36 @@ GameObject* World::Find(std::string_view name) const {
     return nullptr;
 }
 
-template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    // Objects created meanwhile wait for the next pass; destruction is deferred, so indices hold.
-    // A component that came to life during this step (added, its object activated, enabled for
-    // the first time) has not had its Start yet: it is skipped until the next pass's RunStarts,
-    // so Start always precedes its first FixedUpdate, Update and LateUpdate.
-    const std::size_t n = objects_.size();
+std::uint8_t World::CallbackBit(int callback) {
+    constexpr std::uint8_t bits[3] = {Component::kFixedUpdateBit, Component::kUpdateBit,
+                                      Component::kLateUpdateBit};
+    return bits[callback];
+}
+
+void World::ListCallbacks(Component& c) {
+    for (int i = 0; i < 3; ++i)
+        if (!(c.plainCallbacks_ & CallbackBit(i))) callbacks_[i].Add(c);
+}
+
+void World::UnlistCallbacks(const Component& c) {
+    for (CallbackList& list : callbacks_) list.Remove(c);
+}
+
+void World::RunCallback(int callback, void (Component::*fn)()) {
+    // Destruction is deferred while a pass runs, so every listed component stays valid. A
+    // component that came to life during this step (added, its object activated, enabled for
+    // the first time) is listed only by its Start in the next pass's RunStarts, so Start always
+    // precedes its first FixedUpdate, Update and LateUpdate.
+    CallbackList& list = callbacks_[callback];
+    const std::uint8_t bit = CallbackBit(callback);
     ++iterating_;
-    for (std::size_t i = 0; i < n; ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.activeInHierarchy_ || o.pendingDestroy_) continue;
-        for (std::size_t j = 0; j < o.components_.size(); ++j) {
-            Component& c = *o.components_[j];
-            if (c.live_ && c.started_ && !c.destroyed_) fn(c);
-        }
-    }
+    list.ForEach([&](Component& c) {
+        const GameObject& o = *c.owner_;
+        if (!o.activeInHierarchy_ || o.pendingDestroy_ || !c.live_ || !c.started_ || c.destroyed_)
+            return;
+        (c.*fn)();
+        if (c.plainCallbacks_ & bit) list.Remove(c);  // the empty version ran: never again
+    });
     --iterating_;
 }
 
@@ -133,7 +147,7 @@ void World::RunPhysicsStep() {
     clock_.fixedTime += clock_.fixedDeltaTime;
     ++clock_.physicsStepCount;
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunCallback(0, &Component::FixedUpdate);
     scheduler_.Tick(Segment::Physics, clock_.fixedTime);
     ForEachService([&](WorldService& s) { s.PhysicsStep(*this, clock_.fixedDeltaTime); });
     FlushDestroyed();
@@ -145,9 +159,9 @@ void World::RunFrame(float frameDelta) {
     clock_.time += frameDelta;
     ++clock_.frameCount;
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunCallback(1, &Component::Update);
     scheduler_.Tick(Segment::Frame, clock_.time);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunCallback(2, &Component::LateUpdate);
     scheduler_.Tick(Segment::Late, clock_.time);
     ForEachService([&](WorldService& s) { s.Frame(*this, frameDelta); });
     FlushDestroyed();
@@ -162,6 +176,7 @@ void World::DestroyNow(GameObject& root) {
         GameObject& o = **it;
         for (auto& c : o.components_) {
             if (c->destroyed_) continue;
+            UnlistCallbacks(*c);
             c->destroyed_ = true;
             scheduler_.StopOwnedBy(c.get());
             if (c->awoken_) c->OnDestroy();
@@ -187,8 +202,7 @@ void World::FlushDestroyed() {
             scheduler_.StopOwnedBy(c);
             if (c->awoken_) c->OnDestroy();
             c->ExpireRefs();
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            c->owner_->Detach(*c);
         }
         std::vector<Ref<GameObject>> batch;
         batch.swap(destroyQueue_);

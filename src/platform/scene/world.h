@@ -20,6 +20,7 @@
 #include "platform/device/device.h"
 #include "platform/device/random.h"
 #include "platform/routines/scheduler.h"
+#include "platform/scene/callback_list.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/time/clock.h"
@@ -122,14 +123,20 @@ class World {
 
     /// Components whose Start is still due.
     void QueueStart(Component& c) { startQueue_.push_back(Ref<Component>(&c)); }
+    /// A started, live component joins the passes of the callbacks it may override; it leaves
+    /// them when it stops being live.
+    void ListCallbacks(Component& c);
+    void UnlistCallbacks(const Component& c);
+    /// Components the FixedUpdate, Update and LateUpdate passes visit (for tests and tools).
+    std::size_t CallbackListSize(int callback) const { return callbacks_[callback].Size(); }
 
   private:
     void AddServiceImpl(std::type_index type, std::unique_ptr<WorldService> service);
     void RunStarts();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
-    template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void RunCallback(int callback, void (Component::*fn)());
+    static std::uint8_t CallbackBit(int callback);
     template <class Fn>
     void ForEachService(Fn&& fn);
     void SortServices();
@@ -142,6 +149,7 @@ class World {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     std::vector<Ref<Component>> startQueue_;
+    CallbackList callbacks_[3];  // FixedUpdate, Update, LateUpdate
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     double physicsAccumulator_ = 0.0;

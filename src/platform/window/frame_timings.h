@@ -2,8 +2,10 @@
 // measurements for the developer; the game never reads them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +28,34 @@ class RollingMean {
     std::size_t count_ = 0;
 };
 
+/// Every sample of a run, summarised at its end: the mean hides the frames a player feels.
+class FrameHistory {
+  public:
+    struct Summary {
+        double mean = 0, p99 = 0, worst = 0;
+        std::size_t count = 0;
+    };
+    void Add(double seconds) { samples_.push_back(static_cast<float>(seconds)); }
+    /// Mean, 99th percentile (nearest rank) and maximum of the samples so far.
+    Summary Summarize() const {
+        Summary s;
+        s.count = samples_.size();
+        if (samples_.empty()) return s;
+        std::vector<float> sorted = samples_;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (float v : sorted) sum += v;
+        s.mean = sum / static_cast<double>(sorted.size());
+        const std::size_t rank = (sorted.size() * 99 + 99) / 100;  // ceil(0.99 n), 1-based
+        s.p99 = sorted[rank - 1];
+        s.worst = sorted.back();
+        return s;
+    }
+
+  private:
+    std::vector<float> samples_;
+};
+
 struct FrameTimings {
     static constexpr std::size_t kWindow = 60;
     /// Seconds between frame starts, including any wait for the frame rate.
@@ -41,6 +71,9 @@ struct FrameTimings {
     RollingMean<kWindow> render;
     RollingMean<kWindow> ui;
     RollingMean<kWindow> swap;
+    /// Every frame of the run: time between frame starts, and the work within it.
+    FrameHistory frameHistory;
+    FrameHistory workHistory;
     long long frames = 0;
 };
 

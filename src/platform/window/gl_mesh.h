@@ -9,6 +9,8 @@ namespace platform {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    /// Its vertex array has the per-instance attributes enabled (set up by the renderer).
+    mutable bool instanced = false;
 
     /// Replaces the contents with `mesh` (creates the buffers on first use).
     void Upload(const MeshData& mesh);

@@ -19,32 +19,40 @@ namespace platform {
 
 namespace {
 
+// Meshes are drawn instanced: each instance brings its model and normal matrices, colour and
+// whether it is lit.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in float iLit;
 uniform mat4 uViewProj;
-uniform mat3 uNormal;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out int vLit;
 void main() {
-    vNormal = uNormal * aNormal;
-    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+    vNormal = iNormal * aNormal;
+    vColor = iColor;
+    vLit = iLit > 0.5 ? 1 : 0;
+    gl_Position = uViewProj * iModel * vec4(aPosition, 1.0);
 })";
 
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform int uLit;
+flat in vec4 vColor;
+flat in int vLit;
 uniform vec3 uLight;
 uniform float uAmbient;
 out vec4 fragColor;
 void main() {
-    vec3 c = uColor.rgb;
-    if (uLit != 0) {
+    vec3 c = vColor.rgb;
+    if (vLit != 0) {
         float d = max(dot(normalize(vNormal), -uLight), 0.0);
         c *= uAmbient + (1.0 - uAmbient) * d;
     }
-    fragColor = vec4(c, uColor.a);
+    fragColor = vec4(c, vColor.a);
 })";
 
 const char* kQuadVertex = R"(#version 330 core
@@ -112,11 +120,7 @@ bool GlRenderer::Init(std::string& error) {
     meshProgram_ = BuildProgram("mesh", kMeshVertex, kMeshFragment, error);
     quadProgram_ = meshProgram_ ? BuildProgram("quad", kQuadVertex, kQuadFragment, error) : 0;
     if (!meshProgram_ || !quadProgram_) return false;
-    uModel_ = glGetUniformLocation(meshProgram_, "uModel");
     uViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
-    uNormal_ = glGetUniformLocation(meshProgram_, "uNormal");
-    uColor_ = glGetUniformLocation(meshProgram_, "uColor");
-    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
     uLight_ = glGetUniformLocation(meshProgram_, "uLight");
     uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
     uQuadViewProj_ = glGetUniformLocation(quadProgram_, "uViewProj");
@@ -124,6 +128,7 @@ bool GlRenderer::Init(std::string& error) {
     for (int s = 0; s < 5; ++s)
         primitives_[s].Upload(BuildPrimitiveMesh(static_cast<PrimitiveShape>(s)));
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -157,6 +162,7 @@ GlRenderer::~GlRenderer() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (quadProgram_) glDeleteProgram(quadProgram_);
@@ -179,13 +185,21 @@ void GlRenderer::Render(const World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     Camera::AllCameras(world, cameras_);
-    for (const Camera* cam : cameras_) DrawCamera(world, *cam);
+    for (const Camera* cam : cameras_)
+        if (DueThisFrame(*cam)) DrawCamera(world, *cam);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     if (++frame_ % 300 == 0) SweepPolygonCache();
+}
+
+bool GlRenderer::DueThisFrame(const Camera& camera) const {
+    if (camera.targetTexture.empty() || camera.redrawEveryFrames <= 1) return true;
+    const auto it = targets_.find(camera.targetTexture);
+    if (it == targets_.end() || it->second.size != camera.TargetPixelSize()) return true;
+    return frame_ % camera.redrawEveryFrames == 0;
 }
 
 void GlRenderer::BindTarget(const Camera& camera) {
@@ -283,27 +297,92 @@ void GlRenderer::SweepPolygonCache() {
     }
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& m) {
-    const GpuMesh* mesh = MeshFor(m);
-    if (!mesh || !mesh->indexCount) return;
-    const glm::mat4 model = PosedShapeToWorld(m);
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glm::vec4 color = m.material.color;
-    color.a = m.Alpha();
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4fv(uColor_, 1, glm::value_ptr(color));
-    glUniform1i(uLit_, m.lit ? 1 : 0);
-    mesh->Draw();
+void GlRenderer::AddInstance(const MeshRenderer& m) {
+    MeshInstance& i = instances_.emplace_back();
+    i.model = PosedShapeToWorld(m);
+    i.normal = glm::transpose(glm::inverse(glm::mat3(i.model)));
+    i.color = m.material.color;
+    i.color.a = m.Alpha();
+    i.lit = m.lit ? 1.0f : 0.0f;
+}
+
+void GlRenderer::AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n) {
+    batches_.push_back(
+        Batch{&mesh, static_cast<GLuint>(instances_.size()), static_cast<GLsizei>(n)});
+    for (std::size_t i = 0; i < n; ++i) AddInstance(*first[i]);
+}
+
+void GlRenderer::DrawBatch(const Batch& b) {
+    const GpuMesh& mesh = *b.mesh;
+    glBindVertexArray(mesh.vao);
+    // OpenGL 3.3 has no base instance: the instance attributes point at the batch's first one.
+    const GLsizei stride = sizeof(MeshInstance);
+    const auto at = [&](std::size_t offset) {
+        return reinterpret_cast<void*>(b.first * sizeof(MeshInstance) + offset);
+    };
+    if (!mesh.instanced) {
+        for (GLuint loc = 2; loc <= 10; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        mesh.instanced = true;
+    }
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(MeshInstance, normal) + c * sizeof(glm::vec3)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, color)));
+    glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, lit)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::DrawMeshes(const Camera& camera) {
+    // Polygons (the ground's layers) first, in reverse order with a strict depth test: the upper
+    // layers then hide the lower ones before they are shaded, and of two coplanar polygons the
+    // later one still wins, as in authored order with a less-or-equal test. Then the opaque
+    // primitives, one instanced draw per shape; then transparent meshes one by one back to front.
+    instances_.clear();
+    batches_.clear();
+    transparent_.clear();
+    polygonDraws_.clear();
+    for (auto& list : byShape_) list.clear();
+    for (const MeshRenderer* m : list_.meshes) {
+        if (m->Alpha() < 1.0f)
+            transparent_.push_back(m);
+        else if (m->shape == PrimitiveShape::Polygon)
+            polygonDraws_.push_back(m);
+        else
+            byShape_[static_cast<int>(m->shape)].push_back(m);
+    }
+    for (auto it = polygonDraws_.rbegin(); it != polygonDraws_.rend(); ++it)
+        if (const GpuMesh* mesh = MeshFor(**it); mesh && mesh->indexCount) AddBatch(*mesh, &*it, 1);
+    const std::size_t polygons = batches_.size();
+    for (std::size_t s = 0; s < byShape_.size(); ++s)
+        if (!byShape_[s].empty() && primitives_[s].indexCount)
+            AddBatch(primitives_[s], byShape_[s].data(), byShape_[s].size());
+    const std::size_t opaque = batches_.size();
+    const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [&](const MeshRenderer* a, const MeshRenderer* b) {
+                         return glm::dot(a->WorldCenter() - eye, forward) >
+                                glm::dot(b->WorldCenter() - eye, forward);
+                     });
+    for (const MeshRenderer* m : transparent_)
+        if (const GpuMesh* mesh = MeshFor(*m); mesh && mesh->indexCount) AddBatch(*mesh, &m, 1);
+    if (batches_.empty()) return;
+
     glUseProgram(meshProgram_);
     const glm::mat4 viewProj = camera.ViewProjectionMatrix();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     const glm::vec3 light = glm::normalize(lightDirection);
     glUniform3fv(uLight_, 1, glm::value_ptr(light));
     glUniform1f(uAmbient_, std::clamp(ambient, 0.0f, 1.0f));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
+                 instances_.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -312,27 +391,17 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     // on-screen winding of outward, counter-clockwise triangles.
     glFrontFace(GL_CW);
 
-    // Opaque first, in any order.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    transparent_.clear();
-    for (const MeshRenderer* m : list_.meshes) {
-        if (m->Alpha() < 1.0f)
-            transparent_.push_back(m);
-        else
-            DrawMesh(*m);
-    }
-    // Then transparent ones back to front, without writing depth.
-    const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [&](const MeshRenderer* a, const MeshRenderer* b) {
-                         return glm::dot(a->WorldCenter() - eye, forward) >
-                                glm::dot(b->WorldCenter() - eye, forward);
-                     });
+    glDepthFunc(GL_LESS);
+    for (std::size_t i = 0; i < polygons; ++i) DrawBatch(batches_[i]);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = polygons; i < opaque; ++i) DrawBatch(batches_[i]);
+    // Then transparent ones, without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshRenderer* m : transparent_) DrawMesh(*m);
+    for (std::size_t i = opaque; i < batches_.size(); ++i) DrawBatch(batches_[i]);
     glDepthMask(GL_TRUE);
 }
 
@@ -410,6 +479,7 @@ void GlRenderer::DrawQuads(const Camera& camera) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadVertex)),
                  quads_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
+    ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -4,6 +4,7 @@
 // light; an Animator on the object or a parent poses its meshes around the animator's pivot.
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -46,6 +47,17 @@ class GlRenderer : public Renderer {
         glm::vec2 uv;  // -1..1 across the quad
         float shape;   // which shape the fragment shader cuts out
     };
+    struct MeshInstance {
+        glm::mat4 model;
+        glm::mat3 normal;
+        glm::vec4 color;
+        float lit;
+    };
+    struct Batch {
+        const GpuMesh* mesh;
+        GLuint first;  // index into instances_
+        GLsizei count;
+    };
     struct PolygonMesh {
         Ref<MeshRenderer> owner;
         std::uint32_t version = 0;
@@ -60,8 +72,11 @@ class GlRenderer : public Renderer {
     bool Init(std::string& error);
     void DrawCamera(const World& world, const Camera& camera);
     void BindTarget(const Camera& camera);
+    bool DueThisFrame(const Camera& camera) const;
     void DrawMeshes(const Camera& camera);
-    void DrawMesh(const MeshRenderer& m);
+    void AddInstance(const MeshRenderer& m);
+    void AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n);
+    void DrawBatch(const Batch& b);
     void BuildQuads(const Camera& camera);
     void DrawQuads(const Camera& camera);
     const GpuMesh* MeshFor(const MeshRenderer& m);
@@ -72,8 +87,7 @@ class GlRenderer : public Renderer {
     void SweepPolygonCache();
 
     GLuint meshProgram_ = 0, quadProgram_ = 0;
-    GLint uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLit_ = -1, uLight_ = -1,
-          uAmbient_ = -1;
+    GLint uViewProj_ = -1, uLight_ = -1, uAmbient_ = -1;
     GLint uQuadViewProj_ = -1;
     GpuMesh primitives_[5];
     std::map<const MeshRenderer*, PolygonMesh> polygons_;
@@ -83,6 +97,12 @@ class GlRenderer : public Renderer {
     std::vector<QuadVertex> quads_;
     std::vector<Camera*> cameras_;
     RenderList list_;
+    // Per camera, rebuilt each frame: the instances and the draws that use them.
+    GLuint instanceVbo_ = 0;
+    std::vector<MeshInstance> instances_;
+    std::vector<Batch> batches_;
+    std::array<std::vector<const MeshRenderer*>, 5> byShape_;
+    std::vector<const MeshRenderer*> polygonDraws_;
     std::vector<const MeshRenderer*> transparent_;
     RenderStats stats_;
     long long frame_ = 0;

@@ -55,6 +55,7 @@ struct Window::Impl {
     bool imguiSdl = false, imguiGl = false;
     bool vsync = false;
     bool quit = false;
+    bool finishPhases = false;
     bool quitOnEscape = false;
     DebugOverlay overlay;
     std::vector<UiDrawer*> drawers;
@@ -293,8 +294,10 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
 
     // --- draw the scene, then the UI on top
     renderer->Render(world);
+    if (finishPhases) glFinish();
     const auto t3 = WallClock::now();
     DrawUi(world);
+    if (finishPhases) glFinish();
     const auto t4 = WallClock::now();
     if (!screenshot.empty() && !Screenshot(screenshot, error)) ok = false;
     if (auto* capture = world.GetService<ScreenCapture>(); capture && capture->HasPending())
@@ -304,6 +307,7 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
     const auto t5 = WallClock::now();
 
     timings.work.Add(Seconds(t0, t5));
+    timings.workHistory.Add(Seconds(t0, t5));
     timings.step.Add(Seconds(t1, t2));
     timings.physics.Add(probe.PhysicsSeconds());
     timings.physicsSteps.Add(probe.PhysicsSteps());
@@ -320,13 +324,18 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     if (!world.GetService<ScreenCapture>()) world.AddService<ScreenCapture>();
     world.DeviceInfo().platform = PlatformKind::Desktop;
     m.quit = false;
+    m.finishPhases = options.finishPhases;
     bool ok = true;
     auto last = WallClock::now();
+    auto due = last;
     for (long long frame = 0; !m.quit; ++frame) {
         const auto start = WallClock::now();
         const double real = Seconds(last, start);
         last = start;
-        if (frame > 0) m.timings.frame.Add(real);
+        if (frame > 0) {
+            m.timings.frame.Add(real);
+            m.timings.frameHistory.Add(real);
+        }
         const float delta =
             options.fixedFrameDelta > 0.0f
                 ? options.fixedFrameDelta
@@ -335,11 +344,14 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
         m.RunFrame(world, delta, lastFrame ? options.screenshotPath : std::string(), error, ok);
         if (lastFrame) break;
 
-        // --- pace the loop when the display does not
+        // --- pace the loop when the display does not: frames are due on a steady cadence, so
+        // a late wake-up shortens the next wait instead of stretching every frame by it
         const int fps = world.DeviceInfo().targetFrameRate;
         if (!m.vsync && fps > 0) {
-            const auto due = start + std::chrono::duration_cast<WallClock::duration>(
-                                         std::chrono::duration<double>(1.0 / fps));
+            const auto period = std::chrono::duration_cast<WallClock::duration>(
+                std::chrono::duration<double>(1.0 / fps));
+            due += period;
+            if (due < WallClock::now()) due = WallClock::now();  // behind: no burst to catch up
             std::this_thread::sleep_until(due);
         }
     }

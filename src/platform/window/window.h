@@ -47,6 +47,9 @@ struct RunOptions {
     float fixedFrameDelta = 0.0f;
     /// When set, the last frame is written there as a PNG.
     std::string screenshotPath;
+    /// Debug: wait for the GL driver after drawing the scene and after the UI, so the phase
+    /// timings hold what each phase costs the driver too (slower; for measuring only).
+    bool finishPhases = false;
 };
 
 class Window {

@@ -24,6 +24,7 @@ TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {
     auto* nav = world.GetService<platform::Navigation>();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->Mesh(), scene.navMesh.get());
+    EXPECT_EQ(nav->Capacity(), CrowdCapacity(r.layout->navigation));  // sized by the map
     GameObject* root = world.Find("Map");
     ASSERT_TRUE(root);
     ASSERT_TRUE(root->GetComponent<MapGeometry>());

@@ -25,6 +25,8 @@ TEST(MapLoader, ReadsAValidMapCompletely) {
     const MapLayout& m = *r.layout;
     EXPECT_EQ(m.name, "Small");
     EXPECT_EQ(m.defaultArea, 8u);
+    EXPECT_EQ(m.navigation.maxAgents, 40);
+    EXPECT_EQ(CrowdCapacity(m.navigation), 50);  // a quarter more
     EXPECT_FLOAT_EQ(m.navigation.areaCosts[8], 3.0f);
     EXPECT_FLOAT_EQ(m.navigation.areaCosts[10], 1.0f);
     ASSERT_EQ(m.walls.size(), 1u);
@@ -60,6 +62,7 @@ TEST(MapLoader, BadMapsNameTheFileAndTheField) {
         {"bad_missing_field.json", "/riverMonster: missing field"},
         {"bad_tower_position.json", "/lanes/0/towers/1/position: expected an array of 2 numbers"},
         {"bad_cell_size.json", "/navigation/cellSize: expected a number from 0.05 to 2, got 5"},
+        {"bad_max_agents.json", "/navigation/maxAgents: expected an integer from 1 to 4000, got 0"},
         {"bad_area_name.json",
          "/areas/5/area: expected one of Bush, Base, Jungle, River, Road, HeavenBaseArea, "
          "HellBaseArea, got \"Lava\""},

@@ -285,34 +285,37 @@ TEST(NavAgent, ManyAgentsCrossingNeverEnterTheWall) {
     EXPECT_EQ(arrived, 16);  // the two gaps jam for a while, but everyone gets through
 }
 
-TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithOneWarning) {
+TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithAnErrorNamingEach) {
     World world;
     auto& nav = world.AddService<Navigation>(NavigationSettings{2, 1.0f});
     nav.SetNavMesh(Mesh());
     LogCapture log;
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 4; ++i) {
-        GameObject& o = world.CreateObject("Agent");
+        GameObject& o = world.CreateObject("Agent" + std::to_string(i));
         o.transform().SetPosition({10.0f, 0, float(i)});
         agents.push_back(&o.AddComponent<NavAgent>());
     }
     world.RunPhysicsStep();
+    world.RunPhysicsStep();  // still full: nothing more is reported
     EXPECT_TRUE(agents[0]->IsOnNavMesh());
     EXPECT_TRUE(agents[1]->IsOnNavMesh());
     EXPECT_FALSE(agents[2]->IsOnNavMesh());
     EXPECT_FALSE(agents[3]->Warp({12, 0, 0}));
     EXPECT_EQ(agents[3]->transform().Position(), glm::vec3(10, 0, 3));
-    EXPECT_EQ(log.CountContaining("the crowd is full (2 agents)"), 1);
+    EXPECT_EQ(log.CountContaining("the crowd is full (2 agents)"), 2);
+    EXPECT_EQ(log.CountContaining("\"Agent2\" stays off the navmesh"), 1);
+    EXPECT_EQ(log.CountContaining("\"Agent3\" stays off the navmesh"), 1);
     agents[0]->SetEnabled(false);  // a slot frees up: the next waiting agent joins at the next step
     world.RunPhysicsStep();
     EXPECT_TRUE(agents[2]->IsOnNavMesh());
     EXPECT_FALSE(agents[3]->IsOnNavMesh());
+    nav.SetCapacity(4);  // a larger crowd takes everyone, where they stand
+    EXPECT_EQ(nav.Capacity(), 4);
+    EXPECT_TRUE(agents[1]->IsOnNavMesh());
+    EXPECT_TRUE(agents[3]->IsOnNavMesh());
 }
 
-// Two identical scenes alive side by side (so no object shares an address with its twin) and
-// stepped in turn: every agent's position must match bit for bit at every step, through agents
-// leaving, rejoining (crowd slots are reused), being destroyed, added, warped, retargeted and
-// pushed by gameplay code.
 TEST(NavAgent, TwinCrowdsMatchBitForBitAtEveryStep) {
     struct Twin {
         Scene s;
@@ -370,4 +373,55 @@ TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
     EXPECT_NEAR(agent.FindClosestEdge(20.0f)->distance, 10.0f - (kWallHalfX + 0.5f), 0.3f);
     agent.SetEnabled(false);
     EXPECT_FALSE(agent.FindClosestEdge(5.0f));  // off the mesh while disabled
+}
+
+namespace {
+struct PlacementCase {
+    const char* name;
+    glm::vec3 point;
+    bool reachable;
+};
+class PlacementNearest : public ::testing::TestWithParam<PlacementCase> {};
+
+// Placement searches near the point first and widens only when nothing is that close: the point
+// it finds is the nearest walkable one all the same.
+TEST_P(PlacementNearest, WarpLandsOnTheNearestWalkablePoint) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({-15, 0, 15});
+    const PlacementCase& c = GetParam();
+    ASSERT_EQ(agent.Warp(c.point), c.reachable);
+    if (!c.reachable) return;
+    const auto nearest = Mesh()->SamplePosition(c.point, Navigation::kPlacementRadius);
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_LT(glm::distance(agent.transform().Position(), nearest->position), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NavAgent, PlacementNearest,
+    ::testing::Values(PlacementCase{"OnTheFloor", {-12.3f, 0, 7.1f}, true},
+                      PlacementCase{"HalfAUnitOff", {20.5f, 0, 3.0f}, true},
+                      PlacementCase{"JustInsideTheSmallBox", {20.95f, 0, -4.0f}, true},
+                      PlacementCase{"BeyondTheSmallBox", {21.6f, 0, 2.0f}, true},
+                      PlacementCase{"OffACorner", {23.0f, 0, 23.0f}, true},
+                      PlacementCase{"InTheWall", {0.4f, 0, 1.0f}, true},
+                      PlacementCase{"FarOut", {27.0f, 0, 5.0f}, true},
+                      PlacementCase{"TooFar", {31.0f, 0, 0.0f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+
+TEST(NavAgent, RemainingDistanceFollowsMovesWithinOneStep) {
+    Scene s;
+    NavAgent& agent = s.AddAgent({-12, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({12, 0, 0}));  // around the wall: the corridor is long
+    s.Steps(3);
+    const float before = agent.RemainingDistance();
+    EXPECT_EQ(agent.RemainingDistance(), before);
+    agent.Move({-1.0f, 0, 0});  // away from the goal, in the same step
+    const float moved = agent.RemainingDistance();
+    EXPECT_GT(moved, before + 0.5f);
+    s.Steps(50);  // about 3 units on
+    EXPECT_LT(agent.RemainingDistance(), moved - 2.0f);
+    ASSERT_TRUE(agent.SetDestination({-12, 0, 0}));
+    s.Steps(3);
+    EXPECT_LT(agent.RemainingDistance(), 4.0f);
 }
