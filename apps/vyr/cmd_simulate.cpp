@@ -151,11 +151,12 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
         for (const auto& ref : sim.allies) {
             const VYR_Hero_Actor* ai = ref.Get();
             if (!ai) continue;
-            std::printf("%s{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
-                        "\"kills\": %d, \"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
-                        separator, ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                        ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                        ai->HeroAssists(), ai->MinionKills());
+            std::printf(
+                "%s{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
+                "\"kills\": %d, \"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
+                separator, ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
+                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
+                ai->HeroAssists(), ai->MinionKills());
             separator = ", ";
         }
         std::printf("]");
@@ -175,11 +176,12 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
             h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
     for (const auto& ref : sim.allies)
         if (const VYR_Hero_Actor* ai = ref.Get())
-            std::printf("AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
-                        "minion kills %d\n",
-                        ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                        ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                        ai->HeroAssists(), ai->MinionKills());
+            std::printf(
+                "AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
+                "minion kills %d\n",
+                ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
+                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
+                ai->HeroAssists(), ai->MinionKills());
     if (walker)
         std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
                     s.laneName.c_str());

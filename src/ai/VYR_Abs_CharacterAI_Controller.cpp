@@ -41,7 +41,8 @@ Tower::TowerLane LaneOf(const Hero::VYR_Hero_Actor& hero) {
 
 void VYR_Abs_CharacterAI_Controller::Start() {
     if (!_abilityLoader)
-        _abilityLoader = GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+        _abilityLoader =
+            GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
     if (const auto* hero = Model(); hero && _laneMapsByTeam[0] && _laneMapsByTeam[1]) {
         const bool heaven = hero->Team() == ::Team::HEAVEN;
         _allyLaneMap = _laneMapsByTeam[heaven ? 0 : 1];

@@ -16,9 +16,7 @@ void VYR_Adae_CharacterAI_Controller::Awake() {
 std::vector<std::function<void()>> VYR_Adae_CharacterAI_Controller::BuildAbilities() {
     auto target = [this] { return platform::Ref<ITargettable>(Model()->TargetInRange()); };
     return {
-        [this, target] {
-            StartRoutine(platform::Segment::Frame, FirstCast(target(), Ability(0)));
-        },
+        [this, target] { StartRoutine(platform::Segment::Frame, FirstCast(target(), Ability(0))); },
         [this, target] {
             StartRoutine(platform::Segment::Frame,
                          SecondCast(target(), Ability(1), Ability(2), Ability(3)));
@@ -28,16 +26,14 @@ std::vector<std::function<void()>> VYR_Adae_CharacterAI_Controller::BuildAbiliti
 
 platform::Routine VYR_Adae_CharacterAI_Controller::FirstCast(platform::Ref<ITargettable> target,
                                                              AbilityRef ability) {
-    co_await platform::WaitSeconds{
-        static_cast<float>(world().Rng().Range(kMinWait, kMaxWait + 1))};
+    co_await platform::WaitSeconds{static_cast<float>(world().Rng().Range(kMinWait, kMaxWait + 1))};
     if (PrefersTarget(ability.Get(), target.Get())) Request(ability.Get());
 }
 
 platform::Routine VYR_Adae_CharacterAI_Controller::SecondCast(platform::Ref<ITargettable> target,
                                                               AbilityRef stance, AbilityRef first,
                                                               AbilityRef second) {
-    co_await platform::WaitSeconds{
-        static_cast<float>(world().Rng().Range(kMinWait, kMaxWait + 1))};
+    co_await platform::WaitSeconds{static_cast<float>(world().Rng().Range(kMinWait, kMaxWait + 1))};
     if (!PrefersTarget(stance.Get(), target.Get())) co_return;
     Request(stance.Get());
     co_await platform::WaitSeconds{2.0f};

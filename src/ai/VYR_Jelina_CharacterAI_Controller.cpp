@@ -49,8 +49,9 @@ platform::Routine VYR_Jelina_CharacterAI_Controller::FirstCast(platform::Ref<ITa
         co_await platform::WaitSeconds{ability->CooldownCountdown()};
 }
 
-platform::Routine VYR_Jelina_CharacterAI_Controller::SecondCast(
-    platform::Ref<ITargettable> target, AbilityRef primary, AbilityRef queen) {
+platform::Routine VYR_Jelina_CharacterAI_Controller::SecondCast(platform::Ref<ITargettable> target,
+                                                                AbilityRef primary,
+                                                                AbilityRef queen) {
     co_await platform::WaitSeconds{Wait()};
     AbilityRef& chosen = IsQueenMode() ? queen : primary;
     if (PrefersTarget(chosen.Get(), target.Get())) Request(chosen.Get());

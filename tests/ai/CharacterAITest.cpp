@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QueenCase{"QueenPrefersMinion", true, VYR_ETargetDescription::Minion, true},
                       QueenCase{"NoQueenPrefersMinion", false, VYR_ETargetDescription::Minion,
                                 true},
-                      QueenCase{"NoQueenPrefersHero", false, VYR_ETargetDescription::Hero,
-                                false}),
+                      QueenCase{"NoQueenPrefersHero", false, VYR_ETargetDescription::Hero, false}),
     vyr_test::CaseName<QueenCase>);
 
 TEST_F(AIMatch, ADestroyedTowerSendsTheHeroToTheNextOne) {
@@ -177,12 +176,11 @@ TEST_P(AILaneFromLoading, TheHeroTakesItsKindsLane) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lanes, AILaneFromLoading,
-    ::testing::Values(LaneCase{"AdaeBot", Heroes::Adae, AILane::Bot, VYR::Tower::TowerLane::Bot},
-                      LaneCase{"AdaeMid", Heroes::Adae, AILane::Mid, VYR::Tower::TowerLane::Mid},
-                      LaneCase{"JelinaBot", Heroes::Jelina, AILane::Bot,
-                               VYR::Tower::TowerLane::Bot},
-                      LaneCase{"JelinaMid", Heroes::Jelina, AILane::Mid,
-                               VYR::Tower::TowerLane::Mid}),
+    ::testing::Values(
+        LaneCase{"AdaeBot", Heroes::Adae, AILane::Bot, VYR::Tower::TowerLane::Bot},
+        LaneCase{"AdaeMid", Heroes::Adae, AILane::Mid, VYR::Tower::TowerLane::Mid},
+        LaneCase{"JelinaBot", Heroes::Jelina, AILane::Bot, VYR::Tower::TowerLane::Bot},
+        LaneCase{"JelinaMid", Heroes::Jelina, AILane::Mid, VYR::Tower::TowerLane::Mid}),
     vyr_test::CaseName<LaneCase>);
 
 struct NameCase {

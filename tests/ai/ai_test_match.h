@@ -42,10 +42,9 @@ class AIMatch : public ::testing::Test {
     }
 
     /// An AI hero named `name`, its kit `kit` stand-ins long, each preferring `prefers` first.
-    VYR::Actor::Hero::VYR_Hero_Actor& AIHero(::Heroes hero, const std::string& name,
-                                             std::size_t kit = 0,
-                                             VYR_ETargetDescription prefers =
-                                                 VYR_ETargetDescription::Hero) {
+    VYR::Actor::Hero::VYR_Hero_Actor& AIHero(
+        ::Heroes hero, const std::string& name, std::size_t kit = 0,
+        VYR_ETargetDescription prefers = VYR_ETargetDescription::Hero) {
         kit_.clear();
         auto t = VYR::Content::HeroObjectTemplate(*assets, hero, VYR::Content::HeroControl::AI);
         t.name = name;
@@ -70,10 +69,10 @@ class AIMatch : public ::testing::Test {
                                                  VYR::Actor::Hero::VYR_Hero_Actor& near) {
         const ::Team chosen = assets->loadingData->SelectedTeam;
         assets->loadingData->SelectedTeam = team;
-        auto& o = world.Instantiate(
-            VYR::Content::HeroObjectTemplate(*assets, ::Heroes::Jelina,
-                                             VYR::Content::HeroControl::Player),
-            {});
+        auto& o =
+            world.Instantiate(VYR::Content::HeroObjectTemplate(*assets, ::Heroes::Jelina,
+                                                               VYR::Content::HeroControl::Player),
+                              {});
         assets->loadingData->SelectedTeam = chosen;
         auto* enemy = o.GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
         Agent(*enemy).Warp(near.Transform().Position() + glm::vec3(2.0f, 0.0f, 0.0f));

@@ -3,11 +3,10 @@
 // hero comes back 10 seconds later, and is fought again when it returns.
 #include <gtest/gtest.h>
 
-#include "ai/VYR_Abs_CharacterAI_Controller.h"
-
 #include <string>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
