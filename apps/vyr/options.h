@@ -38,6 +38,8 @@ class Options {
     /// message to stderr) on an unknown option, a missing value or a missing required option.
     bool Parse(const std::vector<std::string>& args);
     bool HelpShown() const { return helpShown_; }
+    /// The subcommand these options belong to ("simulate").
+    const std::string& Command() const { return command_; }
 
     std::string Get(const std::string& name) const;
     bool Has(const std::string& name) const;

@@ -10,6 +10,7 @@
 #include "abilities/autoattack/VYR_Jelina_AutoAttack_Controller.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
@@ -56,8 +57,11 @@ class HeroAutoAttackTest : public ::testing::Test {
     }
     VYR_Hero_Actor* Spawn(Heroes hero, HeroControl control, bool heaven) {
         heaven ? assets->loadingData->SetHumanTeam() : assets->loadingData->SetEvilTeam();
-        return world.Instantiate(HeroObjectTemplate(*assets, hero, control), {})
-            .GetComponent<VYR_Hero_Actor>();
+        platform::GameObject& o = world.Instantiate(HeroObjectTemplate(*assets, hero, control), {});
+        // The target stands where it is put: no decision loop may walk it to its lane.
+        if (auto* ai = o.GetComponent<VYR::Actor::AI::VYR_Abs_CharacterAI_Controller>())
+            world.Destroy(*ai);
+        return o.GetComponent<VYR_Hero_Actor>();
     }
     static void Place(VYR_Hero_Actor& hero, glm::vec3 at) {
         VYR::Actor::Hero::StandIns::TeleportCharacter(hero, at);
