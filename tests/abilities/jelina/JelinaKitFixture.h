@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
+#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/heroes/jelina_kit_objects.h"
@@ -74,7 +75,7 @@ class JelinaKitTest : public ::testing::Test {
     }
     template <class Controller>
     Controller& ControllerOf(Slot slot) {
-        return *jelina->HeroAbilities().at(slot)->template GetComponent<Controller>();
+        return *jelina->HeroAbilities().at(slot)->gameObject().template GetComponent<Controller>();
     }
     void Run(double seconds) { world.Advance(seconds, kFrame); }
 
