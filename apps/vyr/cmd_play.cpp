@@ -1,9 +1,9 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
-// the match camera and the movement joystick; mouse drags act as touches, WASD and the arrow
-// keys walk the hero, F1 shows the debug overlay, Escape quits. --camera-mode and
-// --camera-sensitivity store the camera settings in the user's preferences. --frames and
-// --screenshot make scripted runs; at exit it prints where the local hero started and ended, and
-// the mean frame times.
+// the match camera, the movement joystick and the ability bar; mouse drags act as touches, WASD
+// and the arrow keys walk the hero, 1 2 3 Q E and Space cast, F1 shows the debug overlay, Escape
+// quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
+// preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
+// hero started and ended, and the mean frame times.
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -96,7 +96,18 @@ int RunPlay(const std::vector<std::string>& args) {
                "store the camera mode: centered (the stick pans while held) or offset (the "
                "stick sets a lasting offset; sensitivity 1)")
         .Value("--camera-sensitivity N",
-               "store the camera stick's sensitivity, 0 to 10 (centered mode)");
+               "store the camera stick's sensitivity, 0 to 10 (centered mode)")
+        .Flag("--sparring", "an enemy hero stands still just in front of the local hero")
+        .Notes(
+            "controls:\n"
+            "  move         drag in the lower left, or WASD / arrow keys\n"
+            "  abilities    press a button of the ability bar (lower right), drag to aim, release\n"
+            "               to cast; release over the red X to cancel; hold still to read it\n"
+            "  1 2 3        cast the hero's abilities      Q  speed boost      E  recall\n"
+            "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
+            "  +            (on a button) spend an ability point on that ability\n"
+            "  M            hurt the river monster (a test key)\n"
+            "  F1           debug overlay                  Esc  quit\n");
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
@@ -150,6 +161,7 @@ int RunPlay(const std::vector<std::string>& args) {
     VYR::Content::PlaySceneOptions po;
     po.match = choice->match;
     po.overview = *view == "overview";
+    po.sparringPartner = opt.Has("--sparring");
     po.watchRiverMonster = *view == "monster";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
@@ -163,6 +175,8 @@ int RunPlay(const std::vector<std::string>& args) {
                     prefs.File().string().c_str());
     const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
     const glm::vec3 start = scene.hero->transform().Position();
+    const platform::Ref<VYR_Hero_Actor> partner(
+        scene.sparringPartner ? scene.sparringPartner->GetComponent<VYR_Hero_Actor>() : nullptr);
 
     platform::InputBridge input(world);
     window->SetInputSink(&input);
@@ -194,6 +208,14 @@ int RunPlay(const std::vector<std::string>& args) {
             h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), start.x, start.z,
             end.x, end.z, glm::distance(glm::vec2(start.x, start.z), glm::vec2(end.x, end.z)));
     }
+    if (const auto* h = local.Get()) {
+        const glm::vec2 d = h->AbilityLaunchDirection();
+        std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
+    }
+    if (const VYR_Hero_Actor* p = partner.Get())
+        std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",
+                    p->ActorName().c_str(), std::string(VYR::ToString(p->Team())).c_str(),
+                    p->HitPoint(), p->MaxHitPoint());
     const platform::FrameTimings& t = window->Timings();
     std::printf(
         "vyr play: %lld frames, %dx%d; mean over the last %zu: frame %.2f ms, work %.2f ms (step "

@@ -40,6 +40,7 @@ struct SimulateSettings {
 struct Simulation {
     platform::Ref<VYR_Hero_Actor> local;
     platform::Ref<VYR::Content::LaneWalkerBot> walker;
+    std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
 };
 
 /// Returns the settings, or the exit code when there is nothing to run (help, bad options).
@@ -88,6 +89,8 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
     }
     Simulation sim;
     sim.local = platform::Ref<VYR_Hero_Actor>(start.localHero->GetComponent<VYR_Hero_Actor>());
+    for (platform::GameObject* ally : start.allies)
+        sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
     if (s.bot) {
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
         b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
@@ -154,6 +157,20 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
                 "\"position\": [%.2f, %.2f]}",
                 h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
                 h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+        std::printf(", \"aiHeroes\": [");
+        const char* separator = "";
+        for (const auto& ref : sim.allies) {
+            const VYR_Hero_Actor* ai = ref.Get();
+            if (!ai) continue;
+            std::printf(
+                "%s{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
+                "\"kills\": %d, \"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
+                separator, ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
+                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
+                ai->HeroAssists(), ai->MinionKills());
+            separator = ", ";
+        }
+        std::printf("]");
         if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
         if (ended)
             std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
@@ -172,6 +189,14 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
             "(%.2f, %.2f)\n",
             h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
             h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
+    for (const auto& ref : sim.allies)
+        if (const VYR_Hero_Actor* ai = ref.Get())
+            std::printf(
+                "AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
+                "minion kills %d\n",
+                ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
+                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
+                ai->HeroAssists(), ai->MinionKills());
     if (walker)
         std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
                     s.laneName.c_str());

@@ -1,9 +1,12 @@
 #include "match_options.h"
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/types/EnumNames.h"
+#include "factories/hero/SO_LoadingData.h"
 
 namespace vyr_app {
 
@@ -21,25 +24,57 @@ std::optional<E> EnumOption(const Options& options, const std::string& name,
     return VYR::ParseEnum<E>(*chosen);
 }
 
+/// The comma-separated hero names of --allies ("none" or "" for a match without allies).
+std::optional<std::vector<std::string>> AllyList(const Options& options) {
+    std::vector<std::string> allies;
+    const std::string text = options.Get("--allies");
+    if (text.empty() || text == "none") return allies;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        const auto hero = VYR::ParseEnum<::Heroes>(name);
+        if (!hero) {
+            std::cerr << "vyr " << options.Command() << ": --allies expects hero names (Adae, "
+                      << "Jelina) separated by commas, or none; got '" << name << "'\n";
+            return std::nullopt;
+        }
+        allies.emplace_back(VYR::HeroName(*hero));
+        start = comma + 1;
+    }
+    return allies;
+}
+
 }  // namespace
 
 void AddMatchOptions(Options& options) {
     options.Value("--hero NAME", "the local player's hero: Adae or Jelina", "Adae")
         .Value("--team TEAM", "the local player's team: HEAVEN or HELL", "HEAVEN")
         .Value("--seed S", "seed of the world's random source", "1")
-        .Value("--data DIR", "folder of the game's data files", VYR_DATA_DIR);
+        .Value("--data DIR", "folder of the game's data files", VYR_DATA_DIR)
+        .Value("--allies LIST",
+               "AI heroes placed once on each team, comma-separated (Adae,Jelina), or none",
+               "Adae,Jelina")
+        .Value("--adae-lane LANE", "the AI Adae's lane: Top, Mid or Bot", "Mid")
+        .Value("--jelina-lane LANE", "the AI Jelina's lane: Top, Mid or Bot", "Mid");
 }
 
 std::optional<MatchChoice> ReadMatchOptions(const Options& options) {
     const auto hero = EnumOption<::Heroes>(options, "--hero");
     const auto team = EnumOption<::Team>(options, "--team", ::Team::NEUTRAL);
     const auto seed = options.Integer("--seed", 0, INT64_MAX);
-    if (!hero || !team || !seed) return std::nullopt;
+    const auto allies = AllyList(options);
+    const auto adaeLane = EnumOption<AILane>(options, "--adae-lane");
+    const auto jelinaLane = EnumOption<AILane>(options, "--jelina-lane");
+    if (!hero || !team || !seed || !allies || !adaeLane || !jelinaLane) return std::nullopt;
     MatchChoice choice;
     choice.match.dataRoot = options.Has("--data") ? std::filesystem::path(options.Get("--data"))
                                                   : VYR::Content::ResolveDataRoot(VYR_DATA_DIR);
     choice.match.hero = *hero;
     choice.match.team = *team;
+    choice.match.allies = *allies;
+    choice.match.adaeLane = *adaeLane;
+    choice.match.jelinaLane = *jelinaLane;
     choice.seed = static_cast<std::uint64_t>(*seed);
     return choice;
 }

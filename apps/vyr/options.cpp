@@ -173,6 +173,7 @@ void Options::PrintUsage() const {
         std::cout << "\n";
     }
     std::cout << "  --help\n      show this text\n";
+    if (!notes_.empty()) std::cout << "\n" << notes_;
 }
 
 }  // namespace vyr_app

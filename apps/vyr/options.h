@@ -28,11 +28,18 @@ class Options {
     /// A value option that must be given (shown without brackets in the usage line).
     Options& Required(const std::string& declaration, const std::string& help);
     Options& Flag(const std::string& name, const std::string& help);
+    /// Text printed after the options by --help (the controls of a window command).
+    Options& Notes(std::string text) {
+        notes_ = std::move(text);
+        return *this;
+    }
 
     /// Parses; on --help prints usage and sets HelpShown. Returns false (after printing a
     /// message to stderr) on an unknown option, a missing value or a missing required option.
     bool Parse(const std::vector<std::string>& args);
     bool HelpShown() const { return helpShown_; }
+    /// The subcommand these options belong to ("simulate").
+    const std::string& Command() const { return command_; }
 
     std::string Get(const std::string& name) const;
     bool Has(const std::string& name) const;
@@ -64,6 +71,7 @@ class Options {
     std::map<std::string, Spec> specs_;
     std::map<std::string, std::string> values_;
     bool helpShown_ = false;
+    std::string notes_;
 };
 
 }  // namespace vyr_app

@@ -2,17 +2,38 @@
 
 #include <algorithm>
 
+#include "actors/hero/VYR_Hero_Actor.h"
+
 namespace VYR::Controllers::Abilities {
+
+Actor::ITargettable* FindListedTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                      const platform::GameObject& object,
+                                      const TargetPriorityList& priority) {
+    if (!targetMap || !targetMap->IsTarget(object)) return nullptr;
+    Actor::ITargettable* unit = targetMap->GetTargettable(object);
+    if (!unit ||
+        std::find(priority.begin(), priority.end(), unit->TargetDescription()) == priority.end())
+        return nullptr;
+    return unit;
+}
 
 Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
                                          const platform::GameObject& object, ::Team casterTeam,
                                          const TargetPriorityList& priority, HitAliveCheck alive) {
-    if (!targetMap || !targetMap->IsTarget(object)) return nullptr;
-    Actor::ITargettable* unit = targetMap->GetTargettable(object);
+    Actor::ITargettable* unit = FindListedTarget(targetMap, object, priority);
     if (!unit || unit->Team() == casterTeam) return nullptr;
-    if (std::find(priority.begin(), priority.end(), unit->TargetDescription()) == priority.end())
-        return nullptr;
     if (alive == HitAliveCheck::RequireAlive && !unit->IsAlive()) return nullptr;
+    return unit;
+}
+
+Actor::ITargettable* HitEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
+                              const platform::GameObject& object, const IHeroAbility& ability,
+                              HitAliveCheck alive) {
+    Actor::Hero::VYR_Hero_Actor* hero = ability.HeroActor();
+    if (!hero) return nullptr;
+    Actor::ITargettable* unit = AcceptAbilityTarget(targetMap, object, hero->Team(),
+                                                    ability.DefaultTargetingPriority(), alive);
+    if (unit) ApplyAbilityHit(ability, hero, unit);
     return unit;
 }
 

@@ -24,6 +24,19 @@ Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* tar
                                          const TargetPriorityList& priority,
                                          HitAliveCheck alive = HitAliveCheck::Skip);
 
+/// The unit behind `object` if it passes checks 1 and 3 (registered, of a listed kind), whatever
+/// its side: for volumes that treat allies and enemies differently.
+Actor::ITargettable* FindListedTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                      const platform::GameObject& object,
+                                      const TargetPriorityList& priority);
+
+/// The hit of a volume that only hurts enemies: if the hit filter accepts `object` for
+/// `ability` (its hero's team, its DefaultTargetingPriority), lands its damage entries with its
+/// hero as attacker. Returns the unit hit, or null.
+Actor::ITargettable* HitEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
+                              const platform::GameObject& object, const IHeroAbility& ability,
+                              HitAliveCheck alive = HitAliveCheck::Skip);
+
 /// Lands every damage entry of `ability` (IAbilityDamage) on `target`.
 void ApplyAbilityHit(const IHeroAbility& ability, Actor::IFighter* hero,
                      Actor::ITargettable* target);

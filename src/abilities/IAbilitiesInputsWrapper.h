@@ -16,6 +16,12 @@ class IAbilitiesInputsWrapper {
     /// The ability the player is currently handling, or null.
     virtual IHeroAbility* CurrentAbility() const = 0;
     virtual void SetCurrentAbility(IHeroAbility* ability) = 0;
+    /// Shows or hides the button bound to this input slot asset (a kit's secondary forms); an
+    /// input without such buttons ignores it.
+    virtual void DisplaySecondaryAbility(
+        const std::shared_ptr<const VYR_SO_AbilityInput>& /*inputType*/) {}
+    virtual void HideSecondaryAbility(
+        const std::shared_ptr<const VYR_SO_AbilityInput>& /*inputType*/) {}
 };
 
 /// Where the world keeps its ability bar's input object.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
@@ -54,6 +55,8 @@ class MeleeUnitScenario : public ::testing::Test {
         assets->loadingData->SelectedTeam = team;
         platform::GameObject& o =
             world.Instantiate(HeroObjectTemplate(*assets, hero, HeroControl::AI), glm::vec3(0.0f));
+        // Walked by hand here: no decision loop may send it elsewhere.
+        world.Destroy(*o.GetComponent<VYR::Actor::AI::VYR_Abs_CharacterAI_Controller>());
         return *o.GetComponent<VYR_Hero_Actor>();
     }
 

@@ -1,28 +1,11 @@
-// The model of every hero auto-attack: a hero ability with its damage entries. Its validation
-// also fits each entry's DamagePerLevel to MaxLevel, so a hit never reads past its table.
+// The model of every hero auto-attack: a hero ability with its damage entries (fitted to
+// MaxLevel by its validation, see VYR_Abs_HeroAbilityWithDamages_Actor).
 #pragma once
 
-#include "actors/abilities/PerLevelTables.h"
-#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "actors/abilities/VYR_Abs_HeroAbilityWithDamages_Actor.h"
 
 namespace VYR::Actors::Abilities {
 
-class VYR_Abs_Hero_AutoAttack_Actor : public VYR_Abs_HeroAbility_Actor, public IDamagingAbility {
-  public:
-    void OnValidate(const std::string& where = {}) override {
-        VYR_Abs_HeroAbility_Actor::OnValidate(where);
-        FitDamagesToMaxLevel(_abilityDamages, _maxLevel, where);
-        _iAbilityDamage = _abilityDamages;
-    }
-
-    const AbilityDamageList& AbilityDamages() const override { return _abilityDamages; }
-    void SetAbilityDamages(AbilityDamageList damages) override {
-        _abilityDamages = std::move(damages);
-        _iAbilityDamage = _abilityDamages;
-    }
-
-  private:
-    AbilityDamageList _abilityDamages;
-};
+class VYR_Abs_Hero_AutoAttack_Actor : public VYR_Abs_HeroAbilityWithDamages_Actor {};
 
 }  // namespace VYR::Actors::Abilities

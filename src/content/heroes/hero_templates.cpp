@@ -5,10 +5,12 @@
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/heroes/hero_ability_kit.h"
+#include "content/heroes/hero_ai_kit.h"
 #include "content/heroes/hero_autoattack_kit.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
+#include "content/heroes/jelina_kit_objects.h"
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/game_object.h"
 
@@ -51,12 +53,14 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
     platform::ObjectTemplate t;
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
                                           assets.levelSystem, content.data};
+    const HeroAIAssets ai = HeroAIAssets::Of(assets);
     t.name = HeroTemplateName(hero, control);
     const HeroAbilityKitAssets abilities{assets.genericAbilities,   assets.adaeAbilities,
                                          assets.abilityEffects,     assets.targettableMap,
                                          assets.heroSpawnPositions, assets.skillShot};
+    const JelinaKitAssets jelinaKit{assets.jelinaKit, assets.targettableMap, assets.abilityEffects};
     t.build = [hero, control, object = content.object, settings, combat, content, abilities,
-               targetMap = assets.targettableMap](platform::GameObject& o) {
+               jelinaKit, ai, targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
@@ -75,7 +79,11 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
             o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
         wrapper.SetIsAI(control == HeroControl::AI);
         wrapper.SetHeroAutoAttacks(model.AutoAttacks());
+        // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
+        if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
+            AddJelinaKit(o, *jelina, wrapper, jelinaKit);
         AddHeroAbilities(o, hero, abilities);
+        if (control == HeroControl::AI) AddHeroAIComponents(o, hero, ai);
     };
     return t;
 }

@@ -12,8 +12,10 @@
 // and chaser, see content/heroes/hero_targeting_kit.h); after it the combat components, in the
 // order of content/heroes/hero_combat_kit.h, and last the abilities wrapper
 // (abilities/VYR_HeroAbilitiesWrapper_Controller.h: on an AI hero it initializes the ability
-// models when the hero starts). The model's ComponentsMap holds the agent, the
-// navigation, movement, target decider and chaser controllers and the gold spender.
+// models when the hero starts); Jelina's abilities hang below her, in the wrapper's and the
+// model's lists (content/heroes/jelina_kit_objects.h); an AI hero then gets its AI components
+// (content/heroes/hero_ai_kit.h). The model's ComponentsMap holds the agent,
+// the navigation, movement, target decider and chaser controllers and the gold spender.
 #pragma once
 
 #include <vector>

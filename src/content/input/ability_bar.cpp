@@ -37,6 +37,7 @@ struct ButtonSpec {
     float size;
     glm::vec4 colour;  ///< the icon shape's colour
     const char* key;   ///< keyboard key, or null
+    const char* keyLabel = nullptr;
 };
 
 ui::RectTransform& Place(platform::World& world, const std::string& name, GameObject& parent,
@@ -127,7 +128,7 @@ Hud::VYR_AbilityButton& Button(platform::World& world, GameObject& root, const B
     auto& disabled =
         Place(world, "Disabled", o, {0.5f, 0.5f}, {0, 0}, glm::vec2(spec.size)).gameObject();
     AddImage(disabled, "circle", kDisabled);
-    parts.abilityDisableImage = &disabled;
+    parts.abilityDisableImage = &disabled;  // shown until bound: an empty slot reads as off
 
     auto& caption = o.AddComponent<AbilityButtonCaption>();
     const int captionSize = spec.size >= 100.0f ? 15 : 12;
@@ -137,7 +138,7 @@ Hud::VYR_AbilityButton& Button(platform::World& world, GameObject& root, const B
         &AddText(world, "Level", o, {0.5f, 0.5f}, {0, -spec.size * 0.28f}, {spec.size, 16.0f}, 12);
     if (spec.key) {
         ui::Text& key = AddText(world, "Key", o, {1.0f, 1.0f}, {-6, -6}, {40, 18}, 13);
-        key.SetText(spec.key);
+        key.SetText(spec.keyLabel ? spec.keyLabel : spec.key);
         key.SetColor({1.0f, 1.0f, 1.0f, 0.7f});
     }
 
@@ -193,7 +194,7 @@ Hud::VYR_AbilityButton* AbilityBarObjects::Button(std::string_view slot) const {
 }
 
 std::string AbilityBarKeysHelp() {
-    return "1 2 3: abilities  Q E: spells  Space: attack";
+    return "1 2 3 Q E Space: cast";
 }
 
 AbilityBarObjects BuildAbilityBar(platform::World& world,
@@ -204,11 +205,13 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     canvas.SetReferenceResolution(kReference);
     canvas.SetMatchWidthOrHeight(1.0f);
     GameObject& root = canvas.gameObject();
+    // Built inactive: every part is wired before its components first enable.
+    root.SetActive(false);
     AbilityBarObjects out;
     out.canvas = &canvas;
 
     ui::RectTransform& cancelRect =
-        Place(world, "CancelCast", root, kCorner, {-170.0f, 370.0f}, {84.0f, 84.0f});
+        Place(world, "CancelCast", root, kCorner, {-420.0f, 190.0f}, {84.0f, 84.0f});
     AddImage(cancelRect.gameObject(), "circle", kCancel, true);
     AddText(world, "CancelLabel", cancelRect.gameObject(), {0.5f, 0.5f}, {0, 0}, {84, 30}, 26)
         .SetText("<b>X</b>");
@@ -217,7 +220,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     out.cancelArea = &cancel;
 
     ui::Text& notice =
-        AddText(world, "AbilityNotice", root, kCorner, {-260.0f, 440.0f}, {420.0f, 30.0f}, 22);
+        AddText(world, "AbilityNotice", root, kCorner, {-420.0f, 260.0f}, {420.0f, 30.0f}, 22);
     notice.SetColor({1.0f, 0.55f, 0.45f, 0.0f});
     auto& noticeAnimator = notice.gameObject().AddComponent<platform::Animator>();
     auto& fade = notice.gameObject().AddComponent<NoticeFade>();
@@ -266,10 +269,11 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
         }
         b.Configure(std::move(parts));
     }
-    add({Slot::S, {-430.0f, 48.0f}, 56.0f, {0.4f, 0.95f, 0.5f, 1}, "q"}, bar._spellInputs);
-    add({Slot::T, {-360.0f, 48.0f}, 56.0f, {0.5f, 0.7f, 1.0f, 1}, "e"}, bar._spellInputs);
-    add({Slot::AA, {-100.0f, 100.0f}, 120.0f, {0.95f, 0.85f, 0.55f, 1}, "space"},
+    add({Slot::S, {-430.0f, 48.0f}, 56.0f, {0.4f, 0.95f, 0.5f, 1}, "q", "Q"}, bar._spellInputs);
+    add({Slot::T, {-360.0f, 48.0f}, 56.0f, {0.5f, 0.7f, 1.0f, 1}, "e", "E"}, bar._spellInputs);
+    add({Slot::AA, {-100.0f, 100.0f}, 120.0f, {0.95f, 0.85f, 0.55f, 1}, "space", "Space"},
         bar._autoAttacksInputs);
+    root.SetActive(true);
     return out;
 }
 

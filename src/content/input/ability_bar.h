@@ -11,7 +11,8 @@
 //               name and level, the disabled overlay (level 0), the cooldown sweep, a "+"
 //               level-up button on its upper left, level pips, and a description panel
 //               (left of the bar) shown by a long hold
-//   Cancel area "CancelCast" (-170, 370), 84 across: shown only while a cast is aimed
+//   Cancel area "CancelCast" (-420, 190), 84 across, left of the cast slots and clear of the
+//               camera stick at the right edge: shown only while a cast is aimed
 //   Notice      "AbilityNotice" above the bar: "Abilty Not Learnt Yet", fading out
 // A press on a button aims with a drag (AbilityAimStick) and casts on release. The bar binds
 // to whichever hero the loading data announces as the local player's (OnHeroLoaded).
@@ -48,7 +49,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
                                   std::shared_ptr<SO_LoadingData> loadingData,
                                   int sortingOrder = 0);
 
-/// The keys of the bar, for the help texts ("1 2 3: abilities  Q E: spells  Space: attack").
+/// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast").
 std::string AbilityBarKeysHelp();
 
 }  // namespace VYR::Content

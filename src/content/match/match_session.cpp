@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "content/match/ally_placement.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
@@ -12,7 +13,7 @@ namespace VYR::Content {
 
 MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (std::string error = SharedAssets::Install(world, options.dataRoot); !error.empty())
-        return {nullptr, error};
+        return {nullptr, error, {}};
     SharedAssets& assets = *SharedAssets::Of(world);
     // The player's hero reads its actions from the input system, whoever drives it (a device,
     // a bot, a test).
@@ -20,22 +21,25 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     platform::SceneManager& scenes = platform::SceneManager::Of(world);
     if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
     if (scenes.Load(kMatchLogicScene) < 0)
-        return {nullptr, "the match scene could not be loaded\n"};
+        return {nullptr, "the match scene could not be loaded\n", {}};
     // A scene whose map could not be built is empty: its cause is the error, not the missing
     // spawner that follows from it.
-    if (!assets.matchSceneError.empty()) return {nullptr, assets.matchSceneError};
+    if (!assets.matchSceneError.empty()) return {nullptr, assets.matchSceneError, {}};
 
     assets.loadingData->SelectedHero = options.hero;
     if (options.team == ::Team::HEAVEN)
         assets.loadingData->SetHumanTeam();
     else
         assets.loadingData->SetEvilTeam();
+    assets.loadingData->allyHeroes = options.allies;
+    assets.loadingData->AIAdaeLane = options.adaeLane;
+    assets.loadingData->AIJelinaLane = options.jelinaLane;
 
     auto spawners = world.FindComponents<Spawning::VYR_HeroSpawner_Controller>();
-    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner\n"};
+    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner\n", {}};
     platform::GameObject* hero = spawners.front()->Spawn();
-    if (!hero) return {nullptr, "the local player's hero could not be spawned\n"};
-    return {hero, {}};
+    if (!hero) return {nullptr, "the local player's hero could not be spawned\n", {}};
+    return {hero, {}, PlaceAllies(world, assets)};
 }
 
 std::filesystem::path ResolveDataRoot(const std::filesystem::path& fallback) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/types/Enums.h"
 #include "platform/scene/world.h"
@@ -14,15 +15,22 @@ struct MatchOptions {
     std::filesystem::path dataRoot;
     ::Heroes hero = ::Heroes::Adae;
     ::Team team = ::Team::HEAVEN;
+    /// Allies placed once on each team (the front end's allyHeroes); by default both heroes,
+    /// so a match has three heroes a side.
+    std::vector<std::string> allies{"Adae", "Jelina"};
+    AILane adaeLane = AILane::Mid;
+    AILane jelinaLane = AILane::Mid;
 };
 
 struct MatchStart {
     platform::GameObject* localHero = nullptr;  ///< null on failure
     std::string error;                          ///< one line per problem; empty on success
+    std::vector<platform::GameObject*> allies;  ///< the AI heroes, in the order placed
 };
 
-/// Installs the shared assets, loads the match scene, records the choices in the loading data
-/// and spawns the local player's hero.
+/// Installs the shared assets, loads the match scene, records the choices in the loading data,
+/// spawns the local player's hero and then places the allies (so the player keeps its spawn
+/// point).
 MatchStart StartMatch(platform::World& world, const MatchOptions& options);
 
 /// The data folder: $VYR_DATA_DIR if set, else `fallback` (the build's source data folder).

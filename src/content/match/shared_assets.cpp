@@ -54,6 +54,9 @@ std::string SharedAssets::LoadAll() {
             LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
         errors += adaeKit.error;
         adaeAbilities = adaeKit.asset;
+        auto jelinaAbilities = LoadJelinaKit(store, kJelinaKitFile, *damageDealers);
+        errors += jelinaAbilities.error;
+        jelinaKit = jelinaAbilities.asset;
         if (projectiles) {
             auto attacks = store.Load<AutoAttackCatalog>(
                 kAutoAttacksFile, [this](const platform::JsonReader& r) {

@@ -18,6 +18,7 @@
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
 #include "content/abilities/autoattack_data.h"
+#include "content/abilities/jelina_kit.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/lanes/tower_content.h"
 #include "content/map/map_layout.h"
@@ -77,6 +78,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
     static constexpr const char* kAdaeAbilitiesFile = "abilities/adae.json";
+    static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
     static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
@@ -115,6 +117,8 @@ class SharedAssets : public platform::WorldService {
         std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
     /// The skill shot of Adae's stance attack (the "SkillShot" projectile).
     std::shared_ptr<const platform::ObjectTemplate> skillShot;
+    /// Jelina's abilities (data/abilities/jelina.json).
+    std::shared_ptr<const JelinaKitData> jelinaKit;
     /// The heroes' auto-attacks (data/abilities/autoattacks.json).
     std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     HeroContent adae;

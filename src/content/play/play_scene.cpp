@@ -2,16 +2,19 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/camera/camera_rig.h"
+#include "content/heroes/hero_templates.h"
 #include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
+#include "content/presentation/ability_indicators.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
 #include "factories/hero/SO_LoadingData.h"
+#include "factories/hero/hero_stand_ins.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -136,9 +139,8 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Drag in the lower left or use WASD / arrows to move.  1 2 3 Q E: abilities  M: hit the "
-          "monster  F1: debug  "
-          "Esc: quit",
+          "Move: drag or WASD.  " + AbilityBarKeysHelp() +
+              "  M: hit the monster  F1: debug  Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
@@ -154,6 +156,29 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
                                    {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
     map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
+}
+
+/// An enemy hero of the other kind, standing still 1.5 units in front of `hero`.
+GameObject* SparringPartner(platform::World& world, GameObject& hero, ::Heroes own) {
+    SharedAssets* assets = SharedAssets::Of(world);
+    const auto* actor = hero.GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    if (!assets || !actor) return nullptr;
+    const ::Team team = assets->loadingData->SelectedTeam;
+    const ::Team enemy = team == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+    const ::Heroes kind = own == ::Heroes::Adae ? ::Heroes::Jelina : ::Heroes::Adae;
+    // Spawning reads the team from the loading data: the enemy's, for this one hero.
+    enemy == ::Team::HEAVEN ? assets->loadingData->SetHumanTeam()
+                            : assets->loadingData->SetEvilTeam();
+    GameObject& partner = world.Instantiate(HeroObjectTemplate(*assets, kind, HeroControl::AI), {});
+    team == ::Team::HEAVEN ? assets->loadingData->SetHumanTeam()
+                           : assets->loadingData->SetEvilTeam();
+    world.Step(1.0f / 60.0f);
+    auto* model = partner.GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    if (!model) return nullptr;
+    const glm::vec3 at = hero.transform().Position() + hero.transform().Forward() * 1.5f;
+    Actor::Hero::StandIns::TeleportCharacter(*model, at);
+    AddUnitPresentation(partner, HeroLook(kind, model->Team(), false));
+    return &partner;
 }
 
 }  // namespace
@@ -194,9 +219,11 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (!options.overview)
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
-    // The local hero's abilities: its kit on 1 2 3, the speed boost and recall on Q E.
+    AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
-        BuildAbilityBar(world, assets->loadingData, 10);
+        scene.abilityBar = BuildAbilityBar(world, assets->loadingData, 11);
+    if (options.sparringPartner)
+        scene.sparringPartner = SparringPartner(world, *scene.hero, options.match.hero);
     Hud(world, options.match.hero, side, options.overview);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(

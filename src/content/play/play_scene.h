@@ -14,6 +14,10 @@
 //   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
+//   the ability bar (content/input/ability_bar.h) in the lower right, bound to the hero, and
+//       the ground indicators of the hero's abilities (content/presentation/ability_indicators.h)
+//   with `sparringPartner`: an enemy hero standing still just in front of the local hero (a
+//       target to try the attacks on)
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
 #pragma once
@@ -22,6 +26,7 @@
 
 #include "camera/CameraControlsWrapper.h"
 #include "content/camera/camera_hud.h"
+#include "content/input/ability_bar.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
 #include "platform/render/camera.h"
@@ -41,6 +46,8 @@ struct PlaySceneOptions {
     bool overview = false;
     /// The main camera follows the river monster's pit instead of the hero.
     bool watchRiverMonster = false;
+    /// An enemy hero standing still in front of the local hero.
+    bool sparringPartner = false;
 };
 
 struct PlayScene {
@@ -52,6 +59,8 @@ struct PlayScene {
     MovementJoystickObjects joystick;
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
+    AbilityBarObjects abilityBar;
+    platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };
 
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options);

@@ -26,6 +26,9 @@ GameObject& Part(GameObject& unit, const char* name, glm::vec3 local) {
 void AddPoses(platform::Animator& a) {
     using C = VYR_AnimationsConstants;
     a.AddPoseOnTrigger(C::Trigger_AutoAttack, platform::Pose::Swing, 0.4f);
+    // The hero auto-attacks' swing and its end.
+    a.AddPoseOnTrigger(C::Trigger_Engage, platform::Pose::Swing, 0.4f);
+    a.AddPoseOnTrigger(C::Trigger_Disengage, platform::Pose::Rest, 0.0f);
     for (std::string_view cast :
          {C::Trigger_Ability1, C::Trigger_Ability2, C::Trigger_Ability3, C::Trigger_Recall})
         a.AddPoseOnTrigger(cast, platform::Pose::Cast, 0.5f);

@@ -40,8 +40,9 @@ class AbilitiesInputsWrapper final : public platform::Component,
 
     /// Shows / hides the first hero-ability button of that slot (the kits' secondary forms);
     /// nothing for a slot no button has.
-    void DisplaySecondaryAbility(const std::shared_ptr<const VYR_SO_AbilityInput>& inputType);
-    void HideSecondaryAbility(const std::shared_ptr<const VYR_SO_AbilityInput>& inputType);
+    void DisplaySecondaryAbility(
+        const std::shared_ptr<const VYR_SO_AbilityInput>& inputType) override;
+    void HideSecondaryAbility(const std::shared_ptr<const VYR_SO_AbilityInput>& inputType) override;
 
     /// Binds the buttons to the local player's hero (what OnHeroLoaded runs).
     void BindLocalHero();

@@ -59,6 +59,11 @@ void InputBridge::OnMouseButton(std::string_view name, bool down, const glm::vec
     WriteButton(Path("Mouse", name), down);
 }
 
+void InputBridge::OnMouseMove(const glm::vec2& position) {
+    if (auto* input = world_->GetService<InputSystem>())
+        input->WriteControl(control_paths::kMousePosition, position);
+}
+
 void InputBridge::SetStickDeadZone(float deadZone) {
     stickDeadZone_ = std::isfinite(deadZone) ? std::clamp(deadZone, 0.0f, 0.95f) : 0.0f;
 }

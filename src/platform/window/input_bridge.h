@@ -4,6 +4,7 @@
 //                                                   finger id, which also keeps the raw touches
 //   keys                                          → InputSystem "<Keyboard>/<name>" (0 / 1)
 //   other mouse buttons                           → InputSystem "<Mouse>/<name>" (0 / 1)
+//   mouse motion                                  → InputSystem "<Mouse>/position" (pixels)
 //   wheel steps                                   → added to InputSystem "<Mouse>/scroll" (y)
 //   controller sticks, triggers, buttons          → InputSystem "<Gamepad>/<name>"; sticks pass
 //                                                   a radial dead zone first (a resting stick
@@ -37,6 +38,7 @@ class InputBridge : public InputSink {
     void OnTouch(int fingerId, ui::TouchPhase phase, const glm::vec2& screenPosition) override;
     void OnKey(std::string_view name, bool down) override;
     void OnMouseButton(std::string_view name, bool down, const glm::vec2& screenPosition) override;
+    void OnMouseMove(const glm::vec2& screenPosition) override;
     void OnMouseWheel(float steps) override;
     void OnGamepadStick(std::string_view stick, const glm::vec2& value) override;
     void OnGamepadTrigger(std::string_view trigger, float value) override;

@@ -37,6 +37,8 @@ class InputSink {
                                const glm::vec2& /*screenPosition*/) {}
     /// Wheel steps, positive away from the player.
     virtual void OnMouseWheel(float /*steps*/) {}
+    /// The mouse pointer moved to `screenPosition` (pixels, origin lower left), pressed or not.
+    virtual void OnMouseMove(const glm::vec2& /*screenPosition*/) {}
     /// A controller stick moved: "leftStick", "rightStick", each axis -1..1 with y up. Only
     /// sent while a controller is connected.
     virtual void OnGamepadStick(std::string_view /*stick*/, const glm::vec2& /*value*/) {}

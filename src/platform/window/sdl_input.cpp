@@ -219,6 +219,10 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 screen, float pixelsPerPoin
                 sink_->OnMouseButton(name, down, mousePos(e.button.x, e.button.y));
             break;
         }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && sink_)
+                sink_->OnMouseMove(mousePos(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID || uiWantsPointer || !sink_) break;
             float steps = e.wheel.preciseY;

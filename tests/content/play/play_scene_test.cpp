@@ -36,6 +36,7 @@ PlaySceneOptions Options(::Team team) {
     o.match.dataRoot = VYR_DATA_DIR;
     o.match.hero = ::Heroes::Jelina;
     o.match.team = team;
+    o.match.allies.clear();  // the scene's own pieces: AI allies bring looks of their own
     return o;
 }
 

@@ -5,22 +5,16 @@
 
 #include <cstdint>
 
-#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "actors/abilities/VYR_Abs_HeroAbilityWithDamages_Actor.h"
 
 namespace VYR::Actors::Abilities {
 
-class VYR_Jelina_WindOfFire_Actor : public VYR_Abs_HeroAbility_Actor, public IDamagingAbility {
+class VYR_Jelina_WindOfFire_Actor : public VYR_Abs_HeroAbilityWithDamages_Actor {
   public:
     // --- authored
     std::int32_t TimeToRemoveFromTracked = 10;  ///< whole seconds
     std::int32_t MaxStackCount = 3;
     std::int32_t ExplosionDuration = 1;
-
-    const AbilityDamageList& AbilityDamages() const override { return _abilityDamages; }
-    void SetAbilityDamages(AbilityDamageList damages) override {
-        _abilityDamages = std::move(damages);
-        _iAbilityDamage = _abilityDamages;
-    }
 
     Actor::ITargettable* TargetToBurn() const { return _targetToBurn.Get(); }
     /// A target is stored, announced, and cleared again; none raises nothing.
@@ -33,7 +27,6 @@ class VYR_Jelina_WindOfFire_Actor : public VYR_Abs_HeroAbility_Actor, public IDa
     platform::Event<Actor::ITargettable*>& OnBurnTarget() { return _onBurnTarget; }
 
   private:
-    AbilityDamageList _abilityDamages;
     platform::Ref<Actor::ITargettable> _targetToBurn;
     platform::Event<Actor::ITargettable*> _onBurnTarget;
 };

@@ -1,0 +1,33 @@
+#include "abilities/jelina/JelinaCastSteps.h"
+
+#include <glm/geometric.hpp>
+
+namespace VYR::Controllers::Abilities::Jelina {
+
+Movement::VYR_HeroMovement_Controller* MovementOf(Actor::Hero::VYR_Hero_Actor* hero) {
+    if (!hero) return nullptr;
+    return dynamic_cast<Movement::VYR_HeroMovement_Controller*>(
+        hero->ComponentsMap().HeroMovementController.Get());
+}
+
+void TurnHero(Actor::Hero::VYR_Hero_Actor* hero, glm::vec2 direction) {
+    if (auto* movement = MovementOf(hero)) movement->RotateHeroInDirection(direction);
+}
+
+void TakeAim(Actor::Hero::VYR_Hero_Actor& hero, glm::vec2& baseDirection) {
+    baseDirection = hero.AbilityLaunchDirection();
+    TurnHero(&hero, baseDirection);
+}
+
+void GiveBackControl(Actor::Hero::VYR_Hero_Actor* hero) {
+    if (hero && !hero->AI()) hero->SetIsControllable(true);
+}
+
+glm::vec3 GroundForward(const platform::Transform& transform) {
+    glm::vec3 f = transform.Forward();
+    f.y = 0.0f;
+    const float length = glm::length(f);
+    return length > 1e-6f ? f / length : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+}  // namespace VYR::Controllers::Abilities::Jelina

@@ -1,0 +1,143 @@
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
+
+#include <array>
+
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "core/interfaces/ILaneNPC.h"
+#include "platform/log/log.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
+
+namespace VYR::Actor::AI {
+
+using Actors::Abilities::VYR_Abs_HeroAbility_Actor;
+
+namespace {
+// Until a hero carries an auto-attack model: lane units first, then heroes.
+constexpr std::array<VYR_ETargetDescription, 4> kFallbackPriority{
+    VYR_ETargetDescription::Minion, VYR_ETargetDescription::Hero, VYR_ETargetDescription::Tower,
+    VYR_ETargetDescription::Monster};
+
+platform::NavAgent* AgentOf(Hero::VYR_Hero_Actor& hero) {
+    return dynamic_cast<platform::NavAgent*>(hero.ComponentsMap().Agent.Get());
+}
+
+Controllers::Attack::VYR_Hero_TargetDecider_Controller* DeciderOf(Hero::VYR_Hero_Actor& hero) {
+    return dynamic_cast<Controllers::Attack::VYR_Hero_TargetDecider_Controller*>(
+        hero.ComponentsMap().HeroTargetDeciderController.Get());
+}
+
+VYR_Abs_HeroAbility_Actor* At(const HeroAbilityList& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+Tower::TowerLane LaneOf(const Hero::VYR_Hero_Actor& hero) {
+    const auto* lane = dynamic_cast<const ILaneNPC*>(&hero);
+    return lane ? lane->Lane() : Tower::TowerLane::Mid;
+}
+}  // namespace
+
+void VYR_Abs_CharacterAI_Controller::Start() {
+    if (!_abilityLoader)
+        _abilityLoader =
+            GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    if (const auto* hero = Model(); hero && _laneMapsByTeam[0] && _laneMapsByTeam[1]) {
+        const bool heaven = hero->Team() == ::Team::HEAVEN;
+        _allyLaneMap = _laneMapsByTeam[heaven ? 0 : 1];
+        _enemyLaneMap = _laneMapsByTeam[heaven ? 1 : 0];
+    }
+    _abilities = BuildAbilities();
+    _handle = StartRoutine(platform::Segment::Physics, DecisionLoop());
+}
+
+VYR_Abs_HeroAbility_Actor* VYR_Abs_CharacterAI_Controller::Ability(std::size_t index) const {
+    const auto* loader = _abilityLoader.Get();
+    return loader ? At(loader->HeroAbilities(), index) : nullptr;
+}
+
+bool VYR_Abs_CharacterAI_Controller::PrefersTarget(const VYR_Abs_HeroAbility_Actor* ability,
+                                                   const ITargettable* target) {
+    if (!ability || !target || ability->IsOnCooldown()) return false;
+    const auto& priority = ability->DefaultTargetingPriority();
+    return !priority.empty() && priority.front() == target->TargetDescription();
+}
+
+void VYR_Abs_CharacterAI_Controller::Request(VYR_Abs_HeroAbility_Actor* ability) {
+    if (ability) ability->SetIsLaunched(true);
+}
+
+platform::Routine VYR_Abs_CharacterAI_Controller::DecisionLoop() {
+    for (;;) {
+        Hero::VYR_Hero_Actor* hero = Model();
+        if (!hero) co_return;
+        if (!hero->IsAlive()) {
+            co_await platform::WaitSeconds{1.0f};
+            continue;
+        }
+        if (!_once) {
+            co_await platform::WaitSeconds{5.0f};
+            _once = true;
+            hero = Model();
+            if (!hero) co_return;
+        }
+        bool fled = false;
+        Decide(*hero, fled);
+        if (fled) co_return;
+        // A world without this lane (an arena with no towers) gives no lane target.
+        if (!hero->TargetInRange() && _enemyLaneMap && _enemyLaneMap->IsTarget(LaneOf(*hero))) {
+            hero->SetTargetInRange(_enemyLaneMap->GetActiveTower(LaneOf(*hero)));
+            if (WaitsAfterTowerTarget()) co_await platform::NextTick{};
+        }
+        co_await platform::WaitSeconds{1.0f};
+    }
+}
+
+void VYR_Abs_CharacterAI_Controller::Decide(Hero::VYR_Hero_Actor& hero, bool& fled) {
+    ++_decisions;
+    ITargettable* target = hero.TargetInRange();
+    if (!target) return;
+    const auto* loader = _abilityLoader.Get();
+    VYR_Abs_HeroAbility_Actor* autoAttack = loader ? At(loader->HeroAutoAttacks(), 0) : nullptr;
+    const Targetting::TargetPriority priority =
+        autoAttack && !autoAttack->DefaultTargetingPriority().empty()
+            ? Targetting::TargetPriority(autoAttack->DefaultTargetingPriority())
+            : Targetting::TargetPriority(kFallbackPriority);
+    platform::NavAgent* agent = AgentOf(hero);
+    auto* decider = DeciderOf(hero);
+    if (hero.DistanceFromTarget() < hero.AutoAttackRange()) {
+        if (agent) agent->ResetPath();
+        Request(autoAttack);
+        if (decider) decider->DecideTarget(priority);
+        if (!_abilities.empty())
+            _abilities[static_cast<std::size_t>(
+                world().Rng().Range(0, static_cast<int>(_abilities.size())))]();
+        if (hero.HitPoint() <= hero.MaxHitPoint() / 5) {
+            fled = true;
+            StartRoutine(platform::Segment::Frame, Flight());
+        }
+        return;
+    }
+    if (agent) agent->SetDestination(target->Transform().Position());
+    if (decider) decider->DecideTarget(priority);
+}
+
+platform::Routine VYR_Abs_CharacterAI_Controller::Flight() {
+    platform::Log::Info("FLEEING");
+    Hero::VYR_Hero_Actor* hero = Model();
+    if (!hero) co_return;
+    const auto* loader = _abilityLoader.Get();
+    AbilityRef recall = loader ? At(loader->GenericAbility(), 1) : nullptr;
+    if (_allyLaneMap && _allyLaneMap->IsTarget(LaneOf(*hero))) {
+        if (ITargettable* tower = _allyLaneMap->GetActiveTower(LaneOf(*hero)))
+            if (platform::NavAgent* agent = AgentOf(*hero))
+                agent->SetDestination(tower->Transform().Position());
+    }
+    co_await platform::WaitSeconds{5.0f};
+    Request(recall.Get());
+    co_await platform::WaitSeconds{15.0f};
+    _handle = StartRoutine(platform::Segment::Physics, DecisionLoop());
+}
+
+}  // namespace VYR::Actor::AI

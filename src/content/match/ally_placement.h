@@ -1,0 +1,20 @@
+// The match loader's allies: for every name in the loading data's allyHeroes, in order, one AI
+// instance of each hero whose name it contains on each team. The objects are named
+// "AI_Hero_<hero>Human" (HEAVEN) and "AI_Hero_<hero>Evil" (HELL), which is how an AI hero
+// knows its side. The hero initiator places a hero on a free spawn point of the loading data's
+// team, so each side's allies are made with that side selected; the choice is restored after.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace VYR::Content {
+
+class SharedAssets;
+
+/// Places the allies; returns them in the order made. Needs the match scene loaded.
+std::vector<platform::GameObject*> PlaceAllies(platform::World& world, SharedAssets& assets);
+
+}  // namespace VYR::Content
