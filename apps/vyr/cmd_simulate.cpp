@@ -14,6 +14,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
+#include "content/bots/ai_bot.h"
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
@@ -31,7 +32,7 @@ struct SimulateSettings {
     std::int64_t fps = 60;
     long long frames = 0;  // whole frames of 1/fps seconds
     bool json = false;
-    bool bot = true;
+    enum class Bot { None, Lane, AI } bot = Bot::Lane;
     std::size_t lane = 1;  // Top, Mid, Bot
     std::string laneName;
     bool quiet = false;
@@ -40,6 +41,7 @@ struct SimulateSettings {
 struct Simulation {
     platform::Ref<VYR_Hero_Actor> local;
     platform::Ref<VYR::Content::LaneWalkerBot> walker;
+    platform::Ref<VYR::Content::AIBot> aiBot;
     std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
 };
 
@@ -49,10 +51,10 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
-               "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
-               "or none",
+               "who plays the local hero: lane (walks a lane and back, through the gamepad stick), "
+               "ai (plays like an AI hero, through the stick and the ability bar) or none",
                "lane")
-        .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
+        .Value("--lane LANE", "the lane the bot plays: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
         .Flag("--quiet", "no progress line and no timing line");
@@ -65,7 +67,7 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
     const auto fps = opts.Integer("--fps", 10, 1000);
     const auto report = opts.Choice("--report", {"text", "json"});
-    const auto bot = opts.Choice("--bot", {"lane", "none"});
+    const auto bot = opts.Choice("--bot", {"lane", "ai", "none"});
     const auto lane = opts.Choice("--lane", {"Top", "Mid", "Bot"});
     const auto choice = ReadMatchOptions(opts);
     if (!seconds || !fps || !report || !bot || !lane || !choice) return std::nullopt;
@@ -74,7 +76,9 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     s.fps = *fps;
     s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
     s.json = *report == "json";
-    s.bot = *bot == "lane";
+    s.bot = *bot == "lane" ? SimulateSettings::Bot::Lane
+            : *bot == "ai" ? SimulateSettings::Bot::AI
+                           : SimulateSettings::Bot::None;
     s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
     s.laneName = *lane;
     s.quiet = opts.Has("--quiet");
@@ -91,12 +95,15 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
     sim.local = platform::Ref<VYR_Hero_Actor>(start.localHero->GetComponent<VYR_Hero_Actor>());
     for (platform::GameObject* ally : start.allies)
         sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
-    if (s.bot) {
+    if (s.bot == SimulateSettings::Bot::Lane) {
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
         b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
                                           s.choice.match.team, s.lane);
         sim.walker = &b;
     }
+    if (s.bot == SimulateSettings::Bot::AI)
+        sim.aiBot = &VYR::Content::AddAIBotWithBar(world, *start.localHero, s.choice.match.hero,
+                                                   static_cast<VYR::Tower::TowerLane>(s.lane));
     return sim;
 }
 
@@ -172,6 +179,9 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
         }
         std::printf("]");
         if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
+        if (const auto* bot = sim.aiBot.Get())
+            std::printf(", \"botTouches\": %d, \"botCastTouches\": %d, \"botLevelUps\": %d",
+                        bot->Touches(), bot->CastTouches(), bot->LevelUps());
         if (ended)
             std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
                         winner.c_str(), manager->Winner() == ::Team::NEUTRAL ? "true" : "false",
@@ -200,6 +210,9 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
     if (walker)
         std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
                     s.laneName.c_str());
+    if (const auto* bot = sim.aiBot.Get())
+        std::printf("bot: %d touches on the ability bar (%d casts, %d level-ups) in the %s lane\n",
+                    bot->Touches(), bot->CastTouches(), bot->LevelUps(), s.laneName.c_str());
     if (ended && manager->Winner() == ::Team::NEUTRAL)
         std::printf("game ended: draw (both nexuses fell) at %.3f s\n", manager->EndTime());
     else if (ended)
