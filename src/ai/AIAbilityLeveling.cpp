@@ -33,7 +33,8 @@ void AIAbilityLeveling::Start() {
 
 void AIAbilityLeveling::OnEnable() {
     if (!_hero) _hero = GetComponent<Hero::VYR_Hero_Actor>();
-    if (!_wrapper) _wrapper = GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    if (!_wrapper)
+        _wrapper = GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
     if (Hero::VYR_Hero_Actor* hero = _hero.Get())
         Listen(hero->OnLevelChanged(), [this](std::int32_t) { Apply(); });
 }
@@ -44,8 +45,8 @@ void AIAbilityLeveling::Apply() {
     if (!hero || !wrapper) return;
     for (const AIAbilityLevelTable& table : levels) {
         VYR_Abs_HeroAbility_Actor* model = FindAbility(*wrapper, table.abilityName);
-        const std::int32_t wanted = std::min(table.At(hero->CurrentLevel()),
-                                             model ? model->MaxLevel() : 0);
+        const std::int32_t wanted =
+            std::min(table.At(hero->CurrentLevel()), model ? model->MaxLevel() : 0);
         if (model && model->CurrentLevel() < wanted) model->SetCurrentLevel(wanted);
     }
 }

@@ -6,6 +6,7 @@
 #include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
 #include "ai/VYR_Adae_CharacterAI_Controller.h"
 #include "ai/VYR_Jelina_CharacterAI_Controller.h"
+#include "content/match/shared_assets.h"
 #include "hud/abilitybar/AbilityAimStick.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
-#include "content/match/shared_assets.h"
 
 namespace VYR::Content {
 
@@ -66,7 +66,8 @@ void AIBot::Stop() {
 
 Hud::VYR_AbilityButton* AIBot::ButtonOf(const VYR_Abs_HeroAbility_Actor* ability) const {
     for (const auto& ref : bar.buttons)
-        if (Hud::VYR_AbilityButton* b = ref.Get(); b && ability && b->AbilityActorModel() == ability)
+        if (Hud::VYR_AbilityButton* b = ref.Get();
+            b && ability && b->AbilityActorModel() == ability)
             return b;
     return nullptr;
 }
@@ -163,7 +164,8 @@ void AIBot::SpendPoint() {
         GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
     if (!wrapper) return;
     for (const Actor::AI::AIAbilityLevelTable& table : levels) {
-        const VYR_Abs_HeroAbility_Actor* model = Actor::AI::FindAbility(*wrapper, table.abilityName);
+        const VYR_Abs_HeroAbility_Actor* model =
+            Actor::AI::FindAbility(*wrapper, table.abilityName);
         if (!model || model->CurrentLevel() >= table.At(hero->CurrentLevel())) continue;
         const Hud::VYR_AbilityButton* button = ButtonOf(model);
         const platform::ui::Button* levelUp =

@@ -18,8 +18,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -102,7 +102,8 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
 /// Puts the bot and the decision component of `kind` on the local hero `object`; `bar` must be
 /// bound to that hero. Call before the hero's first frame.
 AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const AbilityBarObjects& bar,
-                Tower::TowerLane lane, const HeroAIAssets& assets, Actor::AI::AIAbilityLevels levels);
+                Tower::TowerLane lane, const HeroAIAssets& assets,
+                Actor::AI::AIAbilityLevels levels);
 
 /// The same for a headless match: builds the ability bar (and the UI event system the bot
 /// touches it through) for the already announced local hero, with the authored AI levels.

@@ -5,8 +5,8 @@
 namespace VYR::Content {
 
 namespace {
-Actor::AI::AIAbilityLevels ParseHero(const platform::JsonReader& hero,
-                                     const AbilityCatalog& kit, int maxHeroLevel) {
+Actor::AI::AIAbilityLevels ParseHero(const platform::JsonReader& hero, const AbilityCatalog& kit,
+                                     int maxHeroLevel) {
     Actor::AI::AIAbilityLevels out;
     for (const std::string& name : hero.Keys()) {
         const AbilityDefinition* def = kit.Find(name);

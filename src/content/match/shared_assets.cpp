@@ -104,10 +104,11 @@ std::string SharedAssets::LoadAll() {
 
     // Checked against both kits and the level table, so read only once all three loaded.
     if (adaeAbilities && jelinaKit && levelSystem) {
-        auto ai = store.Load<AIAbilityLevelsData>(kAILevelsFile, [this](const platform::JsonReader& r) {
-            return ParseAIAbilityLevels(r, *adaeAbilities, jelinaKit->abilities,
-                                        levelSystem->MaxLevel());
-        });
+        auto ai =
+            store.Load<AIAbilityLevelsData>(kAILevelsFile, [this](const platform::JsonReader& r) {
+                return ParseAIAbilityLevels(r, *adaeAbilities, jelinaKit->abilities,
+                                            levelSystem->MaxLevel());
+            });
         errors += ai.error;
         aiAbilityLevels = ai.asset;
     }
