@@ -1,6 +1,7 @@
 #include "ai/VYR_Abs_CharacterAI_Controller.h"
 
 #include <array>
+#include <glm/geometric.hpp>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/interfaces/ILaneNPC.h"
@@ -68,7 +69,23 @@ bool VYR_Abs_CharacterAI_Controller::PrefersTarget(const VYR_Abs_HeroAbility_Act
 void VYR_Abs_CharacterAI_Controller::Request(VYR_Abs_HeroAbility_Actor* ability) {
     if (!ability) return;
     if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->Request(ability);
+    AimAtTarget();
     ability->SetIsLaunched(true);
+}
+
+void VYR_Abs_CharacterAI_Controller::AimAtTarget() {
+    // Casts and slashes go along the hero's launch direction, which a player's aim sets; an AI
+    // hero has no aim input, so it aims at its target (keeping the last aim without one).
+    Hero::VYR_Hero_Actor* hero = Model();
+    const ITargettable* target = CurrentTarget();
+    if (!hero || !target) return;
+    const glm::vec3 at = target->Transform().Position();
+    const glm::vec2 toward = glm::vec2(at.x, at.z) - hero->Position();
+    const float length = glm::length(toward);
+    if (length < 1e-4f) return;
+    // The setter mirrors HEAVEN's aim (its screen looks at the map from the other side).
+    const glm::vec2 aim = toward / length;
+    hero->SetAbilityLaunchDirection(hero->Team() == ::Team::HEAVEN ? -aim : aim);
 }
 
 ITargettable* VYR_Abs_CharacterAI_Controller::CurrentTarget() const {

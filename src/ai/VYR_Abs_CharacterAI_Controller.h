@@ -14,8 +14,9 @@
 // meanwhile.
 //
 // Cast routines are the kind's own (see the Adae and Jelina components); each captures the
-// target when it starts. Requesting an ability only sets IsLaunched: the ability's own rules
-// (mana, level, range) decide whether it is cast.
+// target when it starts. Requesting an ability aims the hero's launch direction at its target
+// (an AI hero has no aim input, and casts and slashes fly along it) and sets IsLaunched: the
+// ability's own rules (mana, level, range) decide whether it is cast.
 //
 // Everything the loop does to its hero goes through one place (IHeroAIActuator): directly to the
 // agent, target decider and ability models by default, or to a bot's actuator that plays the
@@ -92,6 +93,7 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
     platform::Routine Flight();
     void Decide(Hero::VYR_Hero_Actor& hero, bool& fled);
     Tower::TowerLane Lane(const Hero::VYR_Hero_Actor& hero) const;
+    void AimAtTarget();
     void MoveTo(Hero::VYR_Hero_Actor& hero, const glm::vec3& destination);
     void Stop(Hero::VYR_Hero_Actor& hero);
     void Retarget(Hero::VYR_Hero_Actor& hero, Targetting::TargetPriority priority);

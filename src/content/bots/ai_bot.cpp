@@ -94,11 +94,10 @@ bool AIBot::IsAutoAttack(const VYR_Abs_HeroAbility_Actor* ability) const {
 }
 
 bool AIBot::IsAimed(const VYR_Abs_HeroAbility_Actor* ability) const {
-    // The attack and the spells need no aim: a plain tap.
+    // The spells need no aim: a plain tap. The attack is aimed too: a slash flies along the aim.
     const auto* wrapper =
         GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
-    return wrapper && ability && !Holds(wrapper->HeroAutoAttacks(), ability) &&
-           !Holds(wrapper->GenericAbility(), ability);
+    return wrapper && ability && !Holds(wrapper->GenericAbility(), ability);
 }
 
 void AIBot::Retarget(Targetting::TargetPriority) {

@@ -7,9 +7,9 @@
 //                   along a navmesh path, halting half a unit inside attack range (as the AI
 //                   hero's agent does)
 //   Request         a touch on the ability bar button bound to that ability: down on the button,
-//                   a drag towards the target (the aim stick), up; one touch at a time, one step
-//                   per frame. A button that is hidden (a sub-ability not offered) or missing
-//                   swallows the request, as it would a finger's.
+//                   a drag towards the target (the aim stick; none for the spells), up; one
+//                   touch at a time, one step per frame. A button that is hidden (a sub-ability not
+//                   offered) or missing swallows the request, as it would a finger's.
 //   Retarget        a tap on the attack button: the auto-attack picks the best enemy near by
 //   lane target     kept by the bot as its goal: a player cannot set the hero's target
 // It also spends ability points on the bar's level-up buttons, in the order of the authored AI
