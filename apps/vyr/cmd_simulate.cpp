@@ -50,12 +50,10 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     Options opts("simulate");
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
-    opts.Value(
-            "--bot KIND",
-            "who plays the local hero: lane (walks a lane up to the enemy's outer tower and back, "
-            "through the gamepad stick) "
-            "or none",
-            "lane")
+    opts.Value("--bot KIND",
+               "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
+               "back, through the gamepad stick) or none",
+               "lane")
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
