@@ -1,8 +1,8 @@
 // A bot that plays the local hero through the player's own input path: it pushes the gamepad
 // stick ("<Gamepad>/leftStick", bound to "movement") towards the next waypoint of a lane, walks
 // to the enemy base (or, given a stand-off, to the edge of the enemy's outer tower's reach) and
-// back home, and repeats. Headless runs use it so that steering,
-// navigation areas, stealth and base regeneration all run as in a real match.
+// back home, and repeats. Headless runs use it so that steering, navigation areas, stealth and
+// base regeneration all run as in a real match.
 #pragma once
 
 #include <cstddef>

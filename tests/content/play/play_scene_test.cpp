@@ -287,3 +287,19 @@ TEST(PlaySceneStart, ABadMapFileStopsTheStartWithItsName) {
     EXPECT_NE(scene.error.find("jungle.json"), std::string::npos) << scene.error;
     EXPECT_TRUE(world.FindComponents<platform::Camera>().empty());
 }
+
+TEST(PlaySceneViews, TheMidLaneViewLooksAtTheMiddleOfMidNotAtTheHero) {
+    platform::World world;
+    PlaySceneOptions options = Options(::Team::HEAVEN);
+    options.watchMidLane = true;
+    const PlayScene scene = BuildPlayScene(world, options);
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    const platform::Transform& eye = scene.mainCamera->transform();
+    ASSERT_LT(eye.Forward().y, 0.0f);
+    const glm::vec3 seen = eye.Position() - eye.Forward() * (eye.Position().y / eye.Forward().y);
+    const auto& road = scene.map->GetComponent<MapGeometry>()->Layout().lanes[1].waypoints;
+    const glm::vec2 middle = 0.5f * (road.front() + road.back());
+    EXPECT_LT(glm::distance(Ground(seen), middle), 8.0f);
+    EXPECT_GT(glm::distance(Ground(scene.hero->transform().Position()), middle), 30.0f);
+}
