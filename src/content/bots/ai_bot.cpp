@@ -8,8 +8,6 @@
 #include "ai/VYR_Jelina_CharacterAI_Controller.h"
 #include "content/match/shared_assets.h"
 #include "hud/abilitybar/AbilityAimStick.h"
-#include "platform/input/control_path.h"
-#include "platform/input/input_system.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scene/screen.h"
@@ -115,8 +113,8 @@ glm::vec2 AIBot::AimDrag(glm::vec2 at) const {
     const glm::vec2 toward = Ground(target->Transform().Position()) - hero->Position();
     const float length = glm::length(toward);
     if (length < 1e-4f) return glm::vec2(0.0f);
-    // The stick is mirrored for HEAVEN, whose view looks at the map from the other side.
-    const glm::vec2 stick = (hero->Team() == ::Team::HEAVEN ? -toward : toward) / length;
+    // The aim stick is mirrored for HEAVEN as the movement stick is.
+    const glm::vec2 stick = BotStick::Toward(hero->Team(), toward / length);
     const float radius = Hud::AbilityAimStick::kDefaultRadiusShare *
                          static_cast<float>(platform::ScreenSizeOf(world()).y);
     // Lifting the finger over the cancel area would cancel the cast: shorten the drag (the aim
@@ -214,8 +212,7 @@ void AIBot::Steer() {
     const glm::vec2 toward = corner - Ground(at);
     const float length = glm::length(toward);
     const glm::vec2 direction = length > 1e-4f ? toward / length : glm::vec2(0.0f);
-    // The movement controller negates HEAVEN's stick (its camera looks from the other side).
-    PushStick(hero->Team() == ::Team::HEAVEN ? -direction : direction);
+    PushStick(BotStick::Toward(hero->Team(), direction));
 }
 
 void AIBot::OnDisable() {
@@ -228,10 +225,7 @@ void AIBot::OnDisable() {
 }
 
 void AIBot::PushStick(glm::vec2 stick) {
-    if (stick == _lastStick) return;
-    _lastStick = stick;
-    if (auto* input = world().GetService<platform::InputSystem>())
-        input->WriteControl(platform::control_paths::kGamepadLeftStick, stick);
+    _stick.Push(world(), stick);
 }
 
 void AIBot::HashState(platform::StateHasher& hasher) const {

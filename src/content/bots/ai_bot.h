@@ -25,6 +25,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "ai/AIAbilityLeveling.h"
 #include "ai/IHeroAIActuator.h"
+#include "content/bots/bot_stick.h"
 #include "content/heroes/hero_ai_kit.h"
 #include "content/input/ability_bar.h"
 #include "platform/refs/ref.h"
@@ -93,7 +94,7 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
     std::optional<Touch> _touch;
     glm::vec3 _destination{0.0f};
     bool _moving = false;
-    glm::vec2 _lastStick{0.0f};
+    BotStick _stick;
     int _touches = 0;
     int _castTouches = 0;
     int _levelUps = 0;
