@@ -36,22 +36,35 @@ glm::vec2 AbilityBarKeys::Aim(const VYR_AbilityButton& button) const {
     return PointerAim(glm::vec2(at), input->ReadControl(platform::control_paths::kMousePosition));
 }
 
+std::optional<std::size_t> AbilityBarKeys::Pick(const Key& key) {
+    for (std::size_t i = 0; i < key.targets.size(); ++i)
+        if (const VYR_AbilityButton* b = key.targets[i].button.Get();
+            b && b->AbilityActorModel() && b->gameObject().ActiveInHierarchy())
+            return i;
+    return std::nullopt;
+}
+
 void AbilityBarKeys::Press(Key& key) {
     key.held = true;
-    VYR_AbilityButton* button = key.button.Get();
+    const std::optional<std::size_t> picked = Pick(key);
+    key.pressed = picked.value_or(key.targets.size());
+    VYR_AbilityButton* button = picked ? key.targets[*picked].button.Get() : nullptr;
     auto* input = world().GetService<platform::InputSystem>();
     if (!button || !input) return;
     button->RequestAbilityPress();
-    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, true);
+    const std::string& slot = key.targets[*picked].slotControlPath;
+    if (!slot.empty()) input->WriteButton(slot, true);
 }
 
 void AbilityBarKeys::Release(Key& key) {
     key.held = false;
-    VYR_AbilityButton* button = key.button.Get();
+    if (key.pressed >= key.targets.size()) return;  // nothing was pressed
+    const Target& target = key.targets[key.pressed];
+    VYR_AbilityButton* button = target.button.Get();
     auto* input = world().GetService<platform::InputSystem>();
     if (!button || !input) return;
     input->WriteControl(AimPath(), Aim(*button));
-    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, false);
+    if (!target.slotControlPath.empty()) input->WriteButton(target.slotControlPath, false);
     button->RequestAbilityRelease();
     input->WriteControl(AimPath(), glm::vec2(0.0f));
 }
@@ -65,8 +78,8 @@ void AbilityBarKeys::Update() {
             Press(key);
         else if (!down && key.held)
             Release(key);
-        else if (down)
-            if (const VYR_AbilityButton* button = key.button.Get())
+        else if (down && key.pressed < key.targets.size())
+            if (const VYR_AbilityButton* button = key.targets[key.pressed].button.Get())
                 input->WriteControl(AimPath(), Aim(*button));
     }
 }
