@@ -8,6 +8,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/map/map_geometry.h"
+#include "content/presentation/health_bar.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
@@ -220,6 +221,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlaySceneScreen,
                                            ScreenCase{"UltraWide", {2560, 1080}},
                                            ScreenCase{"Small", {640, 360}}),
                          vyr_test::CaseName<ScreenCase>);
+
+TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) {
+    platform::World world;
+    PlaySceneOptions o = Options(::Team::HELL);
+    o.match.allies = {"Adae", "Jelina"};
+    const PlayScene scene = BuildPlayScene(world, o);
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    world.Step(kFrame);
+    const auto heroes = world.FindComponents<VYR_Hero_Actor>();
+    int allies = 0, enemies = 0;
+    for (VYR_Hero_Actor* h : heroes) {
+        SCOPED_TRACE(h->gameObject().Name());
+        (h->Team() == ::Team::HELL ? allies : enemies)++;
+        const auto* body = h->GetComponent<MeshRenderer>();
+        ASSERT_NE(body, nullptr) << "drawn";
+        EXPECT_EQ(body->material.color, Palette::TeamColor(h->Team()));
+        const auto* bar = h->GetComponent<UnitHealthBar>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->Fill(), nullptr);
+        EXPECT_EQ(bar->Fill()->material.color, Palette::TeamColor(h->Team()));
+        EXPECT_FLOAT_EQ(bar->Shown(), 1.0f);
+        h->SetHitPoint(h->MaxHitPoint() / 2);
+        EXPECT_NEAR(bar->Shown(), 0.5f, 0.01f);
+    }
+    EXPECT_EQ(allies, 3) << "the player and an AI Adae and Jelina";
+    EXPECT_EQ(enemies, 2);
+}
 
 TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
     platform::World world;
