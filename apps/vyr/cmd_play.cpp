@@ -214,6 +214,8 @@ int RunPlay(const std::vector<std::string>& args) {
     if (const auto* h = local.Get()) {
         const glm::vec2 d = h->AbilityLaunchDirection();
         std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
+        const glm::vec3 f = h->Transform().Forward();
+        std::printf("vyr play: local hero facing (%.2f, %.2f)\n", f.x, f.z);
     }
     if (const VYR_Hero_Actor* p = partner.Get())
         std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",

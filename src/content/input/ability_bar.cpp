@@ -272,9 +272,12 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
         Hud::VYR_AbilityButton& b = add(
             {main, castCentres[i], kCastSize, castColours[i], castKeys[i]}, bar._abilitiesInputs);
         // The secondary form takes the main button's place while the kit shows it.
-        add({static_cast<Slot>(static_cast<int>(main) + 1), castCentres[i], kCastSize,
-             castColours[i] * glm::vec4(1.2f, 1.2f, 1.2f, 1.0f), castKeys[i]},
-            bar._abilitiesInputs, false);
+        Hud::VYR_AbilityButton& secondary =
+            add({static_cast<Slot>(static_cast<int>(main) + 1), castCentres[i], kCastSize,
+                 castColours[i] * glm::vec4(1.2f, 1.2f, 1.2f, 1.0f), castKeys[i]},
+                bar._abilitiesInputs, false);
+        if (auto* caption = b.gameObject().GetComponent<AbilityButtonCaption>())
+            caption->coveredBy = &secondary.gameObject();
         auto parts = b.GetParts();
         for (int s = 0; s < 2; ++s) {
             Hud::VYR_AbilityButton& sub = add({static_cast<Slot>(static_cast<int>(main) + 2 + s),
@@ -290,7 +293,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     add({Slot::T, {-360.0f, 48.0f}, 56.0f, {0.5f, 0.7f, 1.0f, 1}, "e", "E"}, bar._spellInputs);
     add({Slot::AA, {-100.0f, 100.0f}, 120.0f, {0.95f, 0.85f, 0.55f, 1}, "space", "Space"},
         bar._autoAttacksInputs);
-    add({Slot::M, {-160.0f, 24.0f}, 40.0f, {0.6f, 0.9f, 0.6f, 1}, "f", "F"},
+    add({Slot::M, {-32.0f, 192.0f}, 40.0f, {0.6f, 0.9f, 0.6f, 1}, "f", "F"},
         bar._autoAttacksInputs);
 
     for (const KeyBinding& binding : kKeyBindings) {

@@ -114,7 +114,8 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
     }
     EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
-    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 1);  // and the hero's facing box
+    // And the hero's facing box and the two of its health bar (back, fill).
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 3);
     EXPECT_EQ(cylinders, 2 * 18 + 2);  // 18 towers of two parts, a nexus plinth per team
     for (const MapAreaShape& s : layout.areas)
         EXPECT_NE(Palette::AreaColor(s.area), Palette::AreaColor(0xFFFF)) << s.name;
