@@ -69,22 +69,34 @@ void AbilityBarKeys::Release(Key& key) {
     input->WriteControl(AimPath(), glm::vec2(0.0f));
 }
 
+void AbilityBarKeys::OnEnable() {
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!input) return;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        platform::InputAction& action =
+            _actions.AddAction(keys[i].controlPath, platform::InputActionType::Button);
+        if (action.BindingCount() == 0) action.AddBinding(keys[i].controlPath);
+        Listen(action.started, [this, i](const platform::InputActionContext&) {
+            if (i < keys.size() && !keys[i].held) Press(keys[i]);
+        });
+        Listen(action.canceled, [this, i](const platform::InputActionContext&) {
+            if (i < keys.size() && keys[i].held) Release(keys[i]);
+        });
+    }
+    _actions.Enable(*input);
+}
+
 void AbilityBarKeys::Update() {
     auto* input = world().GetService<platform::InputSystem>();
     if (!input) return;
-    for (Key& key : keys) {
-        const bool down = input->ReadControl(key.controlPath).x >= 0.5f;
-        if (down && !key.held)
-            Press(key);
-        else if (!down && key.held)
-            Release(key);
-        else if (down && key.pressed < key.targets.size())
+    for (const Key& key : keys)
+        if (key.held && key.pressed < key.targets.size())
             if (const VYR_AbilityButton* button = key.targets[key.pressed].button.Get())
                 input->WriteControl(AimPath(), Aim(*button));
-    }
 }
 
 void AbilityBarKeys::OnDisable() {
+    _actions.Disable();  // cancels the held keys' actions, which releases their buttons
     for (Key& key : keys)
         if (key.held) Release(key);
 }

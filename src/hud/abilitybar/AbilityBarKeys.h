@@ -2,6 +2,8 @@
 // the key presses the button (targeting) with the aim pointing from the hero to the mouse
 // pointer on the screen, updated every frame; releasing it releases the button, so the cast
 // goes towards the pointer (along the hero's facing when the pointer is on the hero or unknown).
+// The keys are listened to through button actions of the bar's own, so a tap shorter than a
+// frame still presses and releases its button.
 // A key may serve several buttons: it presses the first of them that is shown and bound, so one
 // key casts a slot's secondary form while the kit shows it in the slot's place, and the
 // sub-ability keys reach whichever ability shows its sub-abilities.
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "hud/abilitybar/VYR_AbilityButton.h"
+#include "platform/input/input_action_map.h"
 #include "platform/refs/ref.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
@@ -44,6 +47,7 @@ class AbilityBarKeys final : public platform::Component {
     static glm::vec2 PointerAim(glm::vec2 hero, glm::vec2 pointer);
 
   protected:
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -53,6 +57,8 @@ class AbilityBarKeys final : public platform::Component {
     static std::optional<std::size_t> Pick(const Key& key);
     void Press(Key& key);
     void Release(Key& key);
+
+    platform::InputActionMap _actions{"AbilityBarKeys"};
 };
 
 }  // namespace VYR::Hud

@@ -202,6 +202,21 @@ TEST(BarKeysSubAbilities, NoSubAbilityShownLeavesTheSubAbilityKeysIdle) {
     EXPECT_EQ(launches, 0);
 }
 
+TEST(BarKeysTap, AKeyTappedWithinOneFrameStillCasts) {
+    KitBar s(::Heroes::Adae, ::Team::HELL);
+    ASSERT_TRUE(s.hero);
+    Ability* dash = s.Slot(VYR_EAbilityInputType::C1);
+    ASSERT_TRUE(dash);
+    int launches = 0;
+    const platform::Subscription listening =
+        dash->OnAbilityLaunched().Subscribe([&launches] { ++launches; });
+    s.input->WriteButton(platform::control_paths::Keyboard("1"), true);
+    s.input->WriteButton(platform::control_paths::Keyboard("1"), false);
+    s.world.Step(kFrame);
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(dash->AbilityUsageState(), EAbilityUsageState::WAITING);
+}
+
 TEST(PrioritySwitchButton, TurnsTheAttackLoopToItsKindsUntilTheNextAttackPress) {
     KitBar s(::Heroes::Jelina, ::Team::HELL);
     ASSERT_TRUE(s.hero);
