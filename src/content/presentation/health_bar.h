@@ -28,6 +28,8 @@ class UnitHealthBar : public platform::Component {
     /// Builds the bar over `unit`, following `model`'s hit points.
     void Build(platform::GameObject& unit, Actor::ITargettable& model);
     platform::MeshRenderer* Fill() const { return _fill.Get(); }
+    /// The bar's object (its owner may hide it, as a tower does while it cannot be hit).
+    platform::GameObject* Bar() const { return _bar.Get(); }
     /// The share of the bar filled, 0 to 1.
     float Shown() const { return _shown; }
 
