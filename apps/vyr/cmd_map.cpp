@@ -19,14 +19,14 @@
 #include "content/presentation/team_view.h"
 #include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
-#include "map_canvas.h"
 #include "options.h"
 #include "output_file.h"
+#include "platform/render/raster_canvas.h"
 
 namespace {
 
-using vyr_app::Canvas;
-using vyr_app::Rgb;
+using Canvas = platform::RasterCanvas;
+using platform::Rgb;
 
 constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should reach the next
 constexpr int kLegendWidth = 230;

@@ -7,17 +7,21 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/tower/VYR_Tower_Actor.h"
 #include "command.h"
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
+#include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
+#include "output_file.h"
 #include "platform/scene/world.h"
 #include "simulate_report.h"
 #include "simulate_timing.h"
@@ -36,6 +40,8 @@ struct SimulateSettings {
     std::size_t lane = 1;  // Top, Mid, Bot
     std::string laneName;
     bool quiet = false;
+    std::string timeline;  ///< PNG path, empty for none
+    bool invulnerableTowers = false;
 };
 
 struct Simulation {
@@ -56,6 +62,11 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
+        .Value("--timeline FILE.png",
+               "also draw the match over time (gold, experience, towers, kills) into a PNG", "")
+        .Flag("--invulnerable-towers",
+              "test aid: towers and nexuses get a billion hit points, so the match never ends "
+              "(long runs for memory and speed)")
         .Flag("--quiet", "no progress line and no timing line");
     exit = 2;
     if (!opts.Parse(args)) return std::nullopt;
@@ -79,6 +90,14 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
     s.laneName = *lane;
     s.quiet = opts.Has("--quiet");
+    s.timeline = opts.Get("--timeline");
+    s.invulnerableTowers = opts.Has("--invulnerable-towers");
+    // Refuse an unwritable picture before the match runs, not after.
+    if (!s.timeline.empty())
+        if (const std::string why = WritablePath(s.timeline); !why.empty()) {
+            std::cerr << "vyr simulate: --timeline " << s.timeline << ": " << why << "\n";
+            return std::nullopt;
+        }
     return s;
 }
 
@@ -101,6 +120,17 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
     return sim;
 }
 
+/// The towers and nexuses stand as long as any run could last: at a few hundred damage a hit, a
+/// billion hit points outlast days of simulated time, and nothing else about them changes.
+void HoldTowersUp(platform::World& world) {
+    constexpr std::int32_t kHitPoints = 1'000'000'000;
+    for (VYR::Actors::Tower::VYR_Tower_Actor* tower :
+         world.FindComponents<VYR::Actors::Tower::VYR_Tower_Actor>()) {
+        tower->SetMaxHitPoint(kHitPoints);
+        tower->SetHitPoint(kHitPoints);
+    }
+}
+
 double SimulatedSeconds(const SimulateSettings& s, long long frames) {
     return static_cast<double>(frames) / static_cast<double>(s.fps);
 }
@@ -118,6 +148,8 @@ double RunFrames(platform::World& world, SimulateSettings& s,
     const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
     for (long long f = 1; f <= s.frames; ++f) {
         world.Step(frameDelta);
+        // The spawners create the towers in their Start, in the first frame.
+        if (f == 1 && s.invulnerableTowers) HoldTowersUp(world);
         observer.Observe(world);
         // The match is over: nothing after the end is part of it.
         if (manager && manager->HasEnded()) {
@@ -148,6 +180,22 @@ MatchResult Collect(const platform::World& world, const SimulateSettings& s, con
     return CollectMatchResult(world, run, sim.local, sim.allies, observer);
 }
 
+std::string TimelineTitle(const MatchResult& r) {
+    const long s = std::lround(r.matchTime);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%ld:%02ld", s / 60, s % 60);
+    std::string title = "SEED " + std::to_string(r.seed) + " - ";
+    switch (r.outcome) {
+        case MatchOutcome::Won:
+            return title + std::string(VYR::ToString(r.winner)) + " WINS AT " + clock;
+        case MatchOutcome::Draw:
+            return title + "DRAW AT " + clock;
+        case MatchOutcome::Unfinished:
+            break;
+    }
+    return title + "UNFINISHED AFTER " + clock;
+}
+
 int RunSimulate(const std::vector<std::string>& args) {
     int exit = 0;
     std::optional<SimulateSettings> settings = ReadSettings(args, exit);
@@ -158,8 +206,10 @@ int RunSimulate(const std::vector<std::string>& args) {
     if (!sim) return 1;
     std::vector<platform::Ref<VYR_Hero_Actor>> heroes = sim->allies;
     heroes.insert(heroes.begin(), sim->local);
-    VYR::Content::MatchObserver observer(std::move(heroes));
+    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
+    VYR::Content::MatchObserver observer(std::move(heroes), settings->timeline.empty() ? 0.0 : 1.0);
     const double wall = RunFrames(world, *settings, observer);
+    observer.Finish(world);
     const MatchResult result = Collect(world, *settings, *sim, observer);
     if (settings->json)
         PrintJsonReport(stdout, result);
@@ -169,6 +219,17 @@ int RunSimulate(const std::vector<std::string>& args) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
         return 1;
+    }
+    if (!settings->timeline.empty()) {
+        VYR::Content::TimelineChart chart;
+        chart.title = TimelineTitle(result);
+        chart.samples = observer.Samples();
+        chart.marks = observer.Marks();
+        if (const std::string error = VYR::Content::WriteTimelinePng(settings->timeline, chart);
+            !error.empty()) {
+            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
+            return 1;
+        }
     }
     if (!settings->quiet)
         PrintStepTiming(stderr, ReadStepTiming(world, wall),

@@ -1,5 +1,7 @@
 #include "simulate_timing.h"
 
+#include <sys/resource.h>
+
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
 
@@ -23,6 +25,10 @@ void PrintStepTiming(std::FILE* out, const StepTiming& t, double simulatedSecond
                  "crowd and collision)\n",
                  t.crowd, t.collision, t.Game(),
                  engine > 0 ? (t.Game() / engine - 1.0) * 100.0 : 0.0);
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        std::fprintf(out, "memory: peak RSS %.1f MB\n",
+                     static_cast<double>(usage.ru_maxrss) / 1024.0);
     if (simulatedSeconds <= 0) return;
     const double perMinute = 60.0 / simulatedSeconds * 1000.0;
     std::fprintf(out,
