@@ -14,6 +14,15 @@ c=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot none 
 [ "$a" != "$c" ] || fail "--bot none gave the same run as the lane bot"
 
 "$vyr" simulate --seconds 1 --report json 2>/dev/null | grep -q '"stateHash"' || fail "json report has no stateHash"
+# The JSON report is one valid object with every hero of the default match (the local one first).
+"$vyr" simulate --seconds 5 --report json --quiet | python3 -c '
+import json, sys
+r = json.loads(sys.stdin.read())
+assert [h["local"] for h in r["heroes"]] == [True, False, False, False, False], r["heroes"]
+assert {h["kind"] for h in r["heroes"]} == {"Adae", "Jelina"}, r["heroes"]
+assert r["towersLeft"] == {"HEAVEN": 9, "HELL": 9}, r["towersLeft"]
+assert (r["outcome"], r["winner"], r["riverMonsterKills"]) == ("unfinished", None, 0), r
+' || fail "the json report lacks the match result"
 
 tl=$(mktemp -d); trap 'rm -rf "$tl"' EXIT
 d=$("$vyr" simulate --seconds 30 --seed 7 --quiet) || fail "30 s run exited $?"

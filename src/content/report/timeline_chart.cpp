@@ -12,12 +12,7 @@ namespace {
 using platform::RasterCanvas;
 using platform::Rgb;
 
-Rgb ToRgb(const glm::vec4& c) {
-    const auto channel = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {channel(c.r), channel(c.g), channel(c.b)};
-}
+using platform::ToRgb;
 Rgb Lighter(Rgb c) {
     const auto up = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) / 2); };
     return {up(c.r), up(c.g), up(c.b)};

@@ -36,6 +36,13 @@ const Glyph* FindGlyph(char c) {
 
 }  // namespace
 
+Rgb ToRgb(const glm::vec4& c) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
 RasterCanvas::RasterCanvas(int width, int height, Rgb background) {
     image_.width = std::max(1, width);
     image_.height = std::max(1, height);

@@ -17,6 +17,8 @@ namespace platform {
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 };
+/// A colour of 0..1 channels (alpha dropped) in 8 bits, rounded.
+Rgb ToRgb(const glm::vec4& colour);
 
 class RasterCanvas {
   public:

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "content/presentation/palette.h"
 #include "core/types/EnumNames.h"
 #include "support/temp_dir.h"
@@ -34,11 +32,11 @@ TimelineChart ShortMatch(int width, int height) {
 }
 
 std::size_t PixelsOf(const platform::RgbaImage& image, const glm::vec4& colour) {
-    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.0f)); };
+    const platform::Rgb want = platform::ToRgb(colour);
     std::size_t n = 0;
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
-        n += image.pixels[i] == channel(colour.r) && image.pixels[i + 1] == channel(colour.g) &&
-             image.pixels[i + 2] == channel(colour.b);
+        n += image.pixels[i] == want.r && image.pixels[i + 1] == want.g &&
+             image.pixels[i + 2] == want.b;
     return n;
 }
 
