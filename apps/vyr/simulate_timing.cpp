@@ -1,5 +1,6 @@
 #include "simulate_timing.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "platform/navigation/navigation.h"
@@ -25,10 +26,14 @@ void PrintStepTiming(std::FILE* out, const StepTiming& t, double simulatedSecond
                  "crowd and collision)\n",
                  t.crowd, t.collision, t.Game(),
                  engine > 0 ? (t.Game() / engine - 1.0) * 100.0 : 0.0);
+    // The heap still in use at the end tells slow growth (lists that only get longer) apart
+    // from the allocator's high-water mark.
     rusage usage{};
+    const struct mallinfo2 heap = mallinfo2();
     if (getrusage(RUSAGE_SELF, &usage) == 0)
-        std::fprintf(out, "memory: peak RSS %.1f MB\n",
-                     static_cast<double>(usage.ru_maxrss) / 1024.0);
+        std::fprintf(out, "memory: peak RSS %.1f MB, heap in use at the end %.2f MB\n",
+                     static_cast<double>(usage.ru_maxrss) / 1024.0,
+                     static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
     if (simulatedSeconds <= 0) return;
     const double perMinute = 60.0 / simulatedSeconds * 1000.0;
     std::fprintf(out,
