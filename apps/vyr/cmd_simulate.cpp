@@ -30,6 +30,8 @@ namespace vyr_app {
 namespace {
 
 using VYR::Actor::Hero::VYR_Hero_Actor;
+/// How far outside an enemy tower's sensing volume the lane bot turns back, world units.
+constexpr float kBotTowerMargin = 3.0f;
 
 struct SimulateSettings {
     MatchChoice choice;
@@ -56,8 +58,8 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
-               "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
-               "or none",
+               "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
+               "back, through the gamepad stick) or none",
                "lane")
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
@@ -113,8 +115,11 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
         sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
     if (s.bot) {
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
-                                          s.choice.match.team, s.lane);
+        const VYR::Content::SharedAssets& assets = *VYR::Content::SharedAssets::Of(world);
+        // It turns back a few steps outside the enemy's outer tower: alone, it would only be
+        // shot down there, and the walk is what it is for.
+        b.route = VYR::Content::LaneRoute(*assets.map, s.choice.match.team, s.lane,
+                                          assets.towers.data->SightRadius + kBotTowerMargin);
         sim.walker = &b;
     }
     return sim;
