@@ -7,20 +7,25 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/tower/VYR_Tower_Actor.h"
 #include "command.h"
 #include "content/bots/ai_bot.h"
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
+#include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
+#include "output_file.h"
 #include "platform/scene/world.h"
+#include "simulate_report.h"
+#include "simulate_timing.h"
 
 namespace vyr_app {
 namespace {
@@ -38,6 +43,8 @@ struct SimulateSettings {
     std::size_t lane = 1;  // Top, Mid, Bot
     std::string laneName;
     bool quiet = false;
+    std::string timeline;  ///< PNG path, empty for none
+    bool invulnerableTowers = false;
 };
 
 struct Simulation {
@@ -60,6 +67,11 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
         .Value("--lane LANE", "the lane the bot plays: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
+        .Value("--timeline FILE.png",
+               "also draw the match over time (gold, experience, towers, kills) into a PNG", "")
+        .Flag("--invulnerable-towers",
+              "test aid: towers and nexuses get a billion hit points, so the match never ends "
+              "(long runs for memory and speed)")
         .Flag("--quiet", "no progress line and no timing line");
     exit = 2;
     if (!opts.Parse(args)) return std::nullopt;
@@ -85,6 +97,14 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
     s.laneName = *lane;
     s.quiet = opts.Has("--quiet");
+    s.timeline = opts.Get("--timeline");
+    s.invulnerableTowers = opts.Has("--invulnerable-towers");
+    // Refuse an unwritable picture before the match runs, not after.
+    if (!s.timeline.empty())
+        if (const std::string why = WritablePath(s.timeline); !why.empty()) {
+            std::cerr << "vyr simulate: --timeline " << s.timeline << ": " << why << "\n";
+            return std::nullopt;
+        }
     return s;
 }
 
@@ -113,14 +133,25 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
     return sim;
 }
 
+/// The towers and nexuses stand as long as any run could last: at a few hundred damage a hit, a
+/// billion hit points outlast days of simulated time, and nothing else about them changes.
+void HoldTowersUp(platform::World& world) {
+    constexpr std::int32_t kHitPoints = 1'000'000'000;
+    for (VYR::Actors::Tower::VYR_Tower_Actor* tower :
+         world.FindComponents<VYR::Actors::Tower::VYR_Tower_Actor>()) {
+        tower->SetMaxHitPoint(kHitPoints);
+        tower->SetHitPoint(kHitPoints);
+    }
+}
+
 double SimulatedSeconds(const SimulateSettings& s, long long frames) {
-    // From the count: a sum of float frame times drifts (86400 s read 86400.005).
     return static_cast<double>(frames) / static_cast<double>(s.fps);
 }
 
 /// Runs every frame, or up to the end of the match (s.frames becomes the frames run); returns
 /// the wall-clock seconds it took.
-double RunFrames(platform::World& world, SimulateSettings& s) {
+double RunFrames(platform::World& world, SimulateSettings& s,
+                 VYR::Content::MatchObserver& observer) {
     const float frameDelta = 1.0f / static_cast<float>(s.fps);
     const double total = SimulatedSeconds(s, s.frames);
     const bool progress = !s.quiet && total >= 60;
@@ -130,6 +161,9 @@ double RunFrames(platform::World& world, SimulateSettings& s) {
     const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
     for (long long f = 1; f <= s.frames; ++f) {
         world.Step(frameDelta);
+        // The spawners create the towers in their Start, in the first frame.
+        if (f == 1 && s.invulnerableTowers) HoldTowersUp(world);
+        observer.Observe(world);
         // The match is over: nothing after the end is part of it.
         if (manager && manager->HasEnded()) {
             s.frames = f;
@@ -146,84 +180,37 @@ double RunFrames(platform::World& world, SimulateSettings& s) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
-void PrintReport(const platform::World& world, const SimulateSettings& s, const Simulation& sim) {
-    const platform::Clock& clock = world.Time();
-    const std::uint64_t hash = world.StateHash();
-    const double seconds = SimulatedSeconds(s, s.frames);
-    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
-    const bool ended = manager && manager->HasEnded();
-    const std::string winner = ended ? std::string(VYR::ToString(manager->Winner())) : "";
-    const VYR_Hero_Actor* h = sim.local.Get();
-    const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
-    const std::string team = h ? std::string(VYR::ToString(h->Team())) : "";
-    const auto* walker = sim.walker.Get();
-    if (s.json) {
-        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.6f, \"frames\": %" PRIu64
-                    ", \"fps\": %" PRId64 ", \"physicsSteps\": %" PRIu64
-                    ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
-                    s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
-                    world.Objects().size(), hash);
-        if (h)
-            std::printf(
-                ", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": "
-                "%d, \"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
-                "\"position\": [%.2f, %.2f]}",
-                h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
-                h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
-        std::printf(", \"aiHeroes\": [");
-        const char* separator = "";
-        for (const auto& ref : sim.allies) {
-            const VYR_Hero_Actor* ai = ref.Get();
-            if (!ai) continue;
-            std::printf(
-                "%s{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
-                "\"kills\": %d, \"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
-                separator, ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                ai->HeroAssists(), ai->MinionKills());
-            separator = ", ";
-        }
-        std::printf("]");
-        if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
-        if (const auto* bot = sim.aiBot.Get())
-            std::printf(", \"botTouches\": %d, \"botCastTouches\": %d, \"botLevelUps\": %d",
-                        bot->Touches(), bot->CastTouches(), bot->LevelUps());
-        if (ended)
-            std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
-                        winner.c_str(), manager->Winner() == ::Team::NEUTRAL ? "true" : "false",
-                        manager->EndTime());
-        std::printf("}\n");
-        return;
+MatchResult Collect(const platform::World& world, const SimulateSettings& s, const Simulation& sim,
+                    const VYR::Content::MatchObserver& observer) {
+    RunFacts run;
+    run.seed = s.choice.seed;
+    run.fps = s.fps;
+    run.frames = s.frames;
+    if (const auto* walker = sim.walker.Get()) {
+        run.botRoundTrips = walker->RoundTrips();
+        run.botLane = s.laneName;
     }
-    std::printf("seed %" PRIu64 ": simulated %.3f s in %" PRIu64 " frames of 1/%" PRId64
-                " s and %" PRIu64 " physics steps, %zu objects\n",
-                s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
-                world.Objects().size());
-    if (h)
-        std::printf(
-            "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
-            "(%.2f, %.2f)\n",
-            h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
-            h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
-    for (const auto& ref : sim.allies)
-        if (const VYR_Hero_Actor* ai = ref.Get())
-            std::printf(
-                "AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
-                "minion kills %d\n",
-                ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                ai->HeroAssists(), ai->MinionKills());
-    if (walker)
-        std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
-                    s.laneName.c_str());
-    if (const auto* bot = sim.aiBot.Get())
-        std::printf("bot: %d touches on the ability bar (%d casts, %d level-ups) in the %s lane\n",
-                    bot->Touches(), bot->CastTouches(), bot->LevelUps(), s.laneName.c_str());
-    if (ended && manager->Winner() == ::Team::NEUTRAL)
-        std::printf("game ended: draw (both nexuses fell) at %.3f s\n", manager->EndTime());
-    else if (ended)
-        std::printf("game ended: %s wins at %.3f s\n", winner.c_str(), manager->EndTime());
-    std::printf("state hash %016" PRIx64 "\n", hash);
+    if (const auto* bot = sim.aiBot.Get()) {
+        run.aiBot = BotTouches{bot->Touches(), bot->CastTouches(), bot->LevelUps()};
+        run.botLane = s.laneName;
+    }
+    return CollectMatchResult(world, run, sim.local, sim.allies, observer);
+}
+
+std::string TimelineTitle(const MatchResult& r) {
+    const long s = std::lround(r.matchTime);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%ld:%02ld", s / 60, s % 60);
+    std::string title = "SEED " + std::to_string(r.seed) + " - ";
+    switch (r.outcome) {
+        case MatchOutcome::Won:
+            return title + std::string(VYR::ToString(r.winner)) + " WINS AT " + clock;
+        case MatchOutcome::Draw:
+            return title + "DRAW AT " + clock;
+        case MatchOutcome::Unfinished:
+            break;
+    }
+    return title + "UNFINISHED AFTER " + clock;
 }
 
 int RunSimulate(const std::vector<std::string>& args) {
@@ -231,20 +218,39 @@ int RunSimulate(const std::vector<std::string>& args) {
     std::optional<SimulateSettings> settings = ReadSettings(args, exit);
     if (!settings) return exit;
     platform::World world(platform::WorldOptions{settings->choice.seed});
+    world.SetStepTiming(!settings->quiet);
     const std::optional<Simulation> sim = Start(world, *settings);
     if (!sim) return 1;
-    const double wall = RunFrames(world, *settings);
-    PrintReport(world, *settings, *sim);
+    std::vector<platform::Ref<VYR_Hero_Actor>> heroes = sim->allies;
+    heroes.insert(heroes.begin(), sim->local);
+    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
+    VYR::Content::MatchObserver observer(std::move(heroes), settings->timeline.empty() ? 0.0 : 1.0);
+    const double wall = RunFrames(world, *settings, observer);
+    observer.Finish(world);
+    const MatchResult result = Collect(world, *settings, *sim, observer);
+    if (settings->json)
+        PrintJsonReport(stdout, result);
+    else
+        PrintTextReport(stdout, result);
     // A full disk or a closed pipe must not pass for a written report.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
         return 1;
     }
-    if (!settings->quiet) {
-        const double seconds = SimulatedSeconds(*settings, settings->frames);
-        std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall,
-                     wall > 0 ? seconds / wall : 0.0);
+    if (!settings->timeline.empty()) {
+        VYR::Content::TimelineChart chart;
+        chart.title = TimelineTitle(result);
+        chart.samples = observer.Samples();
+        chart.marks = observer.Marks();
+        if (const std::string error = VYR::Content::WriteTimelinePng(settings->timeline, chart);
+            !error.empty()) {
+            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
+            return 1;
+        }
     }
+    if (!settings->quiet)
+        PrintStepTiming(stderr, ReadStepTiming(world, wall),
+                        SimulatedSeconds(*settings, settings->frames));
     return 0;
 }
 
