@@ -1,0 +1,68 @@
+#include "replay_options.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace vyr_app {
+
+const std::vector<std::string>& MatchOptionNames() {
+    static const std::vector<std::string> names = {"--seed",   "--hero",      "--team",
+                                                   "--allies", "--adae-lane", "--jelina-lane"};
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> TakeOptions(
+    const Options& options, const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::string>> taken;
+    for (const std::string& name : names) taken.emplace_back(name, options.Get(name));
+    return taken;
+}
+
+std::optional<VYR::Content::ReplayFile> LoadReplay(const Options& options,
+                                                   const std::vector<std::string>& recorders,
+                                                   const std::vector<std::string>& names) {
+    const std::string prefix = "vyr " + options.Command() + ": ";
+    for (const std::string& name : names)
+        if (options.Has(name)) {
+            std::cerr << prefix << name << " cannot be given with --replay: the replay file holds "
+                      << "the match's options\n";
+            return std::nullopt;
+        }
+    const std::string file = options.Get("--replay");
+    VYR::Content::ReplayFile replay;
+    if (std::string problem = VYR::Content::ReadReplayFile(file, replay); !problem.empty()) {
+        std::cerr << prefix << "cannot replay " << problem << "\n";
+        return std::nullopt;
+    }
+    if (std::find(recorders.begin(), recorders.end(), replay.recorder) == recorders.end()) {
+        std::cerr << prefix << "cannot replay " << file << ": it was recorded by vyr "
+                  << replay.recorder << "; replay it with vyr " << replay.recorder << " --replay\n";
+        return std::nullopt;
+    }
+    return replay;
+}
+
+std::optional<std::vector<std::string>> ReplayArguments(const Options& options,
+                                                        const VYR::Content::ReplayFile& replay,
+                                                        const std::vector<std::string>& names,
+                                                        const std::vector<std::string>& keep) {
+    std::vector<std::string> args;
+    for (const auto& [name, value] : replay.options) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            std::cerr << "vyr " << options.Command() << ": cannot replay "
+                      << options.Get("--replay") << ": option " << name << " is not one of a "
+                      << replay.recorder << " match\n";
+            return std::nullopt;
+        }
+        args.push_back(name);
+        args.push_back(value);
+    }
+    for (const std::string& name : keep)
+        if (options.Has(name)) {
+            args.push_back(name);
+            args.push_back(options.Get(name));
+        }
+    return args;
+}
+
+}  // namespace vyr_app
