@@ -14,7 +14,9 @@ const std::vector<std::string>& MatchOptionNames() {
 std::vector<std::pair<std::string, std::string>> TakeOptions(
     const Options& options, const std::vector<std::string>& names) {
     std::vector<std::pair<std::string, std::string>> taken;
-    for (const std::string& name : names) taken.emplace_back(name, options.Get(name));
+    for (const std::string& name : names)
+        taken.emplace_back(
+            name, options.IsFlag(name) ? (options.Has(name) ? "1" : "0") : options.Get(name));
     return taken;
 }
 
@@ -49,10 +51,21 @@ std::optional<std::vector<std::string>> ReplayArguments(const Options& options,
     std::vector<std::string> args;
     for (const auto& [name, value] : replay.options) {
         if (std::find(names.begin(), names.end(), name) == names.end()) {
+            if (replay.recorder != options.Command()) continue;
             std::cerr << "vyr " << options.Command() << ": cannot replay "
                       << options.Get("--replay") << ": option " << name << " is not one of a "
                       << replay.recorder << " match\n";
             return std::nullopt;
+        }
+        if (options.IsFlag(name)) {
+            if (value != "0" && value != "1") {
+                std::cerr << "vyr " << options.Command() << ": cannot replay "
+                          << options.Get("--replay") << ": option " << name
+                          << " expects 0 or 1, got '" << value << "'\n";
+                return std::nullopt;
+            }
+            if (value == "1") args.push_back(name);
+            continue;
         }
         args.push_back(name);
         args.push_back(value);

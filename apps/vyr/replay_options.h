@@ -15,7 +15,7 @@ namespace vyr_app {
 /// this machine, not a choice of the match).
 const std::vector<std::string>& MatchOptionNames();
 
-/// `names` with their values as `options` holds them (given or default).
+/// `names` with their values as `options` holds them (given or default; a flag: "1" or "0").
 std::vector<std::pair<std::string, std::string>> TakeOptions(const Options& options,
                                                              const std::vector<std::string>& names);
 
@@ -27,7 +27,9 @@ std::optional<VYR::Content::ReplayFile> LoadReplay(const Options& options,
                                                    const std::vector<std::string>& names);
 
 /// The replay's options as command-line arguments, plus the ones of `keep` that `options` was
-/// given (--data, report choices); an option of the file not in `names` is an error (printed).
+/// given (--data, report choices). An option of the file not in `names` is an error (printed)
+/// in a file of `options`' own command, and passed over in a file of another command (whose
+/// tape decides what those options decided: the frames, the bot's input).
 std::optional<std::vector<std::string>> ReplayArguments(const Options& options,
                                                         const VYR::Content::ReplayFile& replay,
                                                         const std::vector<std::string>& names,
