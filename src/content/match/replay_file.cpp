@@ -69,13 +69,10 @@ class LineReader {
     }
 
     std::uint64_t Whole(std::size_t i, std::string_view field) {
-        std::uint64_t value = 0;
-        const std::string_view w = i < words_.size() ? words_[i] : std::string_view();
-        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-        if (w.empty() || ec != std::errc() || end != w.data() + w.size())
-            Fail("'" + std::string(field) + "' expects a whole number, got '" + std::string(w) +
-                 "'");
-        return value;
+        return Integer<std::uint64_t>(i, field);
+    }
+    std::int64_t Signed(std::size_t i, std::string_view field) {
+        return Integer<std::int64_t>(i, field);
     }
 
     float Real(std::size_t i, std::string_view field) {
@@ -91,6 +88,17 @@ class LineReader {
     }
 
   private:
+    template <class T>
+    T Integer(std::size_t i, std::string_view field) {
+        T value = 0;
+        const std::string_view w = i < words_.size() ? words_[i] : std::string_view();
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (w.empty() || ec != std::errc() || end != w.data() + w.size())
+            Fail("'" + std::string(field) + "' expects a whole number, got '" + std::string(w) +
+                 "'");
+        return value;
+    }
+
     std::vector<std::string_view> words_;
     std::string problem_;
 };
@@ -112,6 +120,7 @@ std::string ParseInput(LineReader& line, platform::TapeEntry& entry) {
                "' is none of control, down, move, up, cancel";
     platform::TapeEvent& e = entry.event;
     e.kind = found->kind;
+    std::int64_t pointer = 0;
     if (e.kind == TapeEventKind::Control) {
         if (line.Count() != 7) return "'input control' expects a control path and two numbers";
         e.path = std::string(line.Word(4));
@@ -120,14 +129,16 @@ std::string ParseInput(LineReader& line, platform::TapeEntry& entry) {
         e.value = {line.Real(5, "input x"), line.Real(6, "input y")};
     } else if (e.kind == TapeEventKind::PointerCancel) {
         if (line.Count() != 5) return "'input cancel' expects a pointer id";
-        e.pointer = static_cast<int>(line.Whole(4, "input pointer"));
+        pointer = line.Signed(4, "input pointer");
     } else {
         if (line.Count() != 7)
             return "'input " + std::string(kind) + "' expects a pointer id and a position";
-        e.pointer = static_cast<int>(line.Whole(4, "input pointer"));
+        pointer = line.Signed(4, "input pointer");
         e.value = {line.Real(5, "input x"), line.Real(6, "input y")};
     }
-    if (e.pointer < 0 || e.pointer > 1000) line.Fail("'input pointer' is out of range 0..1000");
+    // Finger ids, or -1 for the mouse.
+    if (pointer < -1 || pointer > 1000) line.Fail("'input pointer' is out of range -1..1000");
+    e.pointer = static_cast<int>(pointer);
     return line.Problem();
 }
 
