@@ -78,11 +78,8 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
 /// The options a played match is made of, all kept in its replay file: the screen size too,
 /// since touches land on the HUD by their pixel position.
 const std::vector<std::string>& PlayMatchNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = MatchOptionNames();
-        n.insert(n.end(), {"--width", "--height", "--view", "--sparring"});
-        return n;
-    }();
+    static const std::vector<std::string> names =
+        MatchOptionNames({"--width", "--height", "--view", "--sparring"});
     return names;
 }
 
@@ -256,6 +253,15 @@ int RunPlay(const std::vector<std::string>& args) {
     window->Overlay().pivot = {1.0f, 0.0f};
     window->Overlay().offset = {-14.0f, 0.0f};
     AddOverlayLines(window->Overlay(), world, local, ui);
+    if (replay) {
+        const std::uint64_t taped = replay->tape.FrameCount();
+        window->Overlay().AddLines([deck, taped](std::vector<std::string>& lines) {
+            lines.push_back("replay: frame " + std::to_string(taped - deck->FramesLeft()) + " of " +
+                            std::to_string(taped) + " (input from the file)");
+        });
+        std::printf("vyr play: replaying %s, recorded by vyr %s (%" PRIu64 " frames)\n",
+                    commandLine.Get("--replay").c_str(), replay->recorder.c_str(), taped);
+    }
 
     platform::RunOptions ro;
     ro.maxFrames = runFrames;

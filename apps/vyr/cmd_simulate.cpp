@@ -42,11 +42,8 @@ struct SimulateRun {
 
 /// The options a simulated match is made of, all kept in its replay file.
 const std::vector<std::string>& SimulateMatchNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = MatchOptionNames();
-        n.insert(n.end(), {"--seconds", "--bot", "--lane", "--fps"});
-        return n;
-    }();
+    static const std::vector<std::string> names =
+        MatchOptionNames({"--seconds", "--bot", "--lane", "--fps"});
     return names;
 }
 

@@ -5,9 +5,10 @@
 
 namespace vyr_app {
 
-const std::vector<std::string>& MatchOptionNames() {
-    static const std::vector<std::string> names = {"--seed",   "--hero",      "--team",
-                                                   "--allies", "--adae-lane", "--jelina-lane"};
+std::vector<std::string> MatchOptionNames(std::initializer_list<const char*> more) {
+    std::vector<std::string> names = {"--seed",   "--hero",      "--team",
+                                      "--allies", "--adae-lane", "--jelina-lane"};
+    names.insert(names.end(), more.begin(), more.end());
     return names;
 }
 

@@ -2,6 +2,7 @@
 // options are taken down when recording, and how a replay gets them back.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@
 namespace vyr_app {
 
 /// The options every match is made of (AddMatchOptions without --data, which names a folder of
-/// this machine, not a choice of the match).
-const std::vector<std::string>& MatchOptionNames();
+/// this machine, not a choice of the match), then a command's own `more`.
+std::vector<std::string> MatchOptionNames(std::initializer_list<const char*> more = {});
 
 /// `names` with their values as `options` holds them (given or default; a flag: "1" or "0").
 std::vector<std::pair<std::string, std::string>> TakeOptions(const Options& options,
