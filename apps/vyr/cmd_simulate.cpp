@@ -7,35 +7,35 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "batch_report.h"
 #include "command.h"
-#include "content/match/headless_match.h"
-#include "content/match/match_batch.h"
+#include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
 #include "output_file.h"
 #include "replay_options.h"
+#include "simulate_batch.h"
+#include "simulate_match.h"
+#include "simulate_report.h"
+#include "simulate_timing.h"
 
 namespace vyr_app {
 namespace {
 
-using VYR::Content::HeadlessSettings;
-using VYR::Content::HeroResult;
-using VYR::Content::MatchResult;
-
 constexpr const char* kLaneNames[] = {"Top", "Mid", "Bot"};
 
 struct SimulateRun {
-    HeadlessSettings settings;
+    SimulateSettings settings;
     bool json = false;
     bool quiet = false;
     std::string record;                              ///< replay file to write; empty: none
     std::optional<VYR::Content::ReplayFile> replay;  ///< played, or being recorded
     std::string replayFile;                          ///< --replay's file; empty: none
+    std::string timeline;                            ///< PNG path, empty for none
     std::int64_t matches = 1;
     std::int64_t jobs = 1;
 };
@@ -43,7 +43,7 @@ struct SimulateRun {
 /// The options a simulated match is made of, all kept in its replay file.
 const std::vector<std::string>& SimulateMatchNames() {
     static const std::vector<std::string> names =
-        MatchOptionNames({"--seconds", "--bot", "--lane", "--fps"});
+        MatchOptionNames({"--seconds", "--bot", "--lane", "--fps", "--invulnerable-towers"});
     return names;
 }
 
@@ -57,6 +57,11 @@ void DeclareOptions(Options& opts) {
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
+        .Value("--timeline FILE.png",
+               "also draw the match over time (gold, experience, towers, kills) into a PNG", "")
+        .Flag("--invulnerable-towers",
+              "test aid: towers and nexuses get a billion hit points, so the match never ends "
+              "(long runs for memory and speed)")
         .Flag("--quiet", "no progress line and no timing line")
         .Value("--record FILE", "write a replay of the match (its options, seed and input) to FILE")
         .Value("--replay FILE",
@@ -67,20 +72,21 @@ void DeclareOptions(Options& opts) {
 }
 
 /// The settings of the match `opts` describes; nullopt (after an error on stderr) on a bad value.
-std::optional<HeadlessSettings> MatchSettings(const Options& opts) {
+std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
     const auto fps = opts.Integer("--fps", 10, 1000);
     const auto bot = opts.Choice("--bot", {"lane", "none"});
     const auto lane = opts.Choice("--lane", {kLaneNames[0], kLaneNames[1], kLaneNames[2]});
     const auto choice = ReadMatchOptions(opts);
     if (!seconds || !fps || !bot || !lane || !choice) return std::nullopt;
-    HeadlessSettings s;
-    s.match = choice->match;
-    s.seed = choice->seed;
+    SimulateSettings s;
+    s.choice = *choice;
     s.fps = *fps;
     s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
     s.bot = *bot == "lane";
     s.lane = *lane == kLaneNames[0] ? 0 : *lane == kLaneNames[1] ? 1 : 2;
+    s.laneName = *lane;
+    s.invulnerableTowers = opts.Has("--invulnerable-towers");
     return s;
 }
 
@@ -104,6 +110,18 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     run.matches = *matches;
     run.jobs = *jobs;
     run.record = opts.Get("--record");
+    run.timeline = opts.Get("--timeline");
+    // Refuse an unwritable picture before the match runs, not after.
+    if (!run.timeline.empty())
+        if (const std::string why = WritablePath(run.timeline); !why.empty()) {
+            std::cerr << "vyr simulate: --timeline " << run.timeline << ": " << why << "\n";
+            return std::nullopt;
+        }
+    if (!run.timeline.empty() && run.matches > 1) {
+        std::cerr << "vyr simulate: --timeline draws one match; it cannot be given with "
+                     "--matches\n";
+        return std::nullopt;
+    }
     if (opts.Has("--record") && run.record.empty()) {
         std::cerr << "vyr simulate: --record needs a file name\n";
         return std::nullopt;
@@ -117,7 +135,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
             std::cerr << "vyr simulate: --record " << run.record << ": " << why << "\n";
             return std::nullopt;
         }
-    std::optional<HeadlessSettings> settings;
+    std::optional<SimulateSettings> settings;
     if (opts.Has("--replay")) {
         std::vector<std::string> refused = SimulateMatchNames();
         refused.insert(refused.end(), {"--record", "--matches", "--jobs"});
@@ -143,75 +161,26 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     }
     if (!settings) return std::nullopt;
     run.settings = *settings;
+    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
+    run.settings.timelineSeconds = run.timeline.empty() ? 0.0 : 1.0;
+    run.settings.stepTiming = !run.quiet;
     return run;
 }
 
-void PrintJsonHero(const HeroResult& h, bool local) {
-    if (local)
-        std::printf(
-            "{\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, \"hitPoints\": %d, "
-            "\"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, \"position\": [%.2f, %.2f]}",
-            h.name.c_str(), VYR::ToString(h.team).data(), h.level, h.gold, h.hitPoints,
-            h.maxHitPoints, h.kills, h.deaths, h.position.x, h.position.y);
-    else
-        std::printf(
-            "{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, \"kills\": %d, "
-            "\"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
-            h.object.c_str(), VYR::ToString(h.team).data(), h.level, h.gold, h.kills, h.deaths,
-            h.assists, h.minionKills);
-}
-
-void PrintReport(const MatchResult& r, const SimulateRun& run) {
-    const HeadlessSettings& s = run.settings;
-    const bool json = run.json;
-    const bool draw = r.ended && r.winner == ::Team::NEUTRAL;
-    if (json) {
-        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.6f, \"frames\": %" PRIu64
-                    ", \"fps\": %" PRId64 ", \"physicsSteps\": %" PRIu64
-                    ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
-                    r.seed, r.simulatedSeconds, r.frameCount, s.fps, r.physicsSteps, r.objects,
-                    r.stateHash);
-        if (r.local) {
-            std::printf(", \"localHero\": ");
-            PrintJsonHero(*r.local, true);
-        }
-        std::printf(", \"aiHeroes\": [");
-        const char* separator = "";
-        for (const HeroResult& ai : r.ai) {
-            std::printf("%s", separator);
-            PrintJsonHero(ai, false);
-            separator = ", ";
-        }
-        std::printf("]");
-        if (r.botRoundTrips) std::printf(", \"botRoundTrips\": %d", *r.botRoundTrips);
-        if (r.ended)
-            std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
-                        VYR::ToString(r.winner).data(), draw ? "true" : "false", r.endTime);
-        std::printf("}\n");
-        return;
+std::string TimelineTitle(const MatchResult& r) {
+    const long s = std::lround(r.matchTime);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%ld:%02ld", s / 60, s % 60);
+    std::string title = "SEED " + std::to_string(r.seed) + " - ";
+    switch (r.outcome) {
+        case MatchOutcome::Won:
+            return title + std::string(VYR::ToString(r.winner)) + " WINS AT " + clock;
+        case MatchOutcome::Draw:
+            return title + "DRAW AT " + clock;
+        case MatchOutcome::Unfinished:
+            break;
     }
-    std::printf("seed %" PRIu64 ": simulated %.3f s in %" PRIu64 " frames of 1/%" PRId64
-                " s and %" PRIu64 " physics steps, %zu objects\n",
-                r.seed, r.simulatedSeconds, r.frameCount, s.fps, r.physicsSteps, r.objects);
-    if (const auto& h = r.local)
-        std::printf(
-            "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
-            "(%.2f, %.2f)\n",
-            h->name.c_str(), VYR::ToString(h->team).data(), h->level, h->gold, h->hitPoints,
-            h->maxHitPoints, h->kills, h->deaths, h->position.x, h->position.y);
-    for (const HeroResult& ai : r.ai)
-        std::printf(
-            "AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
-            "minion kills %d\n",
-            ai.object.c_str(), VYR::ToString(ai.team).data(), ai.level, ai.gold, ai.kills,
-            ai.deaths, ai.assists, ai.minionKills);
-    if (r.botRoundTrips)
-        std::printf("bot: %d round trips of the %s lane\n", *r.botRoundTrips, kLaneNames[s.lane]);
-    if (draw)
-        std::printf("game ended: draw (both nexuses fell) at %.3f s\n", r.endTime);
-    else if (r.ended)
-        std::printf("game ended: %s wins at %.3f s\n", VYR::ToString(r.winner).data(), r.endTime);
-    std::printf("state hash %016" PRIx64 "\n", r.stateHash);
+    return title + "UNFINISHED AFTER " + clock;
 }
 
 /// A full disk or a closed pipe must not pass for a written report.
@@ -225,12 +194,12 @@ bool ReportWritten() {
 
 int RunOne(SimulateRun& run) {
     platform::InputTape recorded;
-    VYR::Content::MatchTape tape;
+    MatchTape tape;
     if (!run.record.empty()) tape.record = &recorded;
     if (!run.replayFile.empty()) tape.replay = &run.replay->tape;
     const bool tty = isatty(fileno(stderr)) != 0;
     bool progressShown = false;
-    VYR::Content::MatchProgress progress;
+    MatchProgress progress;
     if (!run.quiet)
         progress = [tty, &progressShown](double done, double total) {
             // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
@@ -238,14 +207,14 @@ int RunOne(SimulateRun& run) {
                          done, total);
             progressShown = true;
         };
-    const MatchResult result = RunMatch(run.settings, run.settings.seed, tape, progress);
+    const SimulatedMatch match = RunMatch(run.settings, run.settings.choice.seed, tape, progress);
     if (progressShown && tty) std::fprintf(stderr, "\n");
-    if (!result.error.empty()) {
-        if (!run.replayFile.empty() && result.started)
-            std::cerr << "vyr simulate: cannot replay " << run.replayFile << ": " << result.error
+    if (!match.error.empty()) {
+        if (!run.replayFile.empty() && match.started)
+            std::cerr << "vyr simulate: cannot replay " << run.replayFile << ": " << match.error
                       << "\n";
         else
-            std::cerr << "vyr simulate: " << result.error;
+            std::cerr << "vyr simulate: " << match.error;
         return 1;
     }
     if (!run.record.empty()) {
@@ -256,14 +225,27 @@ int RunOne(SimulateRun& run) {
             return 1;
         }
     }
-    PrintReport(result, run);
+    if (run.json)
+        PrintJsonReport(stdout, match.result);
+    else
+        PrintTextReport(stdout, match.result);
     if (!ReportWritten()) return 1;
+    if (!run.timeline.empty()) {
+        VYR::Content::TimelineChart chart;
+        chart.title = TimelineTitle(match.result);
+        chart.samples = match.samples;
+        chart.marks = match.marks;
+        if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
+            !error.empty()) {
+            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!run.quiet) {
         if (!run.record.empty())
             std::fprintf(stderr, "replay: wrote %s (%zu inputs)\n", run.record.c_str(),
                          run.replay->tape.entries.size());
-        std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", result.wallSeconds,
-                     result.wallSeconds > 0 ? result.simulatedSeconds / result.wallSeconds : 0.0);
+        PrintStepTiming(stderr, match.timing, match.result.simulatedSeconds);
     }
     return 0;
 }
@@ -273,14 +255,13 @@ int RunSimulate(const std::vector<std::string>& args) {
     std::optional<SimulateRun> run = ReadRun(args, exit);
     if (!run) return exit;
     if (run->matches == 1) return RunOne(*run);
-    VYR::Content::BatchProgress progress;
+    BatchProgress progress;
     if (!run->quiet)
         progress = [](std::size_t done, std::size_t count) {
             std::fprintf(stderr, "simulate: %zu / %zu matches\n", done, count);
         };
-    const VYR::Content::BatchResult batch =
-        RunBatch(run->settings, static_cast<std::size_t>(run->matches),
-                 static_cast<unsigned>(run->jobs), progress);
+    const BatchResult batch = RunBatch(run->settings, static_cast<std::size_t>(run->matches),
+                                       static_cast<unsigned>(run->jobs), progress);
     if (!batch.error.empty()) {
         std::cerr << "vyr simulate: " << batch.error;
         return 1;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/match/headless_match.h"
+#include "simulate_match.h"
 
-namespace VYR::Content {
+namespace vyr_app {
 
 struct BatchResult {
     std::vector<MatchResult> matches;  ///< in seed order
@@ -21,8 +21,8 @@ struct BatchResult {
 /// Told, one call at a time, how many matches are done of how many.
 using BatchProgress = std::function<void(std::size_t done, std::size_t count)>;
 
-/// Runs `count` matches of `settings`, seeds settings.seed, +1, ..., on `jobs` threads.
-BatchResult RunBatch(const HeadlessSettings& settings, std::size_t count, unsigned jobs,
+/// Runs `count` matches of `settings`, seeds settings.choice.seed, +1, ..., on `jobs` threads.
+BatchResult RunBatch(const SimulateSettings& settings, std::size_t count, unsigned jobs,
                      const BatchProgress& progress = {});
 
 struct HeroKindMeans {
@@ -40,4 +40,7 @@ struct BatchSummary {
 
 BatchSummary Summarize(const std::vector<MatchResult>& matches);
 
-}  // namespace VYR::Content
+/// One line per seed, then the summary (text), or one JSON object.
+void PrintBatch(const BatchResult& batch, bool json);
+
+}  // namespace vyr_app

@@ -1,29 +1,30 @@
-#include "content/match/headless_match.h"
+#include "simulate_match.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/tower/VYR_Tower_Actor.h"
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
 #include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 
-namespace VYR::Content {
+namespace vyr_app {
 namespace {
 
-using Actor::Hero::VYR_Hero_Actor;
+using VYR::Actor::Hero::VYR_Hero_Actor;
 
 struct Simulation {
     platform::Ref<VYR_Hero_Actor> local;
-    platform::Ref<LaneWalkerBot> walker;
+    platform::Ref<VYR::Content::LaneWalkerBot> walker;
     std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
 };
 
-std::optional<Simulation> Start(platform::World& world, const HeadlessSettings& s, bool replaying,
+std::optional<Simulation> Start(platform::World& world, const SimulateSettings& s, bool replaying,
                                 std::string& error) {
-    const MatchStart start = StartMatch(world, s.match);
+    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, s.choice.match);
     if (!start.localHero) {
         error = "cannot start the match:\n" + start.error;
         return std::nullopt;
@@ -37,11 +38,23 @@ std::optional<Simulation> Start(platform::World& world, const HeadlessSettings& 
     if (s.bot) {
         // In a replay the bot still walks its route (its count and state are part of the
         // match's report and hash), but the deck drops what it writes: the tape drives the hero.
-        auto& b = start.localHero->AddComponent<LaneWalkerBot>();
-        b.route = LaneRoute(*SharedAssets::Of(world)->map, s.match.team, s.lane);
+        auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
+        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
+                                          s.choice.match.team, s.lane);
         sim.walker = &b;
     }
     return sim;
+}
+
+/// The towers and nexuses stand as long as any run could last: at a few hundred damage a hit, a
+/// billion hit points outlast days of simulated time, and nothing else about them changes.
+void HoldTowersUp(platform::World& world) {
+    constexpr std::int32_t kHitPoints = 1'000'000'000;
+    for (VYR::Actors::Tower::VYR_Tower_Actor* tower :
+         world.FindComponents<VYR::Actors::Tower::VYR_Tower_Actor>()) {
+        tower->SetMaxHitPoint(kHitPoints);
+        tower->SetHitPoint(kHitPoints);
+    }
 }
 
 double SimulatedSeconds(std::int64_t fps, long long frames) {
@@ -49,33 +62,16 @@ double SimulatedSeconds(std::int64_t fps, long long frames) {
     return static_cast<double>(frames) / static_cast<double>(fps);
 }
 
-HeroResult HeroOf(const VYR_Hero_Actor& h) {
-    HeroResult r;
-    r.object = h.gameObject().Name();
-    r.name = h.ActorName();
-    r.team = h.Team();
-    r.level = h.CurrentLevel();
-    r.gold = h.CurrentGold();
-    r.hitPoints = h.HitPoint();
-    r.maxHitPoints = h.MaxHitPoint();
-    r.kills = h.HeroKills();
-    r.deaths = h.Deaths();
-    r.assists = h.HeroAssists();
-    r.minionKills = h.MinionKills();
-    const glm::vec3 p = h.Transform().Position();
-    r.position = {p.x, p.z};
-    return r;
-}
-
 /// Runs every frame, or up to the end of the match; returns the frames run.
-long long RunFrames(platform::World& world, const HeadlessSettings& s,
-                    platform::InputTapeDeck* player, const MatchProgress& progress) {
+long long RunFrames(platform::World& world, const SimulateSettings& s,
+                    platform::InputTapeDeck* player, VYR::Content::MatchObserver& observer,
+                    const MatchProgress& progress) {
     const float fixedDelta = 1.0f / static_cast<float>(s.fps);
     const long long frames = player ? static_cast<long long>(player->FramesLeft()) : s.frames;
     const double total = SimulatedSeconds(s.fps, frames);
     const bool report = progress && total >= 60;
     long long nextReport = frames / 10;
-    const GameManager* manager = GameManager::Of(world);
+    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
     long long f = 1;
     for (; f <= frames; ++f) {
         float delta = fixedDelta;
@@ -84,6 +80,9 @@ long long RunFrames(platform::World& world, const HeadlessSettings& s,
             delta = player->NextDelta();
         }
         world.Step(delta);
+        // The spawners create the towers in their Start, in the first frame.
+        if (f == 1 && s.invulnerableTowers) HoldTowersUp(world);
+        observer.Observe(world);
         // The match is over: nothing after the end is part of it.
         if (manager && manager->HasEnded()) break;
         if (report && f == nextReport) {
@@ -96,43 +95,44 @@ long long RunFrames(platform::World& world, const HeadlessSettings& s,
 
 }  // namespace
 
-MatchResult RunMatch(const HeadlessSettings& s, std::uint64_t seed, MatchTape tape,
-                     const MatchProgress& progress) {
-    MatchResult result;
-    result.seed = seed;
+SimulatedMatch RunMatch(const SimulateSettings& s, std::uint64_t seed, MatchTape tape,
+                        const MatchProgress& progress) {
+    SimulatedMatch match;
     platform::World world(platform::WorldOptions{seed});
+    world.SetStepTiming(s.stepTiming);
     platform::InputTapeDeck* deck = nullptr;
     if (tape.record) deck = &platform::InputTapeDeck::StartRecording(world);
     if (tape.replay) deck = &platform::InputTapeDeck::StartPlaying(world, *tape.replay);
-    const std::optional<Simulation> sim = Start(world, s, tape.replay != nullptr, result.error);
-    if (!sim) return result;
-    result.started = true;
+    const std::optional<Simulation> sim = Start(world, s, tape.replay != nullptr, match.error);
+    if (!sim) return match;
+    match.started = true;
 
+    std::vector<platform::Ref<VYR_Hero_Actor>> heroes = sim->allies;
+    heroes.insert(heroes.begin(), sim->local);
+    VYR::Content::MatchObserver observer(std::move(heroes), s.timelineSeconds);
     const auto wallStart = std::chrono::steady_clock::now();
-    result.frames = RunFrames(world, s, tape.replay ? deck : nullptr, progress);
-    result.wallSeconds =
+    const long long frames = RunFrames(world, s, tape.replay ? deck : nullptr, observer, progress);
+    const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    observer.Finish(world);
     if (tape.record) *tape.record = deck->Tape();
     if (tape.replay && deck->Missed() > 0)
-        result.error = "the replay diverged: " + std::to_string(deck->Missed()) +
-                       " taped inputs found no place in the match";
+        match.error = "the replay diverged: " + std::to_string(deck->Missed()) +
+                      " taped inputs found no place in the match";
 
-    const platform::Clock& clock = world.Time();
-    result.simulatedSeconds = SimulatedSeconds(s.fps, result.frames);
-    result.frameCount = clock.frameCount;
-    result.physicsSteps = clock.physicsStepCount;
-    result.objects = world.Objects().size();
-    result.stateHash = world.StateHash();
-    if (const VYR_Hero_Actor* h = sim->local.Get()) result.local = HeroOf(*h);
-    for (const auto& ref : sim->allies)
-        if (const VYR_Hero_Actor* ai = ref.Get()) result.ai.push_back(HeroOf(*ai));
-    if (const auto* walker = sim->walker.Get()) result.botRoundTrips = walker->RoundTrips();
-    if (const auto* manager = GameManager::Of(world); manager && manager->HasEnded()) {
-        result.ended = true;
-        result.winner = manager->Winner();
-        result.endTime = manager->EndTime();
+    RunFacts run;
+    run.seed = seed;
+    run.fps = s.fps;
+    run.frames = frames;
+    if (const auto* walker = sim->walker.Get()) {
+        run.botRoundTrips = walker->RoundTrips();
+        run.botLane = s.laneName;
     }
-    return result;
+    match.result = CollectMatchResult(world, run, sim->local, sim->allies, observer);
+    match.timing = ReadStepTiming(world, wall);
+    match.samples = observer.Samples();
+    match.marks = observer.Marks();
+    return match;
 }
 
-}  // namespace VYR::Content
+}  // namespace vyr_app
