@@ -51,8 +51,8 @@ void DeclareOptions(Options& opts) {
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
-               "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
-               "or none",
+               "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
+               "back, through the gamepad stick) or none",
                "lane")
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")

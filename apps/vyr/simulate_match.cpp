@@ -16,6 +16,9 @@ namespace {
 
 using VYR::Actor::Hero::VYR_Hero_Actor;
 
+/// How far outside an enemy tower's sensing volume the lane bot turns back, world units.
+constexpr float kBotTowerMargin = 3.0f;
+
 struct Simulation {
     platform::Ref<VYR_Hero_Actor> local;
     platform::Ref<VYR::Content::LaneWalkerBot> walker;
@@ -39,8 +42,11 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
         // In a replay the bot still walks its route (its count and state are part of the
         // match's report and hash), but the deck drops what it writes: the tape drives the hero.
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
-                                          s.choice.match.team, s.lane);
+        const VYR::Content::SharedAssets& assets = *VYR::Content::SharedAssets::Of(world);
+        // It turns back a few steps outside the enemy's outer tower: alone, it would only be
+        // shot down there, and the walk is what it is for.
+        b.route = VYR::Content::LaneRoute(*assets.map, s.choice.match.team, s.lane,
+                                          assets.towers.data->SightRadius + kBotTowerMargin);
         sim.walker = &b;
     }
     return sim;

@@ -110,18 +110,35 @@ TEST_F(TowerTest, NexusOpensWithinASecondOfItsLaneFallingAndTheOtherStaysClosed)
     EXPECT_FALSE(heavenNexus->IsTargettable());
 }
 
-TEST_F(TowerTest, ShootsTheNearerEnemyThenTheOtherWhenItLeaves) {
+struct NearerCase {
+    const char* name;
+    float heroX, minionX;
+};
+
+class TowerTargetTest : public TowerTest, public ::testing::WithParamInterface<NearerCase> {};
+
+TEST_P(TowerTargetTest, ShootsTheNearerEnemyWhateverItsKindThenTheOtherWhenItLeaves) {
     GuardOtherLanes();
     VYR_Tower_Actor* tower = PlaceMidLane(Team::HELL, {0.0f}).front();
-    auto& hero = MakeUnit("Hero", Team::HEAVEN, {4.0f, 0, 0}, VYR_ETargetDescription::Hero);
-    auto& minion = MakeUnit("Minion", Team::HEAVEN, {6.0f, 0, 0}, VYR_ETargetDescription::Minion);
+    auto& hero =
+        MakeUnit("Hero", Team::HEAVEN, {GetParam().heroX, 0, 0}, VYR_ETargetDescription::Hero);
+    auto& minion = MakeUnit("Minion", Team::HEAVEN, {GetParam().minionX, 0, 0},
+                            VYR_ETargetDescription::Minion);
+    const bool heroNearer = GetParam().heroX < GetParam().minionX;
+    auto& nearer = heroNearer ? hero : minion;
+    auto& farther = heroNearer ? minion : hero;
     Run(0.1);
-    EXPECT_EQ(tower->TargetInRange(), &hero);
-    hero.transform().SetPosition({0.0f, 0.0f, 40.0f});
+    EXPECT_EQ(tower->TargetInRange(), &nearer);
+    nearer.transform().SetPosition({0.0f, 0.0f, 40.0f});
     Run(tower->AutoAttackInterval() + 1.0);  // the next strike, then the flight
-    EXPECT_EQ(tower->TargetInRange(), &minion);
-    EXPECT_LT(minion.HitPoint(), minion.MaxHitPoint()) << "its shots land";
+    EXPECT_EQ(tower->TargetInRange(), &farther);
+    EXPECT_LT(farther.HitPoint(), farther.MaxHitPoint()) << "its shots land";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TowerTargetTest,
+                         ::testing::Values(NearerCase{"HeroNearer", 4.0f, 6.0f},
+                                           NearerCase{"MinionNearer", 6.5f, 3.5f}),
+                         CaseName<NearerCase>);
 
 TEST_F(TowerTest, AttackTriggerFiresOnEveryStepEvenOutOfRange) {
     GuardOtherLanes();

@@ -31,8 +31,11 @@ constexpr float kTowerHeight = 6.0f;
 constexpr float kProjectileOriginHeight = 5.0f;
 
 TowerRecord ParseRecord(const platform::JsonReader& r) {
-    return {Factory::ParseSO_DamageableTemplate(r.Object("damageable")),
-            Factory::ParseSO_AttackerTemplate(r.Object("attacker"))};
+    TowerRecord t{Factory::ParseSO_DamageableTemplate(r.Object("damageable")),
+                  Factory::ParseSO_AttackerTemplate(r.Object("attacker"))};
+    t.GoldOnDeath = r.Int("GoldOnDeath", 0, 100'000);
+    t.ExperienceOnDeath = r.Int("ExperienceOnDeath", 0, 100'000);
+    return t;
 }
 
 struct Wiring {
@@ -75,8 +78,12 @@ void AddViews(platform::GameObject& o, const Wiring& w, platform::GameObject& or
 
 /// The components every tower and the nexus carry, the model first.
 template <class Model>
-void Build(platform::GameObject& o, const Wiring& w, float bodyRadius, bool nexus) {
+void Build(platform::GameObject& o, const Wiring& w, const TowerRecord& record, float bodyRadius,
+           bool nexus) {
     auto& tower = o.AddComponent<Model>();
+    // Template values: the factory leaves the payouts alone.
+    tower.SetGoldOnDeath(record.GoldOnDeath);
+    tower.SetExperienceOnDeath(record.ExperienceOnDeath);
     auto& body = o.AddComponent<platform::CapsuleCollider>();
     body.SetRadius(bodyRadius);
     body.SetHeight(kTowerHeight);
@@ -111,14 +118,14 @@ void Build(platform::GameObject& o, const Wiring& w, float bodyRadius, bool nexu
 
 platform::ObjectTemplate TowerTemplate(Wiring w) {
     return {"Tower", [w = std::move(w)](platform::GameObject& o) {
-                Build<VYR_Tower_Actor>(o, w, w.data->BodyRadius, false);
+                Build<VYR_Tower_Actor>(o, w, w.data->tower, w.data->BodyRadius, false);
                 o.AddComponent<Ctl::VYR_TowerDamageable_Controller>();
             }};
 }
 
 platform::ObjectTemplate NexusTemplate(Wiring w) {
     return {"Nexus", [w = std::move(w)](platform::GameObject& o) {
-                Build<VYR_Nexus_Actor>(o, w, w.data->NexusBodyRadius, true);
+                Build<VYR_Nexus_Actor>(o, w, w.data->nexus, w.data->NexusBodyRadius, true);
                 auto& nexus = *o.GetComponent<VYR_Nexus_Actor>();
                 nexus.SetActorName("Nexus");
                 // Closed until one lane of its side has lost all its towers.

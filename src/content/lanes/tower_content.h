@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ namespace VYR::Content {
 struct TowerRecord {
     Factory::SO_DamageableTemplate damageable;
     Factory::SO_AttackerTemplate attacker;
+    /// Paid to the hero credited with the kill (assists are paid by the usual constants).
+    std::int32_t GoldOnDeath = 0;
+    std::int32_t ExperienceOnDeath = 0;
 };
 
 struct TowerData {

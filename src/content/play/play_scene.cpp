@@ -233,6 +233,16 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         if (options.watchRiverMonster)
             if (GameObject* pit = world.Find("RiverMonsterSpawn"))
                 scene.cameraRig->SetFocusedTarget(&pit->transform());
+        if (options.watchMidLane && scene.map) {
+            const auto& road = scene.map->GetComponent<MapGeometry>()->Layout().lanes[1].waypoints;
+            if (!road.empty()) {
+                // The Mid road is straight: its middle is halfway between its ends.
+                const glm::vec2 middle = 0.5f * (road.front() + road.back());
+                GameObject& front = world.CreateObject("MidLaneFront");
+                front.transform().SetPosition({middle.x, 0.0f, middle.y});
+                scene.cameraRig->SetFocusedTarget(&front.transform());
+            }
+        }
     }
     return scene;
 }
