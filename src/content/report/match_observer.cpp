@@ -20,9 +20,12 @@ MatchObserver::MatchObserver(std::vector<platform::Ref<VYR_Hero_Actor>> heroes,
     }
 }
 
-void MatchObserver::FindUnits(const platform::World& world) {
-    // The spawners create towers and the monster spawner in their Start, during the first
-    // frames: keep looking until they are there.
+void MatchObserver::FindUnits(const platform::World& world, double now) {
+    // The spawners create the towers in their Start, in the first frame: look until they are
+    // there, once a simulated second at most (a search visits every component).
+    if (!_towers.empty() && _spawner.Get()) return;
+    if (now < _nextSearch) return;
+    _nextSearch = now + 1.0;
     if (_towers.empty())
         for (VYR_Tower_Actor* tower : world.FindComponents<VYR_Tower_Actor>())
             if (!dynamic_cast<VYR_Nexus_Actor*>(tower))
@@ -75,7 +78,7 @@ void MatchObserver::WatchTowers(double now) {
 
 void MatchObserver::Observe(const platform::World& world) {
     const double now = world.Time().Now();
-    FindUnits(world);
+    FindUnits(world, now);
     WatchMonster(now);
     WatchHeroes(now);
     WatchTowers(now);

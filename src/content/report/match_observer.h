@@ -67,7 +67,7 @@ class MatchObserver {
                                          const Actor::Hero::VYR_Hero_Actor& hero);
 
   private:
-    void FindUnits(const platform::World& world);
+    void FindUnits(const platform::World& world, double now);
     void WatchMonster(double now);
     void WatchHeroes(double now);
     void WatchTowers(double now);
@@ -91,6 +91,7 @@ class MatchObserver {
     int _monsterKills = 0;
     double _sampleSeconds = 0.0;
     double _nextSample = 0.0;
+    double _nextSearch = 0.0;
     std::vector<TimelineSample> _samples;
     std::vector<TimelineMark> _marks;
 };
