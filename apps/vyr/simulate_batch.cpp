@@ -109,12 +109,6 @@ std::string Outcome(const MatchResult& m) {
     return text;
 }
 
-const char* OutcomeWord(MatchOutcome outcome) {
-    return outcome == MatchOutcome::Won    ? "won"
-           : outcome == MatchOutcome::Draw ? "draw"
-                                           : "unfinished";
-}
-
 }  // namespace
 
 void PrintBatch(const BatchResult& batch, bool json) {
@@ -126,7 +120,7 @@ void PrintBatch(const BatchResult& batch, bool json) {
             std::printf(
                 "%s{\"seed\": %" PRIu64 ", \"frames\": %" PRIu64 ", \"stateHash\": \"%016" PRIx64
                 "\", \"outcome\": \"%s\", \"winner\": \"%s\", \"matchTime\": %.3f}",
-                separator, m.seed, m.frames, m.stateHash, OutcomeWord(m.outcome),
+                separator, m.seed, m.frames, m.stateHash, OutcomeName(m.outcome),
                 m.outcome == MatchOutcome::Won ? VYR::ToString(m.winner).data() : "", m.matchTime);
             separator = ", ";
         }
