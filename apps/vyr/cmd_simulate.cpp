@@ -111,12 +111,6 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     run.jobs = *jobs;
     run.record = opts.Get("--record");
     run.timeline = opts.Get("--timeline");
-    // Refuse an unwritable picture before the match runs, not after.
-    if (!run.timeline.empty())
-        if (const std::string why = WritablePath(run.timeline); !why.empty()) {
-            std::cerr << "vyr simulate: --timeline " << run.timeline << ": " << why << "\n";
-            return std::nullopt;
-        }
     if (!run.timeline.empty() && run.matches > 1) {
         std::cerr << "vyr simulate: --timeline draws one match; it cannot be given with "
                      "--matches\n";
@@ -130,9 +124,11 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
         std::cerr << "vyr simulate: --record takes one match; it cannot be given with --matches\n";
         return std::nullopt;
     }
-    if (!run.record.empty())
-        if (std::string why = WritablePath(run.record); !why.empty()) {
-            std::cerr << "vyr simulate: --record " << run.record << ": " << why << "\n";
+    // Refuse an unwritable picture or replay before the match runs, not after.
+    for (const auto& [option, path] :
+         {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
+        if (const std::string why = path.empty() ? "" : WritablePath(path); !why.empty()) {
+            std::cerr << "vyr simulate: " << option << " " << path << ": " << why << "\n";
             return std::nullopt;
         }
     std::optional<SimulateSettings> settings;
