@@ -1,7 +1,7 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
 // the match camera, the movement joystick and the ability bar; mouse drags act as touches, WASD
-// and the arrow keys walk the hero, 1 2 3 Q E and Space cast, F1 shows the debug overlay, Escape
-// quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
+// and the arrow keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay,
+// Escape quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
 // preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
 // hero started and ended, and the mean frame times.
 #include <cinttypes>
@@ -119,8 +119,11 @@ void DeclareOptions(Options& opt) {
             "  move         drag in the lower left, or WASD / arrow keys\n"
             "  abilities    press a button of the ability bar (lower right), drag to aim, release\n"
             "               to cast; release over the red X to cancel; hold still to read it\n"
-            "  1 2 3        cast the hero's abilities      Q  speed boost      E  recall\n"
+            "  1 2 3        cast the hero's abilities (in queen mode: Solar Burst, Gravity Eye)\n"
+            "  4 5          the first / second sub-ability shown (Adae's stances, warps)\n"
+            "  Q  speed boost      E  recall\n"
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
+            "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
             "  M            hurt the river monster (a test key)\n"
             "  F1           debug overlay                  Esc  quit\n");
@@ -307,6 +310,8 @@ int RunPlay(const std::vector<std::string>& args) {
     if (const auto* h = local.Get()) {
         const glm::vec2 d = h->AbilityLaunchDirection();
         std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
+        const glm::vec3 f = h->Transform().Forward();
+        std::printf("vyr play: local hero facing (%.2f, %.2f)\n", f.x, f.z);
     }
     if (const VYR_Hero_Actor* p = partner.Get())
         std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",
