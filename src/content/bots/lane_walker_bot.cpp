@@ -10,6 +10,7 @@
 #include "content/map/map_vocabulary.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
+#include "platform/replay/input_tape_deck.h"
 #include "platform/scene/state_hasher.h"
 #include "platform/scene/world.h"
 
@@ -47,8 +48,9 @@ void LaneWalkerBot::OnDisable() {
 void LaneWalkerBot::Push(glm::vec2 stick) {
     if (stick == _lastStick) return;
     _lastStick = stick;
-    if (auto* input = world().GetService<platform::InputSystem>())
-        input->WriteControl(platform::control_paths::kGamepadLeftStick, stick);
+    // Through the device entry, so a recording tapes it and a replay stands in for it.
+    if (world().GetService<platform::InputSystem>())
+        platform::FeedDeviceControl(world(), platform::control_paths::kGamepadLeftStick, stick);
 }
 
 void LaneWalkerBot::HashState(platform::StateHasher& hasher) const {
