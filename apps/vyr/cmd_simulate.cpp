@@ -2,61 +2,52 @@
 //
 // Deterministic results go to stdout (two runs with the same options print the same text);
 // progress and the wall-clock timing report go to stderr. The run is a pipeline: read the
-// options, start the match, run the frames, report.
+// options, run the match (or a batch of seeds, or a replay), report.
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "actors/hero/VYR_Hero_Actor.h"
-#include "actors/tower/VYR_Tower_Actor.h"
 #include "command.h"
-#include "content/bots/ai_bot.h"
-#include "content/bots/lane_walker_bot.h"
-#include "content/match/game_manager.h"
-#include "content/match/shared_assets.h"
 #include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
 #include "output_file.h"
-#include "platform/scene/world.h"
+#include "replay_options.h"
+#include "simulate_batch.h"
+#include "simulate_match.h"
 #include "simulate_report.h"
 #include "simulate_timing.h"
 
 namespace vyr_app {
 namespace {
 
-using VYR::Actor::Hero::VYR_Hero_Actor;
-/// How far outside an enemy tower's sensing volume the lane bot turns back, world units.
-constexpr float kBotTowerMargin = 3.0f;
+constexpr const char* kLaneNames[] = {"Top", "Mid", "Bot"};
 
-struct SimulateSettings {
-    MatchChoice choice;
-    std::int64_t fps = 60;
-    long long frames = 0;  // whole frames of 1/fps seconds
+struct SimulateRun {
+    SimulateSettings settings;
     bool json = false;
-    enum class Bot { None, Lane, AI } bot = Bot::Lane;
-    std::size_t lane = 1;  // Top, Mid, Bot
-    std::string laneName;
     bool quiet = false;
-    std::string timeline;  ///< PNG path, empty for none
-    bool invulnerableTowers = false;
+    std::string record;                              ///< replay file to write; empty: none
+    std::optional<VYR::Content::ReplayFile> replay;  ///< played, or being recorded
+    std::string replayFile;                          ///< --replay's file; empty: none
+    std::string timeline;                            ///< PNG path, empty for none
+    std::int64_t matches = 1;
+    std::int64_t jobs = 1;
 };
 
-struct Simulation {
-    platform::Ref<VYR_Hero_Actor> local;
-    platform::Ref<VYR::Content::LaneWalkerBot> walker;
-    platform::Ref<VYR::Content::AIBot> aiBot;
-    std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
-};
+/// The options a simulated match is made of, all kept in its replay file.
+const std::vector<std::string>& SimulateMatchNames() {
+    static const std::vector<std::string> names =
+        MatchOptionNames({"--seconds", "--bot", "--lane", "--fps", "--invulnerable-towers"});
+    return names;
+}
 
-/// Returns the settings, or the exit code when there is nothing to run (help, bad options).
-std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& args, int& exit) {
-    Options opts("simulate");
+void DeclareOptions(Options& opts) {
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
@@ -72,129 +63,107 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
         .Flag("--invulnerable-towers",
               "test aid: towers and nexuses get a billion hit points, so the match never ends "
               "(long runs for memory and speed)")
-        .Flag("--quiet", "no progress line and no timing line");
+        .Flag("--quiet", "no progress line and no timing line")
+        .Value("--record FILE", "write a replay of the match (its options, seed and input) to FILE")
+        .Value("--replay FILE",
+               "run the match recorded in FILE (by vyr simulate --record) again; the file "
+               "decides the match's options")
+        .Value("--matches N", "run N matches, of seeds S, S+1, ..., and print a summary", "1")
+        .Value("--jobs J", "threads the matches of --matches run on", "1");
+}
+
+/// The settings of the match `opts` describes; nullopt (after an error on stderr) on a bad value.
+std::optional<SimulateSettings> MatchSettings(const Options& opts) {
+    const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
+    const auto fps = opts.Integer("--fps", 10, 1000);
+    const auto bot = opts.Choice("--bot", {"lane", "ai", "none"});
+    const auto lane = opts.Choice("--lane", {kLaneNames[0], kLaneNames[1], kLaneNames[2]});
+    const auto choice = ReadMatchOptions(opts);
+    if (!seconds || !fps || !bot || !lane || !choice) return std::nullopt;
+    SimulateSettings s;
+    s.choice = *choice;
+    s.fps = *fps;
+    s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
+    s.bot = *bot == "lane" ? SimulateSettings::Bot::Lane
+            : *bot == "ai" ? SimulateSettings::Bot::AI
+                           : SimulateSettings::Bot::None;
+    s.lane = *lane == kLaneNames[0] ? 0 : *lane == kLaneNames[1] ? 1 : 2;
+    s.laneName = *lane;
+    s.invulnerableTowers = opts.Has("--invulnerable-towers");
+    return s;
+}
+
+/// Returns the run, or the exit code when there is nothing to run (help, bad options).
+std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& exit) {
+    Options opts("simulate");
+    DeclareOptions(opts);
     exit = 2;
     if (!opts.Parse(args)) return std::nullopt;
     if (opts.HelpShown()) {
         exit = 0;
         return std::nullopt;
     }
-    const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
-    const auto fps = opts.Integer("--fps", 10, 1000);
+    SimulateRun run;
     const auto report = opts.Choice("--report", {"text", "json"});
-    const auto bot = opts.Choice("--bot", {"lane", "ai", "none"});
-    const auto lane = opts.Choice("--lane", {"Top", "Mid", "Bot"});
-    const auto choice = ReadMatchOptions(opts);
-    if (!seconds || !fps || !report || !bot || !lane || !choice) return std::nullopt;
-    SimulateSettings s;
-    s.choice = *choice;
-    s.fps = *fps;
-    s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
-    s.json = *report == "json";
-    s.bot = *bot == "lane" ? SimulateSettings::Bot::Lane
-            : *bot == "ai" ? SimulateSettings::Bot::AI
-                           : SimulateSettings::Bot::None;
-    s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
-    s.laneName = *lane;
-    s.quiet = opts.Has("--quiet");
-    s.timeline = opts.Get("--timeline");
-    s.invulnerableTowers = opts.Has("--invulnerable-towers");
-    // Refuse an unwritable picture before the match runs, not after.
-    if (!s.timeline.empty())
-        if (const std::string why = WritablePath(s.timeline); !why.empty()) {
-            std::cerr << "vyr simulate: --timeline " << s.timeline << ": " << why << "\n";
-            return std::nullopt;
-        }
-    return s;
-}
-
-std::optional<Simulation> Start(platform::World& world, const SimulateSettings& s) {
-    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, s.choice.match);
-    if (!start.localHero) {
-        std::cerr << "vyr simulate: cannot start the match:\n" << start.error;
+    const auto matches = opts.Integer("--matches", 1, 100000);
+    const auto jobs = opts.Integer("--jobs", 1, 256);
+    if (!report || !matches || !jobs) return std::nullopt;
+    run.json = *report == "json";
+    run.quiet = opts.Has("--quiet");
+    run.matches = *matches;
+    run.jobs = *jobs;
+    run.record = opts.Get("--record");
+    run.timeline = opts.Get("--timeline");
+    if (!run.timeline.empty() && run.matches > 1) {
+        std::cerr << "vyr simulate: --timeline draws one match; it cannot be given with "
+                     "--matches\n";
         return std::nullopt;
     }
-    Simulation sim;
-    sim.local = platform::Ref<VYR_Hero_Actor>(start.localHero->GetComponent<VYR_Hero_Actor>());
-    for (platform::GameObject* ally : start.allies)
-        sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
-    if (s.bot == SimulateSettings::Bot::Lane) {
-        auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        const VYR::Content::SharedAssets& assets = *VYR::Content::SharedAssets::Of(world);
-        // It turns back a few steps outside the enemy's outer tower: alone, it would only be
-        // shot down there, and the walk is what it is for.
-        b.route = VYR::Content::LaneRoute(*assets.map, s.choice.match.team, s.lane,
-                                          assets.towers.data->SightRadius + kBotTowerMargin);
-        sim.walker = &b;
+    if (opts.Has("--record") && run.record.empty()) {
+        std::cerr << "vyr simulate: --record needs a file name\n";
+        return std::nullopt;
     }
-    if (s.bot == SimulateSettings::Bot::AI)
-        sim.aiBot = &VYR::Content::AddAIBotWithBar(world, *start.localHero, s.choice.match.hero,
-                                                   static_cast<VYR::Tower::TowerLane>(s.lane));
-    return sim;
-}
-
-/// The towers and nexuses stand as long as any run could last: at a few hundred damage a hit, a
-/// billion hit points outlast days of simulated time, and nothing else about them changes.
-void HoldTowersUp(platform::World& world) {
-    constexpr std::int32_t kHitPoints = 1'000'000'000;
-    for (VYR::Actors::Tower::VYR_Tower_Actor* tower :
-         world.FindComponents<VYR::Actors::Tower::VYR_Tower_Actor>()) {
-        tower->SetMaxHitPoint(kHitPoints);
-        tower->SetHitPoint(kHitPoints);
+    if (!run.record.empty() && run.matches > 1) {
+        std::cerr << "vyr simulate: --record takes one match; it cannot be given with --matches\n";
+        return std::nullopt;
     }
-}
-
-double SimulatedSeconds(const SimulateSettings& s, long long frames) {
-    return static_cast<double>(frames) / static_cast<double>(s.fps);
-}
-
-/// Runs every frame, or up to the end of the match (s.frames becomes the frames run); returns
-/// the wall-clock seconds it took.
-double RunFrames(platform::World& world, SimulateSettings& s,
-                 VYR::Content::MatchObserver& observer) {
-    const float frameDelta = 1.0f / static_cast<float>(s.fps);
-    const double total = SimulatedSeconds(s, s.frames);
-    const bool progress = !s.quiet && total >= 60;
-    const bool tty = isatty(fileno(stderr)) != 0;
-    const auto wallStart = std::chrono::steady_clock::now();
-    long long nextReport = s.frames / 10;
-    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
-    for (long long f = 1; f <= s.frames; ++f) {
-        world.Step(frameDelta);
-        // The spawners create the towers in their Start, in the first frame.
-        if (f == 1 && s.invulnerableTowers) HoldTowersUp(world);
-        observer.Observe(world);
-        // The match is over: nothing after the end is part of it.
-        if (manager && manager->HasEnded()) {
-            s.frames = f;
-            break;
+    // Refuse an unwritable picture or replay before the match runs, not after.
+    for (const auto& [option, path] :
+         {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
+        if (const std::string why = path.empty() ? "" : WritablePath(path); !why.empty()) {
+            std::cerr << "vyr simulate: " << option << " " << path << ": " << why << "\n";
+            return std::nullopt;
         }
-        if (progress && f == nextReport) {
-            // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
-            std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
-                         SimulatedSeconds(s, f), total);
-            nextReport += s.frames / 10;
+    std::optional<SimulateSettings> settings;
+    if (opts.Has("--replay")) {
+        std::vector<std::string> refused = SimulateMatchNames();
+        refused.insert(refused.end(), {"--record", "--matches", "--jobs"});
+        run.replayFile = opts.Get("--replay");
+        run.replay = LoadReplay(opts, {"simulate"}, refused);
+        if (!run.replay) return std::nullopt;
+        const auto replayArgs =
+            ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
+        if (!replayArgs) return std::nullopt;
+        Options recorded("simulate");
+        DeclareOptions(recorded);
+        if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+        if (!settings) {
+            std::cerr << "vyr simulate: cannot replay " << opts.Get("--replay")
+                      << ": its options are not valid (above)\n";
+            return std::nullopt;
         }
+    } else {
+        settings = MatchSettings(opts);
+        if (settings && !run.record.empty())
+            run.replay =
+                VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
     }
-    if (progress && tty) std::fprintf(stderr, "\n");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-}
-
-MatchResult Collect(const platform::World& world, const SimulateSettings& s, const Simulation& sim,
-                    const VYR::Content::MatchObserver& observer) {
-    RunFacts run;
-    run.seed = s.choice.seed;
-    run.fps = s.fps;
-    run.frames = s.frames;
-    if (const auto* walker = sim.walker.Get()) {
-        run.botRoundTrips = walker->RoundTrips();
-        run.botLane = s.laneName;
-    }
-    if (const auto* bot = sim.aiBot.Get()) {
-        run.aiBot = BotTouches{bot->Touches(), bot->CastTouches(), bot->LevelUps()};
-        run.botLane = s.laneName;
-    }
-    return CollectMatchResult(world, run, sim.local, sim.allies, observer);
+    if (!settings) return std::nullopt;
+    run.settings = *settings;
+    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
+    run.settings.timelineSeconds = run.timeline.empty() ? 0.0 : 1.0;
+    run.settings.stepTiming = !run.quiet;
+    return run;
 }
 
 std::string TimelineTitle(const MatchResult& r) {
@@ -213,44 +182,94 @@ std::string TimelineTitle(const MatchResult& r) {
     return title + "UNFINISHED AFTER " + clock;
 }
 
-int RunSimulate(const std::vector<std::string>& args) {
-    int exit = 0;
-    std::optional<SimulateSettings> settings = ReadSettings(args, exit);
-    if (!settings) return exit;
-    platform::World world(platform::WorldOptions{settings->choice.seed});
-    world.SetStepTiming(!settings->quiet);
-    const std::optional<Simulation> sim = Start(world, *settings);
-    if (!sim) return 1;
-    std::vector<platform::Ref<VYR_Hero_Actor>> heroes = sim->allies;
-    heroes.insert(heroes.begin(), sim->local);
-    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
-    VYR::Content::MatchObserver observer(std::move(heroes), settings->timeline.empty() ? 0.0 : 1.0);
-    const double wall = RunFrames(world, *settings, observer);
-    observer.Finish(world);
-    const MatchResult result = Collect(world, *settings, *sim, observer);
-    if (settings->json)
-        PrintJsonReport(stdout, result);
-    else
-        PrintTextReport(stdout, result);
-    // A full disk or a closed pipe must not pass for a written report.
+/// A full disk or a closed pipe must not pass for a written report.
+bool ReportWritten() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+int RunOne(SimulateRun& run) {
+    platform::InputTape recorded;
+    MatchTape tape;
+    if (!run.record.empty()) tape.record = &recorded;
+    if (!run.replayFile.empty()) tape.replay = &run.replay->tape;
+    const bool tty = isatty(fileno(stderr)) != 0;
+    bool progressShown = false;
+    MatchProgress progress;
+    if (!run.quiet)
+        progress = [tty, &progressShown](double done, double total) {
+            // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
+            std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
+                         done, total);
+            progressShown = true;
+        };
+    const SimulatedMatch match = RunMatch(run.settings, run.settings.choice.seed, tape, progress);
+    if (progressShown && tty) std::fprintf(stderr, "\n");
+    if (!match.error.empty()) {
+        if (!run.replayFile.empty() && match.started)
+            std::cerr << "vyr simulate: cannot replay " << run.replayFile << ": " << match.error
+                      << "\n";
+        else
+            std::cerr << "vyr simulate: " << match.error;
         return 1;
     }
-    if (!settings->timeline.empty()) {
+    if (!run.record.empty()) {
+        run.replay->tape = std::move(recorded);
+        if (std::string problem = VYR::Content::WriteReplayFile(run.record, *run.replay);
+            !problem.empty()) {
+            std::cerr << "vyr simulate: " << problem << "\n";
+            return 1;
+        }
+    }
+    if (run.json)
+        PrintJsonReport(stdout, match.result);
+    else
+        PrintTextReport(stdout, match.result);
+    if (!ReportWritten()) return 1;
+    if (!run.timeline.empty()) {
         VYR::Content::TimelineChart chart;
-        chart.title = TimelineTitle(result);
-        chart.samples = observer.Samples();
-        chart.marks = observer.Marks();
-        if (const std::string error = VYR::Content::WriteTimelinePng(settings->timeline, chart);
+        chart.title = TimelineTitle(match.result);
+        chart.samples = match.samples;
+        chart.marks = match.marks;
+        if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
             !error.empty()) {
             std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
             return 1;
         }
     }
-    if (!settings->quiet)
-        PrintStepTiming(stderr, ReadStepTiming(world, wall),
-                        SimulatedSeconds(*settings, settings->frames));
+    if (!run.quiet) {
+        if (!run.record.empty())
+            std::fprintf(stderr, "replay: wrote %s (%zu inputs)\n", run.record.c_str(),
+                         run.replay->tape.entries.size());
+        PrintStepTiming(stderr, match.timing, match.result.simulatedSeconds);
+    }
+    return 0;
+}
+
+int RunSimulate(const std::vector<std::string>& args) {
+    int exit = 0;
+    std::optional<SimulateRun> run = ReadRun(args, exit);
+    if (!run) return exit;
+    if (run->matches == 1) return RunOne(*run);
+    BatchProgress progress;
+    if (!run->quiet)
+        progress = [](std::size_t done, std::size_t count) {
+            std::fprintf(stderr, "simulate: %zu / %zu matches\n", done, count);
+        };
+    const BatchResult batch = RunBatch(run->settings, static_cast<std::size_t>(run->matches),
+                                       static_cast<unsigned>(run->jobs), progress);
+    if (!batch.error.empty()) {
+        std::cerr << "vyr simulate: " << batch.error;
+        return 1;
+    }
+    PrintBatch(batch, run->json);
+    if (!ReportWritten()) return 1;
+    if (!run->quiet)
+        std::fprintf(stderr, "timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
+                     batch.wallSeconds, batch.matches.size(), run->jobs);
     return 0;
 }
 

@@ -35,6 +35,8 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump();
 }
 
+}  // namespace
+
 const char* OutcomeName(MatchOutcome outcome) {
     switch (outcome) {
         case MatchOutcome::Won:
@@ -46,8 +48,6 @@ const char* OutcomeName(MatchOutcome outcome) {
     }
     return "unfinished";
 }
-
-}  // namespace
 
 MatchResult CollectMatchResult(const platform::World& world, const RunFacts& run,
                                const platform::Ref<VYR_Hero_Actor>& local,

@@ -43,6 +43,8 @@ struct HeroResult {
 };
 
 enum class MatchOutcome { Won, Draw, Unfinished };
+/// "won", "draw" or "unfinished", as the JSON reports spell it.
+const char* OutcomeName(MatchOutcome outcome);
 
 struct MatchResult {
     std::uint64_t seed = 0;

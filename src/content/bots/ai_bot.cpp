@@ -10,6 +10,7 @@
 #include "hud/abilitybar/AbilityAimStick.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
+#include "platform/replay/input_tape_deck.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/state_hasher.h"
 #include "platform/scene/world.h"
@@ -133,6 +134,10 @@ void AIBot::AdvanceTouch() {
     auto* events = world().GetService<platform::ui::EventSystem>();
     if (!events) return _touch.reset();
     Touch& t = *_touch;
+    // Through the device entry, as a finger's touches come: a recording tapes them.
+    const auto feed = [this](platform::TapeEventKind kind, glm::vec2 at) {
+        platform::FeedDeviceInput(world(), {kind, {}, at, kTouchId});
+    };
     switch (t.step++) {
         case 0: {
             platform::GameObject* on = t.on.Get();
@@ -142,14 +147,15 @@ void AIBot::AdvanceTouch() {
             if (t.aimed) t.drag = AimDrag(t.at);
             ++_touches;
             if (t.aimAt && !IsAutoAttack(t.aimAt.Get())) ++_castTouches;
-            events->PointerDown(kTouchId, t.at);
+            feed(platform::TapeEventKind::PointerDown, t.at);
             return;
         }
         case 1:
-            if (t.drag != glm::vec2(0.0f)) events->PointerMove(kTouchId, t.at + t.drag);
+            if (t.drag != glm::vec2(0.0f))
+                feed(platform::TapeEventKind::PointerMove, t.at + t.drag);
             return;
         default:
-            events->PointerUp(kTouchId, t.at + t.drag);
+            feed(platform::TapeEventKind::PointerUp, t.at + t.drag);
             _touch.reset();
     }
 }
@@ -176,7 +182,7 @@ void AIBot::SpendPoint() {
     }
 }
 
-void AIBot::Update() {
+void AIBot::TouchBar() {
     if (!_touch && !_pending.empty()) {
         Touch next = std::move(_pending.front());
         _pending.pop_front();
@@ -191,7 +197,9 @@ void AIBot::Update() {
 }
 
 void AIBot::FixedUpdate() {
+    // Both in the physics step, where a replay puts the taped input back.
     Steer();
+    TouchBar();
 }
 
 void AIBot::Steer() {
@@ -218,8 +226,8 @@ void AIBot::Steer() {
 void AIBot::OnDisable() {
     PushStick(glm::vec2(0.0f));
     if (_touch && _touch->step > 0)
-        if (auto* events = world().GetService<platform::ui::EventSystem>())
-            events->PointerCancel(kTouchId);
+        platform::FeedDeviceInput(world(),
+                                  {platform::TapeEventKind::PointerCancel, {}, {}, kTouchId});
     _touch.reset();
     _pending.clear();
 }

@@ -8,8 +8,9 @@
 //                   hero's agent does)
 //   Request         a touch on the ability bar button bound to that ability: down on the button,
 //                   a drag towards the target (the aim stick; none for the spells), up; one
-//                   touch at a time, one step per frame. A button that is hidden (a sub-ability not
-//                   offered) or missing swallows the request, as it would a finger's.
+//                   touch at a time, one step per physics step. A button that is hidden (a
+//                   sub-ability not offered) or missing swallows the request, as it would a
+//                   finger's.
 //   Retarget        a tap on the attack button: the auto-attack picks the best enemy near by
 //   lane target     kept by the bot as its goal: a player cannot set the hero's target
 // It also spends ability points on the bar's level-up buttons, in the order of the authored AI
@@ -64,7 +65,6 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
   protected:
     void Awake() override;
     void FixedUpdate() override;
-    void Update() override;
     void OnDisable() override;
 
   private:
@@ -85,6 +85,7 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
     glm::vec2 AimDrag(glm::vec2 at) const;
     bool IsAimed(const Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability) const;
     bool IsAutoAttack(const Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability) const;
+    void TouchBar();
     void AdvanceTouch();
     void SpendPoint();
 
