@@ -52,9 +52,10 @@ void DeclareOptions(Options& opts) {
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
                "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
-               "back, through the gamepad stick) or none",
+               "back, through the gamepad stick), ai (plays like an AI hero, through the stick and "
+               "the ability bar) or none",
                "lane")
-        .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
+        .Value("--lane LANE", "the lane the bot plays: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
         .Value("--timeline FILE.png",
@@ -75,7 +76,7 @@ void DeclareOptions(Options& opts) {
 std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
     const auto fps = opts.Integer("--fps", 10, 1000);
-    const auto bot = opts.Choice("--bot", {"lane", "none"});
+    const auto bot = opts.Choice("--bot", {"lane", "ai", "none"});
     const auto lane = opts.Choice("--lane", {kLaneNames[0], kLaneNames[1], kLaneNames[2]});
     const auto choice = ReadMatchOptions(opts);
     if (!seconds || !fps || !bot || !lane || !choice) return std::nullopt;
@@ -83,7 +84,9 @@ std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     s.choice = *choice;
     s.fps = *fps;
     s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
-    s.bot = *bot == "lane";
+    s.bot = *bot == "lane" ? SimulateSettings::Bot::Lane
+            : *bot == "ai" ? SimulateSettings::Bot::AI
+                           : SimulateSettings::Bot::None;
     s.lane = *lane == kLaneNames[0] ? 0 : *lane == kLaneNames[1] ? 1 : 2;
     s.laneName = *lane;
     s.invulnerableTowers = opts.Has("--invulnerable-towers");

@@ -5,6 +5,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/tower/VYR_Tower_Actor.h"
+#include "content/bots/ai_bot.h"
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
@@ -22,6 +23,7 @@ constexpr float kBotTowerMargin = 3.0f;
 struct Simulation {
     platform::Ref<VYR_Hero_Actor> local;
     platform::Ref<VYR::Content::LaneWalkerBot> walker;
+    platform::Ref<VYR::Content::AIBot> aiBot;
     std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
 };
 
@@ -38,7 +40,10 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
         sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
     // The tape's stick values land where the bot wrote them: just before it in the pass.
     if (replaying) start.localHero->AddComponent<platform::TapePlayer>();
-    if (s.bot) {
+    if (s.bot == SimulateSettings::Bot::AI)
+        sim.aiBot = &VYR::Content::AddAIBotWithBar(world, *start.localHero, s.choice.match.hero,
+                                                   static_cast<VYR::Tower::TowerLane>(s.lane));
+    if (s.bot == SimulateSettings::Bot::Lane) {
         // In a replay the bot still walks its route (its count and state are part of the
         // match's report and hash), but the deck drops what it writes: the tape drives the hero.
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
@@ -132,6 +137,10 @@ SimulatedMatch RunMatch(const SimulateSettings& s, std::uint64_t seed, MatchTape
     run.frames = frames;
     if (const auto* walker = sim->walker.Get()) {
         run.botRoundTrips = walker->RoundTrips();
+        run.botLane = s.laneName;
+    }
+    if (const auto* bot = sim->aiBot.Get()) {
+        run.aiBot = BotTouches{bot->Touches(), bot->CastTouches(), bot->LevelUps()};
         run.botLane = s.laneName;
     }
     match.result = CollectMatchResult(world, run, sim->local, sim->allies, observer);

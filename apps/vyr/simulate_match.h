@@ -20,8 +20,9 @@ struct SimulateSettings {
     MatchChoice choice;  ///< the match and its seed
     std::int64_t fps = 60;
     long long frames = 0;  ///< whole frames of 1/fps seconds
-    /// The local hero is walked along a lane by the lane bot; else nobody plays it.
-    bool bot = true;
+    /// Who plays the local hero: the lane bot walks a lane, the AI bot plays it like an AI hero
+    /// (both through the player's input), or nobody.
+    enum class Bot { None, Lane, AI } bot = Bot::Lane;
     std::size_t lane = 1;  ///< Top, Mid, Bot
     std::string laneName;
     bool invulnerableTowers = false;

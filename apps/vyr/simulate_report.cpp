@@ -76,6 +76,7 @@ MatchResult CollectMatchResult(const platform::World& world, const RunFacts& run
     }
     r.stateHash = world.StateHash();
     r.botRoundTrips = run.botRoundTrips;
+    r.aiBot = run.aiBot;
     r.botLane = run.botLane;
     return r;
 }
@@ -103,6 +104,10 @@ void PrintTextReport(std::FILE* out, const MatchResult& r) {
     if (r.botRoundTrips)
         std::fprintf(out, "bot: %d round trips of the %s lane\n", *r.botRoundTrips,
                      r.botLane.c_str());
+    if (r.aiBot)
+        std::fprintf(out,
+                     "bot: %d touches on the ability bar (%d casts, %d level-ups) in the %s lane\n",
+                     r.aiBot->touches, r.aiBot->casts, r.aiBot->levelUps, r.botLane.c_str());
     // One uniform line per hero, the local one included, for tables and scripts.
     for (const HeroResult& h : r.heroes)
         std::fprintf(
@@ -162,6 +167,9 @@ void PrintJsonReport(std::FILE* out, const MatchResult& r) {
     };
     heroList("aiHeroes", true);
     if (r.botRoundTrips) std::fprintf(out, ", \"botRoundTrips\": %d", *r.botRoundTrips);
+    if (r.aiBot)
+        std::fprintf(out, ", \"botTouches\": %d, \"botCastTouches\": %d, \"botLevelUps\": %d",
+                     r.aiBot->touches, r.aiBot->casts, r.aiBot->levelUps);
     if (r.outcome != MatchOutcome::Unfinished)
         std::fprintf(out, ", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
                      VYR::ToString(r.winner).data(),

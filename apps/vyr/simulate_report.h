@@ -18,6 +18,13 @@
 
 namespace vyr_app {
 
+/// What the AI bot did on the ability bar.
+struct BotTouches {
+    int touches = 0;   ///< touches on the bar
+    int casts = 0;     ///< of them, on an ability other than the attack
+    int levelUps = 0;  ///< taps on level-up buttons
+};
+
 struct HeroResult {
     std::string name;  ///< the hero's scene object ("EvilAdae" ...)
     std::string kind;  ///< the hero it plays ("Adae", "Jelina")
@@ -56,6 +63,7 @@ struct MatchResult {
     double matchTime = 0.0;
     std::uint64_t stateHash = 0;
     std::optional<int> botRoundTrips;  ///< the lane walker's, when it played
+    std::optional<BotTouches> aiBot;   ///< the AI bot's, when it played
     std::string botLane;
 };
 
@@ -65,6 +73,7 @@ struct RunFacts {
     std::int64_t fps = 60;
     long long frames = 0;  ///< whole frames run
     std::optional<int> botRoundTrips;
+    std::optional<BotTouches> aiBot;
     std::string botLane;
 };
 

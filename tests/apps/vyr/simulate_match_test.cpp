@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "simulate_batch.h"
 
 using namespace vyr_app;
@@ -39,14 +42,29 @@ void ExpectSameMatch(const MatchResult& a, const MatchResult& b) {
     EXPECT_EQ(a.botRoundTrips, b.botRoundTrips);
 }
 
-TEST(SimulateMatch, ARecordedBotMatchReplaysToTheSameState) {
-    const SimulateSettings settings = ShortMatch(20);
+struct BotCase {
+    const char* name;
+    SimulateSettings::Bot bot;
+};
+void PrintTo(const BotCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecordedBotMatch : public ::testing::TestWithParam<BotCase> {};
+
+TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
+    SimulateSettings settings = ShortMatch(20);
+    settings.bot = GetParam().bot;
     platform::InputTape tape;
     const SimulatedMatch recording = RunMatch(settings, 7, MatchTape{&tape, nullptr});
     ASSERT_EQ(recording.error, "");
     const MatchResult& recorded = recording.result;
     EXPECT_EQ(tape.FrameCount(), 1200u);
     ASSERT_GT(tape.entries.size(), 100u) << "the bot's stick is taped";
+    if (GetParam().bot == SimulateSettings::Bot::AI)
+        EXPECT_TRUE(std::any_of(tape.entries.begin(), tape.entries.end(), [](const auto& e) {
+            return e.event.kind == platform::TapeEventKind::PointerDown;
+        })) << "the bot's touches on the bar are taped";
 
     const SimulatedMatch replayed = RunMatch(settings, 7, MatchTape{nullptr, &tape});
     ASSERT_EQ(replayed.error, "");
@@ -63,6 +81,11 @@ TEST(SimulateMatch, ARecordedBotMatchReplaysToTheSameState) {
     ASSERT_TRUE(other.result.heroes.at(0).local);
     EXPECT_NE(other.result.heroes[0].x, recorded.heroes.at(0).x);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothBots, RecordedBotMatch,
+                         ::testing::Values(BotCase{"Lane", SimulateSettings::Bot::Lane},
+                                           BotCase{"AI", SimulateSettings::Bot::AI}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimulateMatch, ParallelWorldsGiveWhatTheSeedsGiveOneByOne) {
     const SimulateSettings settings = ShortMatch(20);
