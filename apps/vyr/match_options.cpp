@@ -53,7 +53,9 @@ void AddMatchOptions(Options& options) {
         .Value("--seed S", "seed of the world's random source", "1")
         .Value("--data DIR", "folder of the game's data files", VYR_DATA_DIR)
         .Value("--allies LIST",
-               "AI heroes placed once on each team, comma-separated (Adae,Jelina), or none",
+               "AI heroes placed once on each team, comma-separated (Adae,Jelina), or none; with "
+               "allies the "
+               "enemy also gets an AI copy of your hero",
                "Adae,Jelina")
         .Value("--adae-lane LANE", "the AI Adae's lane: Top, Mid or Bot", "Mid")
         .Value("--jelina-lane LANE", "the AI Jelina's lane: Top, Mid or Bot", "Mid");

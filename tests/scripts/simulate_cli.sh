@@ -14,11 +14,14 @@ c=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot none 
 [ "$a" != "$c" ] || fail "--bot none gave the same run as the lane bot"
 
 "$vyr" simulate --seconds 1 --report json 2>/dev/null | grep -q '"stateHash"' || fail "json report has no stateHash"
-# The JSON report is one valid object with every hero of the default match (the local one first).
+# The JSON report is one valid object with every hero of the default match (the local one first),
+# three a side: the player's side is one hero up on allies alone, so the enemy gets a copy of it.
 "$vyr" simulate --seconds 5 --report json --quiet | python3 -c '
 import json, sys
 r = json.loads(sys.stdin.read())
-assert [h["local"] for h in r["heroes"]] == [True, False, False, False, False], r["heroes"]
+assert [h["local"] for h in r["heroes"]] == [True, False, False, False, False, False], r["heroes"]
+assert [h["team"] for h in r["heroes"]].count("HELL") == 3, r["heroes"]
+assert r["heroes"][-1]["name"] == "AI_Hero_AdaeEvilOpponent", r["heroes"]
 assert {h["kind"] for h in r["heroes"]} == {"Adae", "Jelina"}, r["heroes"]
 assert r["towersLeft"] == {"HEAVEN": 9, "HELL": 9}, r["towersLeft"]
 assert (r["outcome"], r["winner"], r["riverMonsterKills"]) == ("unfinished", None, 0), r

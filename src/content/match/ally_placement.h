@@ -17,4 +17,11 @@ class SharedAssets;
 /// Places the allies; returns them in the order made. Needs the match scene loaded.
 std::vector<platform::GameObject*> PlaceAllies(platform::World& world, SharedAssets& assets);
 
+/// The allies alone leave the player's side one hero up (the player's own hero, plus one of each
+/// ally on both sides), so a match with allies also gives the enemy an AI copy of the player's
+/// hero, "AI_Hero_<hero>EvilOpponent" or "...HumanOpponent", in that kind's AI lane: both sides
+/// field as many heroes. A match without allies is a lone hero's practice and gets none.
+/// Returns the opponent, or null when none is placed.
+platform::GameObject* PlaceOpponent(platform::World& world, SharedAssets& assets);
+
 }  // namespace VYR::Content

@@ -39,7 +39,9 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (spawners.empty()) return {nullptr, "the match scene has no hero spawner\n", {}};
     platform::GameObject* hero = spawners.front()->Spawn();
     if (!hero) return {nullptr, "the local player's hero could not be spawned\n", {}};
-    return {hero, {}, PlaceAllies(world, assets)};
+    std::vector<platform::GameObject*> aiHeroes = PlaceAllies(world, assets);
+    if (platform::GameObject* opponent = PlaceOpponent(world, assets)) aiHeroes.push_back(opponent);
+    return {hero, {}, aiHeroes};
 }
 
 std::filesystem::path ResolveDataRoot(const std::filesystem::path& fallback) {

@@ -15,8 +15,9 @@ struct MatchOptions {
     std::filesystem::path dataRoot;
     ::Heroes hero = ::Heroes::Adae;
     ::Team team = ::Team::HEAVEN;
-    /// Allies placed once on each team (the front end's allyHeroes); by default both heroes,
-    /// so a match has three heroes a side.
+    /// Allies placed once on each team (the front end's allyHeroes); by default both heroes.
+    /// With allies the enemy also gets an AI copy of the player's hero, so the default match
+    /// has three heroes a side.
     std::vector<std::string> allies{"Adae", "Jelina"};
     AILane adaeLane = AILane::Mid;
     AILane jelinaLane = AILane::Mid;
@@ -25,7 +26,8 @@ struct MatchOptions {
 struct MatchStart {
     platform::GameObject* localHero = nullptr;  ///< null on failure
     std::string error;                          ///< one line per problem; empty on success
-    std::vector<platform::GameObject*> allies;  ///< the AI heroes, in the order placed
+    std::vector<platform::GameObject*>
+        allies;  ///< the AI heroes, in the order placed (allies, then the opponent)
 };
 
 /// Installs the shared assets, loads the match scene, records the choices in the loading data,

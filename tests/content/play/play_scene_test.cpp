@@ -256,7 +256,7 @@ TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) 
         EXPECT_NEAR(bar->Shown(), 0.5f, 0.01f);
     }
     EXPECT_EQ(allies, 3) << "the player and an AI Adae and Jelina";
-    EXPECT_EQ(enemies, 2);
+    EXPECT_EQ(enemies, 3) << "an AI Adae and Jelina and the player's AI opponent";
 }
 
 TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
