@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/match/game_manager.h"
 #include "content/map/map_vocabulary.h"
+#include "content/match/game_manager.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
 #include "lanes/tower/VYR_Nexus_Controllers.h"
 #include "lanes/tower/VYR_TowerSpawner_Controller.h"
@@ -68,7 +68,8 @@ void BuildLanes(platform::World& world, const MapScene& map, const SharedAssets&
         if (platform::GameObject* nexus = team.nexus.Get()) AddNexusSpawner(*nexus, side, assets);
     }
     auto& manager = world.CreateObject(GameManager::kObjectName).AddComponent<GameManager>();
-    manager.laneMaps = {assets.minions.LaneMap(::Team::HEAVEN), assets.minions.LaneMap(::Team::HELL)};
+    manager.laneMaps = {assets.minions.LaneMap(::Team::HEAVEN),
+                        assets.minions.LaneMap(::Team::HELL)};
     platform::GameObject& spawners = world.CreateObject("MinionSpawners");
     for (std::size_t slot : {kHeaven, kHell})
         for (std::size_t lane = 0; lane < 3; ++lane)
