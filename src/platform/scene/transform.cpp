@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/game_object.h"
@@ -30,10 +31,30 @@ void Transform::SetRotation(const glm::quat& world) {
     Moved();
 }
 
+namespace {
+// Shared by every world: it only orders changes and readings, it never reaches the game.
+std::atomic<std::uint64_t> changeClock{0};
+}  // namespace
+
+std::uint64_t Transform::ChangeClock() {
+    return changeClock.load(std::memory_order_relaxed);
+}
+
+std::uint64_t Transform::PoseChangedAt() const {
+    std::uint64_t at = changedAt_;
+    for (const Transform* p = parent_; p; p = p->parent_) at = std::max(at, p->changedAt_);
+    return at;
+}
+
 void Transform::Moved() {
+    changedAt_ = changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    MarkStale();
+}
+
+void Transform::MarkStale() {
     if (worldStale_ && rotationStale_) return;  // and so are all descendants
     worldStale_ = rotationStale_ = true;
-    for (Transform* c : children_) c->Moved();
+    for (Transform* c : children_) c->MarkStale();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
