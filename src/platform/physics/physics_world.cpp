@@ -75,6 +75,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.slot_ = static_cast<int>(slot);
     collider.contacts_.clear();
     bodies_[slot].collider = &collider;
+    bodies_[slot].object = &collider.gameObject();
     bodies_[slot].id = collider.InstanceId();
     Read(slot);
     grid_.Insert(slot, boxes_[slot]);
@@ -122,7 +123,8 @@ void PhysicsWorld::SyncTransforms() {
 
 bool PhysicsWorld::Accepts(const Body& body, LayerMask mask, TriggerQuery triggers) const {
     const Collider* c = body.collider;
-    return c && InMask(mask, c->Layer()) && (triggers == TriggerQuery::Include || !c->IsTrigger());
+    return c && InMask(mask, body.object->Layer()) &&
+           (triggers == TriggerQuery::Include || !c->IsTrigger());
 }
 
 RaycastHit PhysicsWorld::ToHit(const Body& body, const SweepHit& hit) {

@@ -128,7 +128,8 @@ class PhysicsWorld final : public WorldService {
     friend class Collider;
 
     struct Body {
-        Collider* collider = nullptr;  // null while the slot is free
+        Collider* collider = nullptr;        // null while the slot is free
+        const GameObject* object = nullptr;  // the collider's (read for its layer: one hop less)
         std::int64_t id = 0;
         WorldShape shape;
         std::uint64_t readAt = 0;  // Transform::ChangeClock() when the shape was read

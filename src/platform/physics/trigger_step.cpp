@@ -97,7 +97,7 @@ void PhysicsWorld::DiffVolume(std::uint32_t slot) {
         // The boxes first: they sit in one array, the colliders' objects are all over memory.
         if (other == slot || !box.Overlaps(boxes_[other])) return;
         const Body& ob = bodies_[other];
-        if (&ob.collider->gameObject() == own || !InMask(mask, ob.collider->Layer())) return;
+        if (ob.object == own || !InMask(mask, ob.object->Layer())) return;
         if (!Overlap(vb.shape, ob.shape)) return;
         found_.push_back(Found{0.0f, ob.id, other});
     });

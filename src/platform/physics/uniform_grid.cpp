@@ -37,10 +37,10 @@ void UniformGrid::Add(std::uint32_t item, const Place& place) {
         return;
     }
     const CellRange& r = place.range;
-    const std::uint32_t entry = r.Single() ? item : item | kSpansCells;
     for (int z = r.z0; z <= r.z1; ++z)
         for (int x = r.x0; x <= r.x1; ++x)
-            cells_[static_cast<std::size_t>(z) * nx_ + x].push_back(entry);
+            cells_[static_cast<std::size_t>(z) * nx_ + x].push_back(
+                item | (x == r.x0 ? kFirstColumn : 0) | (z == r.z0 ? kFirstRow : 0));
 }
 
 void UniformGrid::Take(std::uint32_t item) {

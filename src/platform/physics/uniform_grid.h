@@ -61,14 +61,16 @@ class UniformGrid {
                          Fn&& visit) const;
 
   private:
-    // A cell entry: the item, with this bit set when the item spans more than one cell.
-    static constexpr std::uint32_t kSpansCells = 1u << 31;
-    static constexpr std::uint32_t kItemMask = kSpansCells - 1;
+    // A cell entry: the item, and whether the cell is in the first column or row of the item's
+    // range. That is enough to report an item only in the first cell its range shares with a
+    // query's, without reading its range.
+    static constexpr std::uint32_t kFirstColumn = 1u << 31;
+    static constexpr std::uint32_t kFirstRow = 1u << 30;
+    static constexpr std::uint32_t kItemMask = kFirstRow - 1;
 
     struct CellRange {
         int x0 = 1, z0 = 1, x1 = 0, z1 = 0;  // inclusive; the default is empty
         bool operator==(const CellRange&) const = default;
-        bool Single() const { return x0 == x1 && z0 == z1; }
     };
     enum class Where : std::uint8_t { None, Cells, Apart };
     struct Place {
@@ -120,18 +122,15 @@ template <class Fn>
 void UniformGrid::ForEachNear(const Aabb& box, Fn&& fn) const {
     if (!TouchesGrid(box)) return;
     const CellRange q = RangeOf(box);
+    // The first cell shared by an item's range and the query's is where the item's first
+    // column (or the query's, when that is further on) meets its first row (likewise).
     for (int z = q.z0; z <= q.z1; ++z)
-        for (int x = q.x0; x <= q.x1; ++x)
-            for (std::uint32_t entry : Cell(x, z)) {
-                if (!(entry & kSpansCells)) {
-                    fn(entry);
-                    continue;
-                }
-                // Report an item only in the first cell shared by its range and the query's.
-                const std::uint32_t item = entry & kItemMask;
-                const CellRange& r = places_[item].range;
-                if (x == (r.x0 > q.x0 ? r.x0 : q.x0) && z == (r.z0 > q.z0 ? r.z0 : q.z0)) fn(item);
-            }
+        for (int x = q.x0; x <= q.x1; ++x) {
+            const std::uint32_t needs =
+                (x == q.x0 ? 0 : kFirstColumn) | (z == q.z0 ? 0 : kFirstRow);
+            for (std::uint32_t entry : Cell(x, z))
+                if ((entry & needs) == needs) fn(entry & kItemMask);
+        }
 }
 
 template <class Fn>
