@@ -160,8 +160,8 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (GpuMesh& m : primitives_) m.Release();
-    for (auto& [key, p] : polygons_) p.mesh.Release();
-    for (auto& [key, g] : grounds_) g.batch.Release();
+    for (auto& [key, p] : polygons_) p.Release();
+    for (auto& [key, g] : grounds_) g.Release();
     for (auto& [name, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
@@ -298,22 +298,19 @@ const GpuMesh* GlRenderer::MeshFor(const MeshRenderer& m) {
 }
 
 void GlRenderer::SweepPolygonCache() {
-    for (auto it = polygons_.begin(); it != polygons_.end();) {
-        if (it->second.owner.Get() == it->first) {
-            ++it;
-            continue;
+    // Releases and drops the entries whose owner (the key) is gone.
+    const auto sweep = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.owner.Get() == it->first) {
+                ++it;
+                continue;
+            }
+            it->second.Release();
+            it = cache.erase(it);
         }
-        it->second.mesh.Release();
-        it = polygons_.erase(it);
-    }
-    for (auto it = grounds_.begin(); it != grounds_.end();) {
-        if (it->second.camera.Get() == it->first) {
-            ++it;
-            continue;
-        }
-        it->second.batch.Release();
-        it = grounds_.erase(it);
-    }
+    };
+    sweep(polygons_);
+    sweep(grounds_);
 }
 
 void GlRenderer::AddGroundBatch(const Camera& camera) {
@@ -328,8 +325,8 @@ void GlRenderer::AddGroundBatch(const Camera& camera) {
     }
     if (groundParts_.empty()) return;
     CameraGround& g = grounds_[&camera];
-    if (g.camera.Get() != &camera) {  // a new camera where a destroyed one was
-        g.batch.Release();
+    if (g.owner.Get() != &camera) {  // a new camera where a destroyed one was
+        g.Release();
         g = CameraGround{Ref<Camera>(const_cast<Camera*>(&camera)), GroundBatch{}};
     }
     const GpuMesh& mesh = g.batch.Update(groundParts_);

@@ -66,10 +66,12 @@ class GlRenderer : public Renderer {
         std::uint64_t serial = 0;  // which build of the cache this is
         MeshData data;             // kept for the ground batch
         GpuMesh mesh;
+        void Release() { mesh.Release(); }
     };
     struct CameraGround {
-        Ref<Camera> camera;
+        Ref<Camera> owner;
         GroundBatch batch;
+        void Release() { batch.Release(); }
     };
     struct RenderTarget {
         GLuint fbo = 0, color = 0, depth = 0;
