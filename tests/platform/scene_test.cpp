@@ -540,7 +540,7 @@ TEST(Scene, PoseChangeClockSeesEveryChangeUpTheHierarchy) {
     Transform& t = leaf.transform();
     std::uint64_t readAt = 0;
     const auto read = [&] {
-        readAt = Transform::ChangeClock();
+        readAt = world.PoseClock();
         (void)t.Position();
     };
     const auto changedSinceRead = [&] { return t.PoseChangedAt() > readAt; };

@@ -103,7 +103,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
 
 void PhysicsWorld::Read(std::uint32_t slot) {
     Body& body = bodies_[slot];
-    body.readAt = Transform::ChangeClock();
+    body.readAt = body.collider->world().PoseClock();
     // Built in place: copying the returned shape through the stack costs more than making it.
     ::new (static_cast<void*>(&body.shape)) WorldShape(body.collider->ComputeWorldShape());
     boxes_[slot] = body.shape.Bounds();

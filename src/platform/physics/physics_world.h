@@ -5,7 +5,7 @@
 // trigger volumes are updated), at the end of every frame, and on SyncTransforms(). Queries see
 // that snapshot, so an object moved since is found where it was. A collider that is enabled or
 // reshaped in between joins the snapshot at once, at its current pose. A synchronisation reads
-// again only the colliders whose transforms changed since their last reading (Transform's change
+// again only the colliders whose transforms changed since their last reading (the world's pose
 // clock): standing colliders (towers, walls, the ground) cost nothing per step.
 //
 // Broadphase and narrow phase. A uniform grid over the ground plane (x, z), kept up to date as
@@ -132,7 +132,7 @@ class PhysicsWorld final : public WorldService {
         const GameObject* object = nullptr;  // the collider's (read for its layer: one hop less)
         std::int64_t id = 0;
         WorldShape shape;
-        std::uint64_t readAt = 0;  // Transform::ChangeClock() when the shape was read
+        std::uint64_t readAt = 0;  // World::PoseClock() when the shape was read
     };
     struct Found {
         float distance;

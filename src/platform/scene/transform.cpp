@@ -1,10 +1,10 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
-#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 
@@ -31,15 +31,6 @@ void Transform::SetRotation(const glm::quat& world) {
     Moved();
 }
 
-namespace {
-// Shared by every world: it only orders changes and readings, it never reaches the game.
-std::atomic<std::uint64_t> changeClock{0};
-}  // namespace
-
-std::uint64_t Transform::ChangeClock() {
-    return changeClock.load(std::memory_order_relaxed);
-}
-
 std::uint64_t Transform::PoseChangedAt() const {
     std::uint64_t at = changedAt_;
     for (const Transform* p = parent_; p; p = p->parent_) at = std::max(at, p->changedAt_);
@@ -47,7 +38,7 @@ std::uint64_t Transform::PoseChangedAt() const {
 }
 
 void Transform::Moved() {
-    changedAt_ = changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    changedAt_ = owner_->world().NextPoseStamp();
     MarkStale();
 }
 

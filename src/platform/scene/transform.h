@@ -69,11 +69,9 @@ class Transform {
     bool IsChildOf(const Transform& other) const;
 
     /// When the world pose last changed (this transform's local pose or scale, an ancestor's, or
-    /// the parent), on the clock of ChangeClock(): a reader that keeps a copy of the pose taken
-    /// at clock c need not read again while PoseChangedAt() <= c.
+    /// the parent), on its world's pose clock (World::PoseClock): a reader that keeps a copy of
+    /// the pose taken at clock c need not read again while PoseChangedAt() <= c.
     std::uint64_t PoseChangedAt() const;
-    /// A count of the pose changes of every transform so far.
-    static std::uint64_t ChangeClock();
 
   private:
     friend class GameObject;
