@@ -85,8 +85,8 @@ int RunPlay(const std::vector<std::string>& args) {
         .Value("--fixed-delta SECONDS",
                "advance the world by exactly this many seconds per frame (0: real time)", "0")
         .Value("--view MODE",
-               "main camera: follow (the hero), monster (the river monster's pit) or overview "
-               "(the whole map)",
+               "main camera: follow (the hero), monster (the river monster's pit), mid (the "
+               "middle of the Mid lane, between its outer towers) or overview (the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
         .Flag("--finish-phases",
@@ -111,7 +111,7 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!opt.Parse(args)) return 2;
     if (opt.HelpShown()) return 0;
     const auto choice = ReadMatchOptions(opt);
-    const auto view = opt.Choice("--view", {"follow", "monster", "overview"});
+    const auto view = opt.Choice("--view", {"follow", "monster", "mid", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
     const auto height = opt.Integer("--height", 64, 16384);
     const auto frames = opt.Integer("--frames", 0, 1000000000);
@@ -163,6 +163,7 @@ int RunPlay(const std::vector<std::string>& args) {
     po.overview = *view == "overview";
     po.sparringPartner = opt.Has("--sparring");
     po.watchRiverMonster = *view == "monster";
+    po.watchMidLane = *view == "mid";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;

@@ -15,6 +15,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
 #include "content/bots/lane_walker_bot.h"
+#include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
@@ -24,6 +25,8 @@ namespace vyr_app {
 namespace {
 
 using VYR::Actor::Hero::VYR_Hero_Actor;
+/// How far outside an enemy tower's sensing volume the lane bot turns back, world units.
+constexpr float kBotTowerMargin = 3.0f;
 
 struct SimulateSettings {
     MatchChoice choice;
@@ -48,8 +51,8 @@ std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& arg
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
-               "who plays the local hero: lane (walks a lane and back, through the gamepad stick) "
-               "or none",
+               "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
+               "back, through the gamepad stick) or none",
                "lane")
         .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
@@ -92,8 +95,11 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
         sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
     if (s.bot) {
         auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        b.route = VYR::Content::LaneRoute(*VYR::Content::SharedAssets::Of(world)->map,
-                                          s.choice.match.team, s.lane);
+        const VYR::Content::SharedAssets& assets = *VYR::Content::SharedAssets::Of(world);
+        // It turns back a few steps outside the enemy's outer tower: alone, it would only be
+        // shot down there, and the walk is what it is for.
+        b.route = VYR::Content::LaneRoute(*assets.map, s.choice.match.team, s.lane,
+                                          assets.towers.data->SightRadius + kBotTowerMargin);
         sim.walker = &b;
     }
     return sim;
@@ -104,16 +110,23 @@ double SimulatedSeconds(const SimulateSettings& s, long long frames) {
     return static_cast<double>(frames) / static_cast<double>(s.fps);
 }
 
-/// Runs every frame; returns the wall-clock seconds it took.
-double RunFrames(platform::World& world, const SimulateSettings& s) {
+/// Runs every frame, or up to the end of the match (s.frames becomes the frames run); returns
+/// the wall-clock seconds it took.
+double RunFrames(platform::World& world, SimulateSettings& s) {
     const float frameDelta = 1.0f / static_cast<float>(s.fps);
     const double total = SimulatedSeconds(s, s.frames);
     const bool progress = !s.quiet && total >= 60;
     const bool tty = isatty(fileno(stderr)) != 0;
     const auto wallStart = std::chrono::steady_clock::now();
     long long nextReport = s.frames / 10;
+    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
     for (long long f = 1; f <= s.frames; ++f) {
         world.Step(frameDelta);
+        // The match is over: nothing after the end is part of it.
+        if (manager && manager->HasEnded()) {
+            s.frames = f;
+            break;
+        }
         if (progress && f == nextReport) {
             // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
             std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
@@ -129,6 +142,9 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
     const platform::Clock& clock = world.Time();
     const std::uint64_t hash = world.StateHash();
     const double seconds = SimulatedSeconds(s, s.frames);
+    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
+    const bool ended = manager && manager->HasEnded();
+    const std::string winner = ended ? std::string(VYR::ToString(manager->Winner())) : "";
     const VYR_Hero_Actor* h = sim.local.Get();
     const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
     const std::string team = h ? std::string(VYR::ToString(h->Team())) : "";
@@ -161,6 +177,10 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
         }
         std::printf("]");
         if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
+        if (ended)
+            std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
+                        winner.c_str(), manager->Winner() == ::Team::NEUTRAL ? "true" : "false",
+                        manager->EndTime());
         std::printf("}\n");
         return;
     }
@@ -185,12 +205,16 @@ void PrintReport(const platform::World& world, const SimulateSettings& s, const 
     if (walker)
         std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
                     s.laneName.c_str());
+    if (ended && manager->Winner() == ::Team::NEUTRAL)
+        std::printf("game ended: draw (both nexuses fell) at %.3f s\n", manager->EndTime());
+    else if (ended)
+        std::printf("game ended: %s wins at %.3f s\n", winner.c_str(), manager->EndTime());
     std::printf("state hash %016" PRIx64 "\n", hash);
 }
 
 int RunSimulate(const std::vector<std::string>& args) {
     int exit = 0;
-    const std::optional<SimulateSettings> settings = ReadSettings(args, exit);
+    std::optional<SimulateSettings> settings = ReadSettings(args, exit);
     if (!settings) return exit;
     platform::World world(platform::WorldOptions{settings->choice.seed});
     const std::optional<Simulation> sim = Start(world, *settings);

@@ -11,6 +11,7 @@
 
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/heroes/hero_file.h"
+#include "content/lanes/tower_content.h"
 #include "content/map/map_loader.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "platform/assets/asset_store.h"
@@ -49,6 +50,8 @@ std::string LoadFile(const CorpusCase& c, const fs::path& folder) {
     if (c.loader == "levels")
         return StoreError<VYR::InGameLevels::VYR_SO_LevelSystem>(
             folder, c.file, VYR::InGameLevels::ParseLevelSystem);
+    if (c.loader == "towers")
+        return StoreError<VYR::Content::TowerData>(folder, c.file, VYR::Content::ParseTowerData);
     if (c.loader == "dealers")
         return StoreError<DamageDealerSet>(folder, c.file, ParseDamageDealerSet);
     if (c.loader == "units") {

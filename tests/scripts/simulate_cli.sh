@@ -9,7 +9,7 @@ b=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL 2>/dev/null
 [ "$a" = "$b" ] || fail "two runs differ:\n$a\n---\n$b"
 grep -q "state hash" <<<"$a" || fail "no state hash in: $a"
 grep -q "local hero Jelina (HELL)" <<<"$a" || fail "no local hero line in: $a"
-grep -q "bot: 1 round trips of the Mid lane" <<<"$a" || fail "the lane bot did not walk Mid and back in 120 s: $a"
+grep -Eq "bot: [1-9][0-9]* round trips of the Mid lane" <<<"$a" || fail "the lane bot did not walk Mid and back in 120 s: $a"
 c=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot none 2>/dev/null)
 [ "$a" != "$c" ] || fail "--bot none gave the same run as the lane bot"
 

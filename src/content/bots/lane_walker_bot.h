@@ -1,7 +1,8 @@
 // A bot that plays the local hero through the player's own input path: it pushes the gamepad
 // stick ("<Gamepad>/leftStick", bound to "movement") towards the next waypoint of a lane, walks
-// to the enemy base and back home, and repeats. Headless runs use it so that steering,
-// navigation areas, stealth and base regeneration all run as in a real match.
+// to the enemy base (or, given a stand-off, to the edge of the enemy's outer tower's reach) and
+// back home, and repeats. Headless runs use it so that steering, navigation areas, stealth and
+// base regeneration all run as in a real match.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +42,11 @@ class LaneWalkerBot : public platform::Component {
     glm::vec2 _lastStick{0.0f};
 };
 
-/// The route of `lane` ("Top", "Mid" or "Bot") for a hero of `team`, from its base to the enemy's.
-std::vector<glm::vec2> LaneRoute(const struct MapLayout& map, ::Team team, std::size_t lane);
+/// The route of `lane` (0 Top, 1 Mid, 2 Bot) for a hero of `team`, from its base to the enemy's.
+/// With a positive `standOff` the route ends where the road first comes that close to one of the
+/// enemy's towers of the lane: a lone walker turns back at the front instead of walking into
+/// tower fire.
+std::vector<glm::vec2> LaneRoute(const struct MapLayout& map, ::Team team, std::size_t lane,
+                                 float standOff = 0.0f);
 
 }  // namespace VYR::Content

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "content/lanes/lane_marker_target.h"
+#include "content/match/game_manager.h"
 #include "content/map/map_vocabulary.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
+#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_TowerSpawner_Controller.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
-#include "platform/physics/sphere_collider.h"
 
 namespace VYR::Content {
 
@@ -14,35 +15,31 @@ namespace {
 using Actors::Tower::VYR_Lane_Actor;
 using Tower::TowerLane;
 
-// Radius of a mark's body: shots must be able to touch what they fly at.
-constexpr float kMarkRadius = 1.0f;
-
-LaneMarkerTarget& AddLaneMark(platform::GameObject& marker, ::Team side) {
-    auto& mark = marker.AddComponent<LaneMarkerTarget>(side, VYR_ETargetDescription::Tower);
-    auto& body = marker.AddComponent<platform::SphereCollider>();
-    body.SetRadius(kMarkRadius);
-    body.SetCenter({0.0f, kMarkRadius, 0.0f});
-    return mark;
-}
-
 ::Team TeamOfSlot(std::size_t slot) {
     return slot == kHeaven ? ::Team::HEAVEN : ::Team::HELL;
 }
 
-void RegisterLane(const MapTeamObjects& team, std::size_t laneSlot, ::Team side,
-                  Maps::VYR_SO_Lane_Map& registry) {
+void AddLane(const MapTeamObjects& team, std::size_t laneSlot, ::Team side,
+             const SharedAssets& assets) {
     platform::GameObject* laneObject = team.lanes[laneSlot].Get();
     if (!laneObject) return;
     auto& lane = laneObject->AddComponent<VYR_Lane_Actor>();
     lane.Lane = static_cast<TowerLane>(laneSlot);
     lane.Team = side;
     lane.container = laneObject;
-    for (const auto& marker : team.towers[laneSlot]) {
-        lane.spawnPositions.push_back(marker);
-        if (platform::GameObject* m = marker.Get())
-            lane.Towers.emplace_back(&AddLaneMark(*m, side));
-    }
-    registry.AddTarget(lane.Lane, &lane);
+    for (const auto& marker : team.towers[laneSlot]) lane.spawnPositions.push_back(marker);
+    auto& spawner = laneObject->AddComponent<Controllers::Tower::VYR_TowerSpawner_Controller>();
+    spawner._towerLaneMap = assets.minions.LaneMap(side);
+    spawner.LaneActor = &lane;
+    spawner.towerFactory = assets.towers.TowerFactory(side);
+    // Registered now as well, so the registry is complete before any unit asks it.
+    assets.minions.LaneMap(side)->AddTarget(lane.Lane, &lane);
+}
+
+void AddNexusSpawner(platform::GameObject& marker, ::Team side, const SharedAssets& assets) {
+    auto& spawner = marker.AddComponent<Controllers::Tower::VYR_NexusSpawner_Controller>();
+    spawner._teamTowerMap = assets.minions.LaneMap(side);
+    spawner.towerFactory = assets.towers.NexusFactory(side);
 }
 
 void AddSpawner(platform::World& world, platform::GameObject& parent, const MapTeamObjects& team,
@@ -67,10 +64,11 @@ void BuildLanes(platform::World& world, const MapScene& map, const SharedAssets&
         Maps::VYR_SO_Lane_Map& registry = *assets.minions.LaneMap(side);
         registry.Clear();
         const MapTeamObjects& team = map.teams[slot];
-        for (std::size_t lane = 0; lane < 3; ++lane) RegisterLane(team, lane, side, registry);
-        if (platform::GameObject* nexus = team.nexus.Get())
-            registry.AddNexus(&AddLaneMark(*nexus, side));
+        for (std::size_t lane = 0; lane < 3; ++lane) AddLane(team, lane, side, assets);
+        if (platform::GameObject* nexus = team.nexus.Get()) AddNexusSpawner(*nexus, side, assets);
     }
+    auto& manager = world.CreateObject(GameManager::kObjectName).AddComponent<GameManager>();
+    manager.laneMaps = {assets.minions.LaneMap(::Team::HEAVEN), assets.minions.LaneMap(::Team::HELL)};
     platform::GameObject& spawners = world.CreateObject("MinionSpawners");
     for (std::size_t slot : {kHeaven, kHell})
         for (std::size_t lane = 0; lane < 3; ++lane)

@@ -106,6 +106,9 @@ std::string SharedAssets::LoadAll() {
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
     errors +=
         LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
+    errors += LoadTowerContent(
+        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent, announcerData},
+        towers);
     errors += LoadRiverMonster();
     return errors;
 }

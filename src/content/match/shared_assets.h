@@ -20,6 +20,7 @@
 #include "content/abilities/autoattack_data.h"
 #include "content/abilities/jelina_kit.h"
 #include "content/heroes/hero_object_settings.h"
+#include "content/lanes/tower_content.h"
 #include "content/map/map_layout.h"
 #include "content/minions/minion_content.h"
 #include "content/monster/monster_camp.h"
@@ -127,6 +128,8 @@ class SharedAssets : public platform::WorldService {
     /// Units get renderers when they are created (set by the windowed play scene).
     bool presentUnits = false;
     RiverMonsterContent riverMonster;
+    /// The towers' and nexuses' data and both sides' factories (data/towers/towers.json).
+    TowerContent towers;
     /// What the unit views report for the text announcer (cleared when a match starts).
     std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData =
         std::make_shared<Hud::VYR_SO_Announcer_Data>();

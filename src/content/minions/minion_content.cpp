@@ -12,17 +12,7 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
     s.SightRadius = r.Float("SightRadius", 1.0, 30.0);
     s.BodyRadius = r.Float("BodyRadius", 0.1, 2.0);
     s.CasterProjectile = r.String("CasterProjectile");
-    const std::vector<platform::JsonReader> kinds = r.Array("DefaultTargetingPriority", 1);
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const std::string text =
-            kinds[i].Node().is_string() ? kinds[i].Node().get<std::string>() : "";
-        if (auto kind = ParseEnum<VYR_ETargetDescription>(text))
-            s.DefaultTargetingPriority.push_back(*kind);
-        else
-            kinds[i].Errors().Add(kinds[i].Path(),
-                                  "expected one of Tower, Minion, Monster, Hero, got " +
-                                      platform::DescribeJson(kinds[i].Node()));
-    }
+    s.DefaultTargetingPriority = Factory::ReadTargetKinds(r, "DefaultTargetingPriority");
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
 #include "content/presentation/map_presentation.h"
@@ -98,6 +99,26 @@ ui::Text& Label(platform::World& world, const char* name, GameObject& parent, gl
     return t;
 }
 
+/// The plain end-of-match panel, hidden until the game ends.
+void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
+    ui::RectTransform& frame =
+        Place(world, "MatchEnd", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 200});
+    auto& back = frame.gameObject().AddComponent<ui::Image>();
+    back.SetSprite("panel");
+    back.SetColor({0.02f, 0.03f, 0.05f, 0.85f});
+    ui::RectTransform& r =
+        Place(world, "Title", frame.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 180});
+    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
+    t.SetFontSize(48);
+    t.SetRaycastTarget(false);
+    t.SetAlignment(ui::TextAnchor::MiddleCenter);
+    auto& panel = root.AddComponent<MatchEndPanel>();
+    panel.localTeam = side;
+    panel.panel = &frame.gameObject();
+    panel.text = &t;
+    frame.gameObject().SetActive(false);
+}
+
 void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
@@ -122,6 +143,8 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               "  M: hit the monster  F1: debug  Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
+
+    MatchEndPanelUi(world, root, side);
 
     // The corner overview would only repeat a main camera that already shows the whole map.
     if (overview) return;
@@ -210,6 +233,16 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         if (options.watchRiverMonster)
             if (GameObject* pit = world.Find("RiverMonsterSpawn"))
                 scene.cameraRig->SetFocusedTarget(&pit->transform());
+        if (options.watchMidLane && scene.map) {
+            const auto& road = scene.map->GetComponent<MapGeometry>()->Layout().lanes[1].waypoints;
+            if (!road.empty()) {
+                // The Mid road is straight: its middle is halfway between its ends.
+                const glm::vec2 middle = 0.5f * (road.front() + road.back());
+                GameObject& front = world.CreateObject("MidLaneFront");
+                front.transform().SetPosition({middle.x, 0.0f, middle.y});
+                scene.cameraRig->SetFocusedTarget(&front.transform());
+            }
+        }
     }
     return scene;
 }

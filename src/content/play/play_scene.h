@@ -5,7 +5,8 @@
 //   renderers for the map and the hero                       content/presentation/
 //   "Main Camera" tagged "MainCamera": the camera rig (content/camera/camera_rig.h), built
 //       before the hero spawns so that spawning sets it up on the hero (or, with
-//       `watchRiverMonster`, then turned to the river monster's pit); or, with `overview`, a
+//       `watchRiverMonster`, then turned to the river monster's pit, or with `watchMidLane` to
+//       the middle of the Mid lane, "MidLaneFront"); or, with `overview`, a
 //       fixed view of the whole map
 //   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
@@ -46,6 +47,9 @@ struct PlaySceneOptions {
     bool overview = false;
     /// The main camera follows the river monster's pit instead of the hero.
     bool watchRiverMonster = false;
+    /// The main camera watches the middle of the Mid lane, where the first waves meet between
+    /// the two outer Mid towers, instead of the hero.
+    bool watchMidLane = false;
     /// An enemy hero standing still in front of the local hero.
     bool sparringPartner = false;
 };

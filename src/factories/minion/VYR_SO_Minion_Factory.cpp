@@ -15,7 +15,7 @@ VYR_SO_Minion_Factory::VYR_SO_Minion_Factory(Settings settings,
 
 VYR_SO_Minion_Factory::Minion* VYR_SO_Minion_Factory::InstantiateMinion(
     platform::World& world, const glm::vec3& spawnPoint, platform::Transform* container,
-    Tower::TowerLane lane, float /*time*/, EMinionType type, ::Team team) {
+    VYR::Tower::TowerLane lane, float /*time*/, EMinionType type, ::Team team) {
     _container = container;
     ++count;
     const VYR_SO_MinionDataTemplate* data = nullptr;

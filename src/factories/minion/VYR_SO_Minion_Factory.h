@@ -39,7 +39,7 @@ class VYR_SO_Minion_Factory : public VYR_SOAbs_Target_Factory<Actor::Minion::VYR
     /// parented under `container`. `time` is the caller's clock reading (unused). Null, with an
     /// error logged, for a type without templates (CANON, SUPER).
     Minion* InstantiateMinion(platform::World& world, const glm::vec3& spawnPoint,
-                              platform::Transform* container, Tower::TowerLane lane, float time,
+                              platform::Transform* container, VYR::Tower::TowerLane lane, float time,
                               EMinionType type, ::Team team);
 
     /// Creates the current object template at the island under the container and sets, in

@@ -96,4 +96,42 @@ SO_DamageableTemplate ParseSO_DamageableTemplate(const platform::JsonReader& r) 
     return t;
 }
 
+std::vector<VYR_ETargetDescription> ReadTargetKinds(const platform::JsonReader& r,
+                                                    std::string_view key) {
+    std::vector<VYR_ETargetDescription> out;
+    const std::vector<platform::JsonReader> kinds = r.Array(key, 1);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const std::string text =
+            kinds[i].Node().is_string() ? kinds[i].Node().get<std::string>() : "";
+        if (auto kind = ParseEnum<VYR_ETargetDescription>(text))
+            out.push_back(*kind);
+        else
+            kinds[i].Errors().Add(kinds[i].Path(),
+                                  "expected one of Tower, Minion, Monster, Hero, got " +
+                                      platform::DescribeJson(kinds[i].Node()));
+    }
+    return out;
+}
+
+SO_AttackerTemplate ParseSO_AttackerTemplate(const platform::JsonReader& r) {
+    SO_AttackerTemplate t;
+    t.physicalDamage = r.Int("physicalDamage", 0, kMaxDamage);
+    t.magicalDamage = r.Int("magicalDamage", 0, kMaxDamage);
+    t.autoAttackDelay = r.Float("autoAttackDelay", kMinInterval, kMaxInterval);
+    t.autoAttackRange = r.Int("autoAttackRange", 1, kMaxRange);
+    t.criticalDamageChance = r.Int("criticalDamageChance", 0, 100);
+    t.physicalArmorPenetration = r.Int("physicalArmorPenetration", 0, kMaxDamage);
+    t.magicalArmorPenetration = r.Float("magicalArmorPenetration", 0, double(kMaxDamage));
+    t.physicalDamageScaling = r.Int("physicalDamageScaling", 0, kMaxGrowth);
+    t.magicalDamageScaling = r.Int("magicalDamageScaling", 0, kMaxGrowth);
+    t.attackSpeedScaling =
+        r.Float("attackSpeedScaling", -kMaxAttackSpeedGrowth, kMaxAttackSpeedGrowth);
+    t.autoAttackRangeScaling = r.Int("autoAttackRangeScaling", 0, kMaxRange);
+    t.criticalDamageChanceScaling = r.Int("criticalDamageChanceScaling", 0, 100);
+    t.physicalArmorPenetrationScaling = r.Int("physicalArmorPenetrationScaling", 0, kMaxGrowth);
+    t.magicalArmorPenetrationScaling =
+        r.Float("magicalArmorPenetrationScaling", 0, double(kMaxGrowth));
+    return t;
+}
+
 }  // namespace VYR::Factory

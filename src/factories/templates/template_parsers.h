@@ -5,12 +5,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types/EnumNames.h"
 #include "core/types/Enums.h"
 #include "factories/templates/SDamageDealerTemplate.h"
 #include "factories/templates/SDamageableTemplate.h"
 #include "factories/templates/SManaUserTemplate.h"
+#include "factories/templates/SO_AttackerTemplate.h"
 #include "factories/templates/SO_DamageableTemplate.h"
 #include "platform/assets/json_reader.h"
 
@@ -47,5 +49,9 @@ SDamageDealerTemplate ParseDamageDealerTemplate(const platform::JsonReader& read
 /// `requireMana`: the unit uses mana, so MaxMana must be at least 1.
 SManaUserTemplate ParseManaUserTemplate(const platform::JsonReader& reader, bool requireMana);
 SO_DamageableTemplate ParseSO_DamageableTemplate(const platform::JsonReader& reader);
+SO_AttackerTemplate ParseSO_AttackerTemplate(const platform::JsonReader& reader);
+/// A non-empty array of target kind names ("Tower", "Minion", "Monster", "Hero").
+std::vector<VYR_ETargetDescription> ReadTargetKinds(const platform::JsonReader& reader,
+                                                    std::string_view key);
 
 }  // namespace VYR::Factory

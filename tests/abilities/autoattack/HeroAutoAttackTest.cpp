@@ -45,7 +45,7 @@ class HeroAutoAttackTest : public ::testing::Test {
         jelina = Spawn(Heroes::Jelina, HeroControl::Player, false);
         adae = Spawn(Heroes::Adae, HeroControl::AI, true);
         world.Step(kFrame);
-        Place(*jelina, {3, 0, 3});
+        Place(*jelina, {-3, 0, 3});  // beyond the reach of HEAVEN's first Mid tower at (9, 9)
         Place(*adae, {0, 0, 3});
         world.Step(kFrame);
         animator = &jelina->gameObject().AddComponent<platform::Animator>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/tower/VYR_Tower_Actor.h"
 #include "content/map/map_geometry.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/team_view.h"
@@ -42,6 +43,13 @@ PlaySceneOptions Options(::Team team) {
 
 glm::vec2 Ground(const glm::vec3& p) {
     return {p.x, p.z};
+}
+
+/// Whether `o` is part of a tower or nexus (its body, range disc or health bar).
+bool OfATower(const platform::GameObject& o) {
+    for (const platform::Transform* t = &o.transform(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<VYR::Actors::Tower::VYR_Tower_Actor>()) return true;
+    return false;
 }
 
 class PlaySceneTest : public ::testing::TestWithParam<::Team> {
@@ -108,6 +116,7 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
     for (const MapAreaShape& s : layout.areas) pieces += s.pieces.size();
     int polygons = 0, boxes = 0, cylinders = 0;
     for (const MeshRenderer* m : world.FindComponents<MeshRenderer>()) {
+        if (OfATower(m->gameObject())) continue;  // the towers' own looks are not the map's
         polygons += m->shape == PrimitiveShape::Polygon ? 1 : 0;
         boxes += m->shape == PrimitiveShape::Box ? 1 : 0;
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
@@ -277,4 +286,20 @@ TEST(PlaySceneStart, ABadMapFileStopsTheStartWithItsName) {
     EXPECT_EQ(scene.hero, nullptr);
     EXPECT_NE(scene.error.find("jungle.json"), std::string::npos) << scene.error;
     EXPECT_TRUE(world.FindComponents<platform::Camera>().empty());
+}
+
+TEST(PlaySceneViews, TheMidLaneViewLooksAtTheMiddleOfMidNotAtTheHero) {
+    platform::World world;
+    PlaySceneOptions options = Options(::Team::HEAVEN);
+    options.watchMidLane = true;
+    const PlayScene scene = BuildPlayScene(world, options);
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    const platform::Transform& eye = scene.mainCamera->transform();
+    ASSERT_LT(eye.Forward().y, 0.0f);
+    const glm::vec3 seen = eye.Position() - eye.Forward() * (eye.Position().y / eye.Forward().y);
+    const auto& road = scene.map->GetComponent<MapGeometry>()->Layout().lanes[1].waypoints;
+    const glm::vec2 middle = 0.5f * (road.front() + road.back());
+    EXPECT_LT(glm::distance(Ground(seen), middle), 8.0f);
+    EXPECT_GT(glm::distance(Ground(scene.hero->transform().Position()), middle), 30.0f);
 }
