@@ -377,13 +377,11 @@ void GlRenderer::DrawBatch(const Batch& b) {
 }
 
 void GlRenderer::DrawMeshes(const Camera& camera) {
-    // The opaque primitives first, one instanced draw per shape: what stands on the ground then
-    // hides it before it is shaded (a primitive coplanar with the ground still wins, as it did
-    // drawn after it with a less-or-equal test). Then the polygons (the ground's layers), merged
-    // into one mesh in reverse order and drawn with a strict depth test: the upper layers hide
-    // the lower ones before they are shaded, and of two coplanar polygons the later one still
-    // wins, as in authored order with a less-or-equal test. Then transparent meshes one by one
-    // back to front.
+    // Polygons (the ground's layers) first, merged into one mesh in reverse order and drawn with
+    // a strict depth test: the upper layers then hide the lower ones before they are shaded, and
+    // of two coplanar polygons the later one still wins, as in authored order with a
+    // less-or-equal test. Then the opaque
+    // primitives, one instanced draw per shape; then transparent meshes one by one back to front.
     instances_.clear();
     batches_.clear();
     transparent_.clear();
@@ -397,11 +395,11 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
         else
             byShape_[static_cast<int>(m->shape)].push_back(m);
     }
+    AddGroundBatch(camera);
+    const std::size_t polygons = batches_.size();
     for (std::size_t s = 0; s < byShape_.size(); ++s)
         if (!byShape_[s].empty() && primitives_[s].indexCount)
             AddBatch(primitives_[s], byShape_[s].data(), byShape_[s].size());
-    const std::size_t primitives = batches_.size();
-    AddGroundBatch(camera);
     const std::size_t opaque = batches_.size();
     const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     std::stable_sort(transparent_.begin(), transparent_.end(),
@@ -432,9 +430,10 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (std::size_t i = 0; i < primitives; ++i) DrawBatch(batches_[i]);
     glDepthFunc(GL_LESS);
-    for (std::size_t i = primitives; i < opaque; ++i) DrawBatch(batches_[i]);
+    for (std::size_t i = 0; i < polygons; ++i) DrawBatch(batches_[i]);
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = polygons; i < opaque; ++i) DrawBatch(batches_[i]);
     // Then transparent ones, without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
