@@ -19,14 +19,14 @@
 #include "content/presentation/team_view.h"
 #include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
-#include "map_canvas.h"
 #include "options.h"
 #include "output_file.h"
+#include "platform/render/raster_canvas.h"
 
 namespace {
 
-using vyr_app::Canvas;
-using vyr_app::Rgb;
+using Canvas = platform::RasterCanvas;
+using platform::Rgb;
 
 constexpr float kTowerRange = 8.0f;  // drawn as a ring: no tower's range should reach the next
 constexpr int kLegendWidth = 230;
@@ -36,12 +36,7 @@ constexpr float kFitPixels = 880.0f;  // without --cell, the longer side of the 
 constexpr float kUnbounded = 1e9f;
 
 // The game's palette, so the picture and the window agree.
-Rgb ToRgb(const glm::vec4& c) {
-    const auto channel = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {channel(c.r), channel(c.g), channel(c.b)};
-}
+using platform::ToRgb;
 Rgb AreaColour(std::uint32_t area) {
     return ToRgb(VYR::Content::Palette::AreaColor(area));
 }

@@ -1,7 +1,7 @@
 // vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
 // the match camera, the movement joystick and the ability bar; mouse drags act as touches, WASD
-// and the arrow keys walk the hero, 1 2 3 Q E and Space cast, F1 shows the debug overlay, Escape
-// quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
+// and the arrow keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay,
+// Escape quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
 // preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
 // hero started and ended, and the mean frame times.
 #include <cinttypes>
@@ -12,6 +12,8 @@
 
 #include "command.h"
 #include "match_options.h"
+#include "output_file.h"
+#include "replay_options.h"
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -22,6 +24,7 @@
 #include "core/types/EnumNames.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
+#include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 #include "platform/window/input_bridge.h"
 #include "platform/window/navmesh_outline.h"
@@ -72,8 +75,15 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
     });
 }
 
-int RunPlay(const std::vector<std::string>& args) {
-    Options opt("play");
+/// The options a played match is made of, all kept in its replay file: the screen size too,
+/// since touches land on the HUD by their pixel position.
+const std::vector<std::string>& PlayMatchNames() {
+    static const std::vector<std::string> names =
+        MatchOptionNames({"--width", "--height", "--view", "--sparring"});
+    return names;
+}
+
+void DeclareOptions(Options& opt) {
     AddMatchOptions(opt);
     opt.Value("--width W", "window width in points", "1280")
         .Value("--height H", "window height in points", "720")
@@ -98,18 +108,55 @@ int RunPlay(const std::vector<std::string>& args) {
         .Value("--camera-sensitivity N",
                "store the camera stick's sensitivity, 0 to 10 (centered mode)")
         .Flag("--sparring", "an enemy hero stands still just in front of the local hero")
+        .Value("--record FILE",
+               "write a replay of the match (its options, seed, input and frame times) to FILE "
+               "when the window closes")
+        .Value("--replay FILE",
+               "show the match recorded in FILE (by vyr play or vyr simulate --record): the "
+               "input comes from the file, not the devices")
         .Notes(
             "controls:\n"
             "  move         drag in the lower left, or WASD / arrow keys\n"
             "  abilities    press a button of the ability bar (lower right), drag to aim, release\n"
             "               to cast; release over the red X to cancel; hold still to read it\n"
-            "  1 2 3        cast the hero's abilities      Q  speed boost      E  recall\n"
+            "  1 2 3        cast the hero's abilities (in queen mode: Solar Burst, Gravity Eye)\n"
+            "  4 5          the first / second sub-ability shown (Adae's stances, warps)\n"
+            "  Q  speed boost      E  recall\n"
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
+            "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
             "  M            hurt the river monster (a test key)\n"
             "  F1           debug overlay                  Esc  quit\n");
-    if (!opt.Parse(args)) return 2;
-    if (opt.HelpShown()) return 0;
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+    Options commandLine("play");
+    DeclareOptions(commandLine);
+    if (!commandLine.Parse(args)) return 2;
+    if (commandLine.HelpShown()) return 0;
+    // A replay's match options come from its file; the command line keeps the rest.
+    std::optional<VYR::Content::ReplayFile> replay;
+    Options fromFile("play");
+    DeclareOptions(fromFile);
+    if (commandLine.Has("--replay")) {
+        std::vector<std::string> refused = PlayMatchNames();
+        refused.insert(refused.end(), {"--record", "--fixed-delta", "--fullscreen"});
+        replay = LoadReplay(commandLine, {"play", "simulate"}, refused);
+        if (!replay) return 2;
+        std::optional<std::vector<std::string>> replayArgs =
+            ReplayArguments(commandLine, *replay, PlayMatchNames(),
+                            {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
+                             "--camera-sensitivity"});
+        if (!replayArgs) return 2;
+        for (const char* flag : {"--overlay", "--finish-phases"})
+            if (commandLine.Has(flag)) replayArgs->push_back(flag);
+        if (!fromFile.Parse(*replayArgs)) {
+            std::cerr << "vyr play: cannot replay " << commandLine.Get("--replay")
+                      << ": its options are not valid (above)\n";
+            return 2;
+        }
+    }
+    const Options& opt = replay ? fromFile : commandLine;
     const auto choice = ReadMatchOptions(opt);
     const auto view = opt.Choice("--view", {"follow", "monster", "mid", "overview"});
     const auto width = opt.Integer("--width", 64, 16384);
@@ -126,14 +173,26 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
         !sensitivity)
         return 2;
-    if (opt.Has("--screenshot") && *frames == 0) {
+    // A replay runs its taped frames, or the first --frames of them.
+    const long long runFrames =
+        replay && (!opt.Has("--frames") || *frames == 0 ||
+                   static_cast<std::uint64_t>(*frames) > replay->tape.FrameCount())
+            ? static_cast<long long>(replay->tape.FrameCount())
+            : *frames;
+    const std::string record = opt.Get("--record");
+    if (!record.empty())
+        if (std::string why = WritablePath(record); !why.empty()) {
+            std::cerr << "vyr play: --record " << record << ": " << why << "\n";
+            return 2;
+        }
+    if (opt.Has("--screenshot") && runFrames == 0) {
         std::cerr
             << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
         return 2;
     }
 
     platform::WindowOptions wo;
-    wo.title = "vyr";
+    wo.title = replay ? "vyr (replay of " + commandLine.Get("--replay") + ")" : "vyr";
     wo.width = static_cast<int>(*width);
     wo.height = static_cast<int>(*height);
     wo.fullscreen = opt.Has("--fullscreen");
@@ -149,6 +208,10 @@ int RunPlay(const std::vector<std::string>& args) {
     platform::World world(platform::WorldOptions{choice->seed});
     world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
     world.DeviceInfo().platform = platform::PlatformKind::Desktop;
+    // Before the scene: whatever the devices hand the world from the first frame on is taped.
+    platform::InputTapeDeck* deck = nullptr;
+    if (!record.empty()) deck = &platform::InputTapeDeck::StartRecording(world);
+    if (replay) deck = &platform::InputTapeDeck::StartPlaying(world, replay->tape);
     // The camera choices are stored as the settings panel stores them, then read by the rig.
     auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
     if (std::string e = VYR::Camera::StoreCameraSettings(
@@ -169,6 +232,8 @@ int RunPlay(const std::vector<std::string>& args) {
         std::cerr << "vyr play: cannot start the match:\n" << scene.error;
         return 1;
     }
+    // Where a simulated match had its bot: the taped stick lands at the same place in the pass.
+    if (replay) scene.hero->AddComponent<platform::TapePlayer>();
     if (const auto* rig = scene.cameraRig.Get())
         std::printf("vyr play: camera %s, stick sensitivity %d (preferences: %s)\n",
                     std::string(VYR::Camera::CameraTypeName(rig->currentCameraType())).c_str(),
@@ -192,14 +257,47 @@ int RunPlay(const std::vector<std::string>& args) {
     window->Overlay().pivot = {1.0f, 0.0f};
     window->Overlay().offset = {-14.0f, 0.0f};
     AddOverlayLines(window->Overlay(), world, local, ui);
+    if (replay) {
+        const std::uint64_t taped = replay->tape.FrameCount();
+        window->Overlay().AddLines([deck, taped](std::vector<std::string>& lines) {
+            lines.push_back("replay: frame " + std::to_string(taped - deck->FramesLeft()) + " of " +
+                            std::to_string(taped) + " (input from the file)");
+        });
+        std::printf("vyr play: replaying %s, recorded by vyr %s (%" PRIu64 " frames)\n",
+                    commandLine.Get("--replay").c_str(), replay->recorder.c_str(), taped);
+    }
 
     platform::RunOptions ro;
-    ro.maxFrames = *frames;
+    ro.maxFrames = runFrames;
     ro.fixedFrameDelta = static_cast<float>(*fixedDelta);
     ro.screenshotPath = opt.Get("--screenshot");
     ro.finishPhases = opt.Has("--finish-phases");
+    if (replay)
+        ro.beforeStep = [deck, &world](float delta) {
+            deck->ApplyBeforeFrame(world);
+            const float taped = deck->NextDelta();
+            return taped > 0.0f ? taped : delta;
+        };
     const bool ok = window->Run(world, ro, error);
     window->SetInputSink(nullptr);
+    if (!record.empty()) {
+        const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
+                                            deck->Tape()};
+        if (std::string problem = VYR::Content::WriteReplayFile(record, file); !problem.empty()) {
+            std::cerr << "vyr play: " << problem << "\n";
+            return 1;
+        }
+        std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
+                    record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
+    }
+    if (replay) {
+        std::printf("vyr play: replayed %" PRIu64 " of %" PRIu64 " frames of %s\n",
+                    replay->tape.FrameCount() - deck->FramesLeft(), replay->tape.FrameCount(),
+                    commandLine.Get("--replay").c_str());
+        if (deck->Missed() > 0)
+            std::cerr << "vyr play: the replay diverged: " << deck->Missed()
+                      << " taped inputs found no place in the match\n";
+    }
 
     if (const VYR_Hero_Actor* h = local.Get()) {
         const glm::vec3 end = h->Transform().Position();
@@ -212,6 +310,8 @@ int RunPlay(const std::vector<std::string>& args) {
     if (const auto* h = local.Get()) {
         const glm::vec2 d = h->AbilityLaunchDirection();
         std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
+        const glm::vec3 f = h->Transform().Forward();
+        std::printf("vyr play: local hero facing (%.2f, %.2f)\n", f.x, f.z);
     }
     if (const VYR_Hero_Actor* p = partner.Get())
         std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",

@@ -2,235 +2,274 @@
 //
 // Deterministic results go to stdout (two runs with the same options print the same text);
 // progress and the wall-clock timing report go to stderr. The run is a pipeline: read the
-// options, start the match, run the frames, report.
+// options, run the match (or a batch of seeds, or a replay), report.
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "actors/hero/VYR_Hero_Actor.h"
 #include "command.h"
-#include "content/bots/lane_walker_bot.h"
-#include "content/match/game_manager.h"
-#include "content/match/shared_assets.h"
+#include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
 #include "match_options.h"
-#include "platform/scene/world.h"
+#include "output_file.h"
+#include "replay_options.h"
+#include "simulate_batch.h"
+#include "simulate_match.h"
+#include "simulate_report.h"
+#include "simulate_timing.h"
 
 namespace vyr_app {
 namespace {
 
-using VYR::Actor::Hero::VYR_Hero_Actor;
-/// How far outside an enemy tower's sensing volume the lane bot turns back, world units.
-constexpr float kBotTowerMargin = 3.0f;
+constexpr const char* kLaneNames[] = {"Top", "Mid", "Bot"};
 
-struct SimulateSettings {
-    MatchChoice choice;
-    std::int64_t fps = 60;
-    long long frames = 0;  // whole frames of 1/fps seconds
+struct SimulateRun {
+    SimulateSettings settings;
     bool json = false;
-    bool bot = true;
-    std::size_t lane = 1;  // Top, Mid, Bot
-    std::string laneName;
     bool quiet = false;
+    std::string record;                              ///< replay file to write; empty: none
+    std::optional<VYR::Content::ReplayFile> replay;  ///< played, or being recorded
+    std::string replayFile;                          ///< --replay's file; empty: none
+    std::string timeline;                            ///< PNG path, empty for none
+    std::int64_t matches = 1;
+    std::int64_t jobs = 1;
 };
 
-struct Simulation {
-    platform::Ref<VYR_Hero_Actor> local;
-    platform::Ref<VYR::Content::LaneWalkerBot> walker;
-    std::vector<platform::Ref<VYR_Hero_Actor>> allies;  ///< the AI heroes of both teams
-};
+/// The options a simulated match is made of, all kept in its replay file.
+const std::vector<std::string>& SimulateMatchNames() {
+    static const std::vector<std::string> names =
+        MatchOptionNames({"--seconds", "--bot", "--lane", "--fps", "--invulnerable-towers"});
+    return names;
+}
 
-/// Returns the settings, or the exit code when there is nothing to run (help, bad options).
-std::optional<SimulateSettings> ReadSettings(const std::vector<std::string>& args, int& exit) {
-    Options opts("simulate");
+void DeclareOptions(Options& opts) {
     opts.Value("--seconds N", "simulated seconds to run", "60");
     AddMatchOptions(opts);
     opts.Value("--bot KIND",
                "who plays the local hero: lane (walks a lane up to the enemy's outer tower and "
-               "back, through the gamepad stick) or none",
+               "back, through the gamepad stick), ai (plays like an AI hero, through the stick and "
+               "the ability bar) or none",
                "lane")
-        .Value("--lane LANE", "the lane the bot walks: Top, Mid or Bot", "Mid")
+        .Value("--lane LANE", "the lane the bot plays: Top, Mid or Bot", "Mid")
         .Value("--fps F", "fixed frames per second of the headless loop", "60")
         .Value("--report FORMAT", "report format: text or json", "text")
-        .Flag("--quiet", "no progress line and no timing line");
+        .Value("--timeline FILE.png",
+               "also draw the match over time (gold, experience, towers, kills) into a PNG", "")
+        .Flag("--invulnerable-towers",
+              "test aid: towers and nexuses get a billion hit points, so the match never ends "
+              "(long runs for memory and speed)")
+        .Flag("--quiet", "no progress line and no timing line")
+        .Value("--record FILE", "write a replay of the match (its options, seed and input) to FILE")
+        .Value("--replay FILE",
+               "run the match recorded in FILE (by vyr simulate --record) again; the file "
+               "decides the match's options")
+        .Value("--matches N", "run N matches, of seeds S, S+1, ..., and print a summary", "1")
+        .Value("--jobs J", "threads the matches of --matches run on", "1");
+}
+
+/// The settings of the match `opts` describes; nullopt (after an error on stderr) on a bad value.
+std::optional<SimulateSettings> MatchSettings(const Options& opts) {
+    const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
+    const auto fps = opts.Integer("--fps", 10, 1000);
+    const auto bot = opts.Choice("--bot", {"lane", "ai", "none"});
+    const auto lane = opts.Choice("--lane", {kLaneNames[0], kLaneNames[1], kLaneNames[2]});
+    const auto choice = ReadMatchOptions(opts);
+    if (!seconds || !fps || !bot || !lane || !choice) return std::nullopt;
+    SimulateSettings s;
+    s.choice = *choice;
+    s.fps = *fps;
+    s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
+    s.bot = *bot == "lane" ? SimulateSettings::Bot::Lane
+            : *bot == "ai" ? SimulateSettings::Bot::AI
+                           : SimulateSettings::Bot::None;
+    s.lane = *lane == kLaneNames[0] ? 0 : *lane == kLaneNames[1] ? 1 : 2;
+    s.laneName = *lane;
+    s.invulnerableTowers = opts.Has("--invulnerable-towers");
+    return s;
+}
+
+/// Returns the run, or the exit code when there is nothing to run (help, bad options).
+std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& exit) {
+    Options opts("simulate");
+    DeclareOptions(opts);
     exit = 2;
     if (!opts.Parse(args)) return std::nullopt;
     if (opts.HelpShown()) {
         exit = 0;
         return std::nullopt;
     }
-    const auto seconds = opts.Number("--seconds", 0, 24 * 3600);
-    const auto fps = opts.Integer("--fps", 10, 1000);
+    SimulateRun run;
     const auto report = opts.Choice("--report", {"text", "json"});
-    const auto bot = opts.Choice("--bot", {"lane", "none"});
-    const auto lane = opts.Choice("--lane", {"Top", "Mid", "Bot"});
-    const auto choice = ReadMatchOptions(opts);
-    if (!seconds || !fps || !report || !bot || !lane || !choice) return std::nullopt;
-    SimulateSettings s;
-    s.choice = *choice;
-    s.fps = *fps;
-    s.frames = static_cast<long long>(*seconds * static_cast<double>(*fps) + 0.5);
-    s.json = *report == "json";
-    s.bot = *bot == "lane";
-    s.lane = *lane == "Top" ? 0 : *lane == "Mid" ? 1 : 2;
-    s.laneName = *lane;
-    s.quiet = opts.Has("--quiet");
-    return s;
-}
-
-std::optional<Simulation> Start(platform::World& world, const SimulateSettings& s) {
-    const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, s.choice.match);
-    if (!start.localHero) {
-        std::cerr << "vyr simulate: cannot start the match:\n" << start.error;
+    const auto matches = opts.Integer("--matches", 1, 100000);
+    const auto jobs = opts.Integer("--jobs", 1, 256);
+    if (!report || !matches || !jobs) return std::nullopt;
+    run.json = *report == "json";
+    run.quiet = opts.Has("--quiet");
+    run.matches = *matches;
+    run.jobs = *jobs;
+    run.record = opts.Get("--record");
+    run.timeline = opts.Get("--timeline");
+    if (!run.timeline.empty() && run.matches > 1) {
+        std::cerr << "vyr simulate: --timeline draws one match; it cannot be given with "
+                     "--matches\n";
         return std::nullopt;
     }
-    Simulation sim;
-    sim.local = platform::Ref<VYR_Hero_Actor>(start.localHero->GetComponent<VYR_Hero_Actor>());
-    for (platform::GameObject* ally : start.allies)
-        sim.allies.emplace_back(ally->GetComponent<VYR_Hero_Actor>());
-    if (s.bot) {
-        auto& b = start.localHero->AddComponent<VYR::Content::LaneWalkerBot>();
-        const VYR::Content::SharedAssets& assets = *VYR::Content::SharedAssets::Of(world);
-        // It turns back a few steps outside the enemy's outer tower: alone, it would only be
-        // shot down there, and the walk is what it is for.
-        b.route = VYR::Content::LaneRoute(*assets.map, s.choice.match.team, s.lane,
-                                          assets.towers.data->SightRadius + kBotTowerMargin);
-        sim.walker = &b;
+    if (opts.Has("--record") && run.record.empty()) {
+        std::cerr << "vyr simulate: --record needs a file name\n";
+        return std::nullopt;
     }
-    return sim;
-}
-
-double SimulatedSeconds(const SimulateSettings& s, long long frames) {
-    // From the count: a sum of float frame times drifts (86400 s read 86400.005).
-    return static_cast<double>(frames) / static_cast<double>(s.fps);
-}
-
-/// Runs every frame, or up to the end of the match (s.frames becomes the frames run); returns
-/// the wall-clock seconds it took.
-double RunFrames(platform::World& world, SimulateSettings& s) {
-    const float frameDelta = 1.0f / static_cast<float>(s.fps);
-    const double total = SimulatedSeconds(s, s.frames);
-    const bool progress = !s.quiet && total >= 60;
-    const bool tty = isatty(fileno(stderr)) != 0;
-    const auto wallStart = std::chrono::steady_clock::now();
-    long long nextReport = s.frames / 10;
-    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
-    for (long long f = 1; f <= s.frames; ++f) {
-        world.Step(frameDelta);
-        // The match is over: nothing after the end is part of it.
-        if (manager && manager->HasEnded()) {
-            s.frames = f;
-            break;
+    if (!run.record.empty() && run.matches > 1) {
+        std::cerr << "vyr simulate: --record takes one match; it cannot be given with --matches\n";
+        return std::nullopt;
+    }
+    // Refuse an unwritable picture or replay before the match runs, not after.
+    for (const auto& [option, path] :
+         {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
+        if (const std::string why = path.empty() ? "" : WritablePath(path); !why.empty()) {
+            std::cerr << "vyr simulate: " << option << " " << path << ": " << why << "\n";
+            return std::nullopt;
         }
-        if (progress && f == nextReport) {
+    std::optional<SimulateSettings> settings;
+    if (opts.Has("--replay")) {
+        std::vector<std::string> refused = SimulateMatchNames();
+        refused.insert(refused.end(), {"--record", "--matches", "--jobs"});
+        run.replayFile = opts.Get("--replay");
+        run.replay = LoadReplay(opts, {"simulate"}, refused);
+        if (!run.replay) return std::nullopt;
+        const auto replayArgs =
+            ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
+        if (!replayArgs) return std::nullopt;
+        Options recorded("simulate");
+        DeclareOptions(recorded);
+        if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+        if (!settings) {
+            std::cerr << "vyr simulate: cannot replay " << opts.Get("--replay")
+                      << ": its options are not valid (above)\n";
+            return std::nullopt;
+        }
+    } else {
+        settings = MatchSettings(opts);
+        if (settings && !run.record.empty())
+            run.replay =
+                VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
+    }
+    if (!settings) return std::nullopt;
+    run.settings = *settings;
+    // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
+    run.settings.timelineSeconds = run.timeline.empty() ? 0.0 : 1.0;
+    run.settings.stepTiming = !run.quiet;
+    return run;
+}
+
+std::string TimelineTitle(const MatchResult& r) {
+    const long s = std::lround(r.matchTime);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%ld:%02ld", s / 60, s % 60);
+    std::string title = "SEED " + std::to_string(r.seed) + " - ";
+    switch (r.outcome) {
+        case MatchOutcome::Won:
+            return title + std::string(VYR::ToString(r.winner)) + " WINS AT " + clock;
+        case MatchOutcome::Draw:
+            return title + "DRAW AT " + clock;
+        case MatchOutcome::Unfinished:
+            break;
+    }
+    return title + "UNFINISHED AFTER " + clock;
+}
+
+/// A full disk or a closed pipe must not pass for a written report.
+bool ReportWritten() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+int RunOne(SimulateRun& run) {
+    platform::InputTape recorded;
+    MatchTape tape;
+    if (!run.record.empty()) tape.record = &recorded;
+    if (!run.replayFile.empty()) tape.replay = &run.replay->tape;
+    const bool tty = isatty(fileno(stderr)) != 0;
+    bool progressShown = false;
+    MatchProgress progress;
+    if (!run.quiet)
+        progress = [tty, &progressShown](double done, double total) {
             // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
             std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
-                         SimulatedSeconds(s, f), total);
-            nextReport += s.frames / 10;
+                         done, total);
+            progressShown = true;
+        };
+    const SimulatedMatch match = RunMatch(run.settings, run.settings.choice.seed, tape, progress);
+    if (progressShown && tty) std::fprintf(stderr, "\n");
+    if (!match.error.empty()) {
+        if (!run.replayFile.empty() && match.started)
+            std::cerr << "vyr simulate: cannot replay " << run.replayFile << ": " << match.error
+                      << "\n";
+        else
+            std::cerr << "vyr simulate: " << match.error;
+        return 1;
+    }
+    if (!run.record.empty()) {
+        run.replay->tape = std::move(recorded);
+        if (std::string problem = VYR::Content::WriteReplayFile(run.record, *run.replay);
+            !problem.empty()) {
+            std::cerr << "vyr simulate: " << problem << "\n";
+            return 1;
         }
     }
-    if (progress && tty) std::fprintf(stderr, "\n");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-}
-
-void PrintReport(const platform::World& world, const SimulateSettings& s, const Simulation& sim) {
-    const platform::Clock& clock = world.Time();
-    const std::uint64_t hash = world.StateHash();
-    const double seconds = SimulatedSeconds(s, s.frames);
-    const VYR::Content::GameManager* manager = VYR::Content::GameManager::Of(world);
-    const bool ended = manager && manager->HasEnded();
-    const std::string winner = ended ? std::string(VYR::ToString(manager->Winner())) : "";
-    const VYR_Hero_Actor* h = sim.local.Get();
-    const glm::vec3 pos = h ? h->Transform().Position() : glm::vec3(0.0f);
-    const std::string team = h ? std::string(VYR::ToString(h->Team())) : "";
-    const auto* walker = sim.walker.Get();
-    if (s.json) {
-        std::printf("{\"seed\": %" PRIu64 ", \"simulatedSeconds\": %.6f, \"frames\": %" PRIu64
-                    ", \"fps\": %" PRId64 ", \"physicsSteps\": %" PRIu64
-                    ", \"objects\": %zu, \"stateHash\": \"%016" PRIx64 "\"",
-                    s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
-                    world.Objects().size(), hash);
-        if (h)
-            std::printf(
-                ", \"localHero\": {\"name\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": "
-                "%d, \"hitPoints\": %d, \"maxHitPoints\": %d, \"kills\": %d, \"deaths\": %d, "
-                "\"position\": [%.2f, %.2f]}",
-                h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
-                h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
-        std::printf(", \"aiHeroes\": [");
-        const char* separator = "";
-        for (const auto& ref : sim.allies) {
-            const VYR_Hero_Actor* ai = ref.Get();
-            if (!ai) continue;
-            std::printf(
-                "%s{\"object\": \"%s\", \"team\": \"%s\", \"level\": %d, \"gold\": %d, "
-                "\"kills\": %d, \"deaths\": %d, \"assists\": %d, \"minionKills\": %d}",
-                separator, ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                ai->HeroAssists(), ai->MinionKills());
-            separator = ", ";
+    if (run.json)
+        PrintJsonReport(stdout, match.result);
+    else
+        PrintTextReport(stdout, match.result);
+    if (!ReportWritten()) return 1;
+    if (!run.timeline.empty()) {
+        VYR::Content::TimelineChart chart;
+        chart.title = TimelineTitle(match.result);
+        chart.samples = match.samples;
+        chart.marks = match.marks;
+        if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
+            !error.empty()) {
+            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
+            return 1;
         }
-        std::printf("]");
-        if (walker) std::printf(", \"botRoundTrips\": %d", walker->RoundTrips());
-        if (ended)
-            std::printf(", \"gameEnded\": {\"winner\": \"%s\", \"draw\": %s, \"time\": %.3f}",
-                        winner.c_str(), manager->Winner() == ::Team::NEUTRAL ? "true" : "false",
-                        manager->EndTime());
-        std::printf("}\n");
-        return;
     }
-    std::printf("seed %" PRIu64 ": simulated %.3f s in %" PRIu64 " frames of 1/%" PRId64
-                " s and %" PRIu64 " physics steps, %zu objects\n",
-                s.choice.seed, seconds, clock.frameCount, s.fps, clock.physicsStepCount,
-                world.Objects().size());
-    if (h)
-        std::printf(
-            "local hero %s (%s): level %d, gold %d, hit points %d/%d, kills %d, deaths %d, at "
-            "(%.2f, %.2f)\n",
-            h->ActorName().c_str(), team.c_str(), h->CurrentLevel(), h->CurrentGold(),
-            h->HitPoint(), h->MaxHitPoint(), h->HeroKills(), h->Deaths(), pos.x, pos.z);
-    for (const auto& ref : sim.allies)
-        if (const VYR_Hero_Actor* ai = ref.Get())
-            std::printf(
-                "AI hero %s (%s): level %d, gold %d, kills %d, deaths %d, assists %d, "
-                "minion kills %d\n",
-                ai->gameObject().Name().c_str(), VYR::ToString(ai->Team()).data(),
-                ai->CurrentLevel(), ai->CurrentGold(), ai->HeroKills(), ai->Deaths(),
-                ai->HeroAssists(), ai->MinionKills());
-    if (walker)
-        std::printf("bot: %d round trips of the %s lane\n", walker->RoundTrips(),
-                    s.laneName.c_str());
-    if (ended && manager->Winner() == ::Team::NEUTRAL)
-        std::printf("game ended: draw (both nexuses fell) at %.3f s\n", manager->EndTime());
-    else if (ended)
-        std::printf("game ended: %s wins at %.3f s\n", winner.c_str(), manager->EndTime());
-    std::printf("state hash %016" PRIx64 "\n", hash);
+    if (!run.quiet) {
+        if (!run.record.empty())
+            std::fprintf(stderr, "replay: wrote %s (%zu inputs)\n", run.record.c_str(),
+                         run.replay->tape.entries.size());
+        PrintStepTiming(stderr, match.timing, match.result.simulatedSeconds);
+    }
+    return 0;
 }
 
 int RunSimulate(const std::vector<std::string>& args) {
     int exit = 0;
-    std::optional<SimulateSettings> settings = ReadSettings(args, exit);
-    if (!settings) return exit;
-    platform::World world(platform::WorldOptions{settings->choice.seed});
-    const std::optional<Simulation> sim = Start(world, *settings);
-    if (!sim) return 1;
-    const double wall = RunFrames(world, *settings);
-    PrintReport(world, *settings, *sim);
-    // A full disk or a closed pipe must not pass for a written report.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
+    std::optional<SimulateRun> run = ReadRun(args, exit);
+    if (!run) return exit;
+    if (run->matches == 1) return RunOne(*run);
+    BatchProgress progress;
+    if (!run->quiet)
+        progress = [](std::size_t done, std::size_t count) {
+            std::fprintf(stderr, "simulate: %zu / %zu matches\n", done, count);
+        };
+    const BatchResult batch = RunBatch(run->settings, static_cast<std::size_t>(run->matches),
+                                       static_cast<unsigned>(run->jobs), progress);
+    if (!batch.error.empty()) {
+        std::cerr << "vyr simulate: " << batch.error;
         return 1;
     }
-    if (!settings->quiet) {
-        const double seconds = SimulatedSeconds(*settings, settings->frames);
-        std::fprintf(stderr, "timing: %.3f s wall, %.0fx real time\n", wall,
-                     wall > 0 ? seconds / wall : 0.0);
-    }
+    PrintBatch(batch, run->json);
+    if (!ReportWritten()) return 1;
+    if (!run->quiet)
+        std::fprintf(stderr, "timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
+                     batch.wallSeconds, batch.matches.size(), run->jobs);
     return 0;
 }
 

@@ -120,6 +120,11 @@ bool Options::Has(const std::string& name) const {
     return values_.count(name) > 0;
 }
 
+bool Options::IsFlag(const std::string& name) const {
+    const auto it = specs_.find(name);
+    return it != specs_.end() && it->second.flag;
+}
+
 std::optional<double> Options::Number(const std::string& name, double min, double max) const {
     const std::string text = Get(name);
     const std::optional<double> v = ParseNumber(text);

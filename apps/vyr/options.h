@@ -43,6 +43,7 @@ class Options {
 
     std::string Get(const std::string& name) const;
     bool Has(const std::string& name) const;
+    bool IsFlag(const std::string& name) const;
     /// Reads a number option; on a bad value prints an error naming the option and returns nullopt.
     std::optional<double> Number(const std::string& name, double min, double max) const;
     std::optional<std::int64_t> Integer(const std::string& name, std::int64_t min,

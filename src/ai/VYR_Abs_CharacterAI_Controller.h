@@ -14,8 +14,13 @@
 // meanwhile.
 //
 // Cast routines are the kind's own (see the Adae and Jelina components); each captures the
-// target when it starts. Requesting an ability only sets IsLaunched: the ability's own rules
-// (mana, level, range) decide whether it is cast.
+// target when it starts. Requesting an ability aims the hero's launch direction at its target
+// (an AI hero has no aim input, and casts and slashes fly along it) and sets IsLaunched: the
+// ability's own rules (mana, level, range) decide whether it is cast.
+//
+// Everything the loop does to its hero goes through one place (IHeroAIActuator): directly to the
+// agent, target decider and ability models by default, or to a bot's actuator that plays the
+// local hero through the player's input.
 #pragma once
 
 #include <array>
@@ -25,6 +30,7 @@
 
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "ai/IHeroAIActuator.h"
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
@@ -48,6 +54,9 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
     /// Both sides' registries (HEAVEN's, HELL's): when set, the two above are chosen by the
     /// hero's team as it starts, since the team of an ally is known only from its name then.
     std::array<std::shared_ptr<const Maps::VYR_SO_Lane_Map>, 2> _laneMapsByTeam;
+    /// Carries the decisions out instead of driving the hero directly (a bot on the local
+    /// hero); set before the component starts. Unset: the AI hero's own controllers.
+    platform::Ref<IHeroAIActuator> _actuator;
 
     /// Whether a decision loop runs (false while fleeing).
     bool IsDeciding() const { return _handle.IsRunning(); }
@@ -59,8 +68,11 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
   protected:
     void Start() override;
 
-    /// The hero model this component drives.
+    /// The hero model this component drives: the kind's AI model, else (a bot's loop on the
+    /// local hero) the sibling hero model.
     virtual Hero::VYR_Hero_Actor* Model() const = 0;
+    Hero::VYR_Hero_Actor* PlayedModel() const { return _playedModel.Get(); }
+    void Awake() override;
     /// The kind's cast actions, in order (each starts one cast routine).
     virtual std::vector<std::function<void()>> BuildAbilities() = 0;
     /// Whether the loop waits one physics step after taking the lane's tower as target.
@@ -71,13 +83,23 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
     /// Whether `ability` exists, is off cooldown and prefers `target`'s kind first.
     static bool PrefersTarget(const Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability,
                               const ITargettable* target);
-    /// Sets IsLaunched on `ability` when it exists.
-    static void Request(Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability);
+    /// Requests `ability` when it exists (IsLaunched, or the actuator's way).
+    void Request(Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability);
+    /// The unit the decisions are about: the hero's target (or the actuator's).
+    ITargettable* CurrentTarget() const;
 
   private:
     platform::Routine DecisionLoop();
     platform::Routine Flight();
     void Decide(Hero::VYR_Hero_Actor& hero, bool& fled);
+    Tower::TowerLane Lane(const Hero::VYR_Hero_Actor& hero) const;
+    void AimAtTarget();
+    void MoveTo(Hero::VYR_Hero_Actor& hero, const glm::vec3& destination);
+    void Stop(Hero::VYR_Hero_Actor& hero);
+    void Retarget(Hero::VYR_Hero_Actor& hero, Targetting::TargetPriority priority);
+    void TakeLaneTarget(Hero::VYR_Hero_Actor& hero, ITargettable* tower);
+
+    platform::Ref<Hero::VYR_Hero_Actor> _playedModel;
 
     platform::RoutineHandle _handle;
     std::vector<std::function<void()>> _abilities;

@@ -10,11 +10,12 @@ constexpr int kMaxWait = 9;
 }  // namespace
 
 void VYR_Adae_CharacterAI_Controller::Awake() {
+    VYR_Abs_CharacterAI_Controller::Awake();
     if (!_actorModel) _actorModel = GetComponent<Hero::VYR_AI_Hero_Actor>();
 }
 
 std::vector<std::function<void()>> VYR_Adae_CharacterAI_Controller::BuildAbilities() {
-    auto target = [this] { return platform::Ref<ITargettable>(Model()->TargetInRange()); };
+    auto target = [this] { return platform::Ref<ITargettable>(CurrentTarget()); };
     return {
         [this, target] { StartRoutine(platform::Segment::Frame, FirstCast(target(), Ability(0))); },
         [this, target] {

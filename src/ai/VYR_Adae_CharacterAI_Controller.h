@@ -17,7 +17,9 @@ class VYR_Adae_CharacterAI_Controller final : public VYR_Abs_CharacterAI_Control
 
   protected:
     void Awake() override;
-    Hero::VYR_Hero_Actor* Model() const override { return _actorModel.Get(); }
+    Hero::VYR_Hero_Actor* Model() const override {
+        return _actorModel ? _actorModel.Get() : PlayedModel();
+    }
     std::vector<std::function<void()>> BuildAbilities() override;
     bool WaitsAfterTowerTarget() const override { return true; }
 

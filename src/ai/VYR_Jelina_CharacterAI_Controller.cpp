@@ -10,11 +10,12 @@ constexpr int kMaxWait = 4;
 }  // namespace
 
 void VYR_Jelina_CharacterAI_Controller::Awake() {
+    VYR_Abs_CharacterAI_Controller::Awake();
     if (!_actorModel) _actorModel = GetComponent<Hero::VYR_AI_Hero_Jelina_Actor>();
 }
 
 bool VYR_Jelina_CharacterAI_Controller::IsQueenMode() const {
-    const auto* model = _actorModel.Get();
+    const auto* model = dynamic_cast<const Hero::VYR_Hero_Jelina_Actor*>(Model());
     return model && model->IsQueenMode();
 }
 
@@ -23,7 +24,7 @@ float VYR_Jelina_CharacterAI_Controller::Wait() const {
 }
 
 std::vector<std::function<void()>> VYR_Jelina_CharacterAI_Controller::BuildAbilities() {
-    auto target = [this] { return platform::Ref<ITargettable>(Model()->TargetInRange()); };
+    auto target = [this] { return platform::Ref<ITargettable>(CurrentTarget()); };
     return {
         [this, target] {
             StartRoutine(platform::Segment::Frame, FirstCast(target(), Ability(0), Ability(1)));

@@ -18,7 +18,9 @@ class VYR_Jelina_CharacterAI_Controller final : public VYR_Abs_CharacterAI_Contr
 
   protected:
     void Awake() override;
-    Hero::VYR_Hero_Actor* Model() const override { return _actorModel.Get(); }
+    Hero::VYR_Hero_Actor* Model() const override {
+        return _actorModel ? _actorModel.Get() : PlayedModel();
+    }
     std::vector<std::function<void()>> BuildAbilities() override;
 
   private:

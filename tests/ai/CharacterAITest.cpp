@@ -1,6 +1,8 @@
 // The AI heroes' decision loop on the real match scene: timing, casts, flight, lane and side.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "ai/VYR_AI_LaneAssigner_Controller.h"
 #include "ai/VYR_Adae_CharacterAI_Controller.h"
 #include "ai/VYR_EvilHumanTeam_Controller.h"
@@ -153,6 +155,37 @@ TEST_F(AIMatch, ADestroyedTowerSendsTheHeroToTheNextOne) {
     EXPECT_NE(hero.TargetInRange(), first);
     EXPECT_EQ(hero.TargetInRange(), enemyLanes.GetActiveTower(lane.Lane()));
 }
+
+struct AimCase {
+    const char* name;
+    const char* objectName;
+    Team enemyTeam;
+};
+using vyr_test::PrintTo;
+
+class AIAim : public AIMatch, public ::testing::WithParamInterface<AimCase> {};
+
+// An AI hero has no aim input; its casts and slashes fly along the launch direction, so each
+// request aims it at the target, whichever side the hero is on (HEAVEN's aim is mirrored).
+TEST_P(AIAim, ARequestAimsAtTheTarget) {
+    VYR_Hero_Actor& hero = AIHero(Heroes::Adae, GetParam().objectName);
+    VYR_Hero_Actor& enemy = StillEnemy(GetParam().enemyTeam, hero);
+    RunUntil(4.9);
+    // Beside the hero, off its facing.
+    const glm::vec3 at = hero.Transform().Position();
+    Agent(enemy).Warp(at - glm::vec3(0.0f, 0.0f, 1.5f));
+    RunUntil(4.95);
+    InRange(hero, enemy);
+    RunUntil(5.03);
+    ASSERT_EQ(Decisions(hero).Decisions(), 1);
+    const glm::vec2 toward = glm::normalize(enemy.Position() - hero.Position());
+    EXPECT_GT(glm::dot(hero.AbilityLaunchDirection(), toward), 0.99f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, AIAim,
+                         ::testing::Values(AimCase{"Heaven", "AI_Hero_AdaeHuman", Team::HELL},
+                                           AimCase{"Hell", "AI_Hero_AdaeEvil", Team::HEAVEN}),
+                         vyr_test::CaseName<AimCase>);
 
 struct LaneCase {
     const char* name;

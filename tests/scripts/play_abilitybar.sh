@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ability bar in `vyr play` under Xvfb: the bar is drawn in the lower-right corner; taps on
-# the auto-attack button next to an enemy lower its hit points; a drag then release on the
-# button casts along the dragged direction (negated for HEAVEN, as the hero's setter does).
+# the auto-attack button next to an enemy lower its hit points and launch along the hero's
+# facing; a drag then release on the button casts along the dragged direction (negated for
+# HEAVEN, as the hero's setter does).
 # usage: play_abilitybar.sh VYR_BINARY SOURCE_DIR
 set -u
 vyr="$1"
@@ -20,27 +21,42 @@ trap 'rm -rf "$out"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 pixel() { convert "$1" -crop "1x1+$2+$3" -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:; }
 
-timeout 180 xvfb-run -a -n $((100 + ($$ + RANDOM) % 800)) -s "-screen 0 1280x720x24" bash -c '
-    "$0" play --frames 240 --fps 30 --sparring --screenshot "$1/bar.png" > "$1/play.txt" 2>&1 &
-    pid=$!
-    xdotool search --sync --name "^vyr$" >/dev/null
-    sleep 1
-    for i in 1 2 3; do xdotool mousemove 1180 620 click 1; sleep 0.6; done
-    # A drag 70 pixels to the left of the auto-attack button, then the release.
-    xdotool mousemove 1180 620 mousedown 1 mousemove 1150 620 mousemove 1110 620
-    sleep 0.3
-    xdotool mouseup 1
-    wait $pid' "$vyr" "$out" || { cat "$out/play.txt"; fail "the run failed"; }
+# Run 1: three taps on the auto-attack button (each launches along the hero's facing, at the
+# sparring partner standing in front of it). Run 2: a drag to the left of it, then the release.
+run() {
+    timeout 180 xvfb-run -a -n $((100 + ($$ + RANDOM) % 800)) -s "-screen 0 1280x720x24" bash -c '
+        "$0" play --frames 240 --fps 30 --sparring --screenshot "$1/$2.png" > "$1/$2.txt" 2>&1 &
+        pid=$!
+        xdotool search --sync --name "^vyr$" >/dev/null
+        sleep 1
+        if [ "$2" = taps ]; then
+            for i in 1 2 3; do xdotool mousemove 1180 620 click 1; sleep 0.6; done
+        else
+            # 70 pixels to the left of the auto-attack button, then the release.
+            xdotool mousemove 1180 620 mousedown 1 mousemove 1150 620 mousemove 1110 620
+            sleep 0.3
+            xdotool mouseup 1
+        fi
+        wait $pid' "$vyr" "$out" "$1" || { cat "$out/$1.txt"; fail "the $1 run failed"; }
+}
+vector() { grep "$2" "$out/$1.txt" | sed -E 's/.*\(([-0-9.]+), ([-0-9.]+)\)/\1 \2/'; }
+run taps
+run drag
 
 # The auto-attack button's icon (a light yellow square) at the bar's corner.
-read -r r g b < <(pixel "$out/bar.png" 1180 610)
+read -r r g b < <(pixel "$out/taps.png" 1180 610)
 (( r >= 200 && g >= 180 && b >= 100 && b < 200 )) || fail "no auto-attack button (rgb $r $g $b)"
-line=$(grep "sparring partner" "$out/play.txt") || { cat "$out/play.txt"; fail "no partner line"; }
+line=$(grep "sparring partner" "$out/taps.txt") || { cat "$out/taps.txt"; fail "no partner line"; }
 read -r hp max < <(sed -E 's/.*: ([0-9]+) of ([0-9]+) hit points/\1 \2/' <<<"$line")
 (( hp < max )) || fail "the auto-attacks did not hurt the enemy: $line"
-dir=$(grep "last launch direction" "$out/play.txt") || fail "no launch direction line"
-read -r x y < <(sed -E 's/.*\(([-0-9.]+), ([-0-9.]+)\)/\1 \2/' <<<"$dir")
+read -r tx ty < <(vector taps "last launch direction") || fail "no launch direction line"
+read -r fx fy < <(vector taps "local hero facing") || fail "no facing line"
+# A tap launches along the facing (the hero faces the partner it attacks, as it did at the tap).
+awk -v a="$tx" -v b="$ty" -v c="$fx" -v d="$fy" 'BEGIN { exit !(a * c + b * d > 0.9) }' ||
+    fail "the tap did not launch along the facing: ($tx, $ty) against ($fx, $fy)"
+read -r x y < <(vector drag "last launch direction") || fail "no launch direction line"
 # Dragged left on screen: (-0.7, 0), which the HEAVEN hero's setter turns into (0.7, 0).
 awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 0.5 && y < 0.15 && y > -0.15) }' ||
-    fail "the cast did not follow the drag: $dir"
-echo "ok: bar drawn, auto-attacks hurt the enemy ($hp of $max), the drag aimed the cast ($x, $y)"
+    fail "the cast did not follow the drag: ($x, $y)"
+echo "ok: bar drawn, auto-attacks hurt the enemy ($hp of $max), a tap launched along the facing" \
+    "($tx, $ty), the drag aimed the cast ($x, $y)"

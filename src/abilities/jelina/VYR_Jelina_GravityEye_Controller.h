@@ -2,8 +2,9 @@
 // in.
 //
 // Cast: the use opens and she is held; 0.05 s later she faces her launch direction and the
-// target point is taken: the x and z the player's area pointer aims at (an AI hero, or a cast with
-// no pointer out, aims AbilityRange along the launch direction), at the ball's own height. After
+// target point is taken: the x and z the player's area pointer aimed at during the press (an AI
+// hero, a tap without aiming or a cast with no pointer aims AbilityRange along the launch
+// direction), at the ball's own height. After
 // _castDuration the ball is placed there and shown for _gravityEyeDuration; she is given back
 // control and the use closes.
 // Pull: each collider is considered once during the ball's life (remembered before any check);
@@ -37,6 +38,7 @@ class VYR_Jelina_GravityEye_Controller final
     /// The ball's volume reported `other`.
     void OnPullHit(platform::Collider& other);
     bool IsBallShown() const { return _ballHandle.IsRunning(); }
+    const VYR_AbilitySubCollider_Controller* GravityEyeBall() const { return _subCollider.Get(); }
 
   protected:
     void OnEnable() override;

@@ -38,10 +38,27 @@ AutoAttackCatalog ParseAutoAttackCatalog(
         d.animationDuration = r.Float("AnimationDuration", 0.0, 10.0);
         d.damageApplicationDelay = r.Float("DamageApplicationDelay", 0.0, 10.0);
         d.ability = ParseAbilityDefinition(r.Object("ability"), dealers);
+        // The slash is a skill shot: its hits are the model's damage entries (damage/units.json
+        // serves homing kinds only), so a slash without entries would hit for nothing.
+        if (d.kind == AutoAttackKind::RangeSlash && d.ability.data.AbilityDamages.empty())
+            r.Object("ability").Fail("AbilityDamages",
+                                     "a RangeSlash auto-attack deals its damage entries: give "
+                                     "it at least one");
         if (d.kind == AutoAttackKind::Jelina) {
             const platform::JsonReader w = r.Object("WindOfFire");
             d.windOfFire.timeToRemoveFromTracked = w.Int("TimeToRemoveFromTracked", 1, 3600);
             d.windOfFire.maxStackCount = w.Int("MaxStackCount", 1, 100);
+        }
+        if (r.Has("TargetPrioritySwitch")) {
+            const platform::JsonReader sw = r.Object("TargetPrioritySwitch");
+            d.prioritySwitch = ParseAbilityDefinition(sw, dealers);
+            if (d.prioritySwitch->data.DefaultTargetingPriority.empty())
+                sw.Fail("DefaultTargetingPriority",
+                        "the switch needs the target kinds it turns the auto-attack to");
+            // Its own slot: in "AA" the bar would bind it in the auto-attack's place.
+            const auto& slot = d.prioritySwitch->data.InputButtonType;
+            if (!slot || slot->InputName != "M")
+                sw.Fail("InputButtonType", "the target priority switch sits in the \"M\" slot");
         }
         entries.push_back(std::move(d));
     }

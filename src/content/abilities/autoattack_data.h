@@ -10,6 +10,9 @@
 //      "ability": {...}                       the model, as in an ability file; its cooldown
 //                                             table is the attack loop's interval
 //      "WindOfFire": {"TimeToRemoveFromTracked": 10, "MaxStackCount": 3}   Jelina only
+//      "TargetPrioritySwitch": {...}          optional: the model of the button that turns the
+//                                             attack loop to its DefaultTargetingPriority (in
+//                                             the "M" slot; no cooldown or mana of its own)
 //     }]}
 //
 // Homing hits land through the hero's own formula (damage/units.json, by hero name); the
@@ -42,6 +45,7 @@ struct AutoAttackDefinition {
     float damageApplicationDelay = 0.25f;
     AbilityDefinition ability;
     WindOfFireSettings windOfFire;
+    std::optional<AbilityDefinition> prioritySwitch;
 };
 
 class AutoAttackCatalog {

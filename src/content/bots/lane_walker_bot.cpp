@@ -8,8 +8,6 @@
 
 #include "content/map/map_layout.h"
 #include "content/map/map_vocabulary.h"
-#include "platform/input/control_path.h"
-#include "platform/input/input_system.h"
 #include "platform/scene/state_hasher.h"
 #include "platform/scene/world.h"
 
@@ -36,8 +34,7 @@ void LaneWalkerBot::FixedUpdate() {
     const glm::vec2 toward = route[_next] - at;
     const float length = glm::length(toward);
     const glm::vec2 direction = length > 1e-4f ? toward / length : glm::vec2(0.0f);
-    // The movement controller negates HEAVEN's stick (its camera looks from the other side).
-    Push(hero->Team() == ::Team::HEAVEN ? -direction : direction);
+    Push(BotStick::Toward(hero->Team(), direction));
 }
 
 void LaneWalkerBot::OnDisable() {
@@ -45,10 +42,7 @@ void LaneWalkerBot::OnDisable() {
 }
 
 void LaneWalkerBot::Push(glm::vec2 stick) {
-    if (stick == _lastStick) return;
-    _lastStick = stick;
-    if (auto* input = world().GetService<platform::InputSystem>())
-        input->WriteControl(platform::control_paths::kGamepadLeftStick, stick);
+    _stick.Push(world(), stick);
 }
 
 void LaneWalkerBot::HashState(platform::StateHasher& hasher) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/bots/bot_stick.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 
@@ -39,7 +40,7 @@ class LaneWalkerBot : public platform::Component {
     std::size_t _next = 0;
     int _direction = 1;  // +1 outwards, -1 homewards
     int _roundTrips = 0;
-    glm::vec2 _lastStick{0.0f};
+    BotStick _stick;
 };
 
 /// The route of `lane` (0 Top, 1 Mid, 2 Bot) for a hero of `team`, from its base to the enemy's.

@@ -1,5 +1,6 @@
 #include "content/heroes/hero_ai_kit.h"
 
+#include "ai/AIAbilityLeveling.h"
 #include "ai/VYR_AI_LaneAssigner_Controller.h"
 #include "ai/VYR_Adae_CharacterAI_Controller.h"
 #include "ai/VYR_EvilHumanTeam_Controller.h"
@@ -16,12 +17,14 @@ void AddDecision(platform::GameObject& object, const HeroAIAssets& assets) {
 
 HeroAIAssets HeroAIAssets::Of(const SharedAssets& assets) {
     return {assets.loadingData,
-            {assets.minions.LaneMap(::Team::HEAVEN), assets.minions.LaneMap(::Team::HELL)}};
+            {assets.minions.LaneMap(::Team::HEAVEN), assets.minions.LaneMap(::Team::HELL)},
+            assets.aiAbilityLevels};
 }
 
 void AddHeroAIComponents(platform::GameObject& object, ::Heroes hero, const HeroAIAssets& assets) {
     using namespace Actor::AI;
     object.AddComponent<VYR_EvilHumanTeam_Controller>();
+    object.AddComponent<AIAbilityLeveling>().levels = assets.LevelsOf(hero);
     if (hero == ::Heroes::Jelina) {
         object.AddComponent<VYR_Jelina_AI_LaneAssigner_Controller>()._loadingData =
             assets.loadingData;

@@ -1,5 +1,6 @@
 #include "content/heroes/hero_autoattack_kit.h"
 
+#include "abilities/autoattack/VYR_Hero_AutoAttack_TargetPrioritySwitch_Controller.h"
 #include "abilities/autoattack/VYR_Hero_RangeSlashAttack_Controller.h"
 #include "abilities/autoattack/VYR_Jelina_AutoAttack_Controller.h"
 #include "actors/abilities/AbilityInputSlots.h"
@@ -53,14 +54,15 @@ void AddHeroAutoAttack(platform::GameObject& o, const HeroContent& content, Hero
     auto& model = attack.AddComponent<Actors::Abilities::VYR_Hero_RangeAutoAttack_Actor>();
     model.ApplyAuthoring(d->ability.data, "abilities/autoattacks.json: " + d->ability.name);
     model.SetHeroActor(hero);
+    VYR_Abs_HeroAutoAttack_Controller* main = nullptr;
     switch (d->kind) {
         case AutoAttackKind::Range:
-            Configure(attack.AddComponent<VYR_Hero_RangeAutoAttack_Controller>(), *d, content,
-                      origin);
+            main = &Configure(attack.AddComponent<VYR_Hero_RangeAutoAttack_Controller>(), *d,
+                              content, origin);
             break;
         case AutoAttackKind::RangeSlash:
-            Configure(attack.AddComponent<VYR_Hero_RangeSlashAttack_Controller>(), *d, content,
-                      origin);
+            main = &Configure(attack.AddComponent<VYR_Hero_RangeSlashAttack_Controller>(), *d,
+                              content, origin);
             break;
         case AutoAttackKind::Jelina: {
             platform::GameObject& passive = world.CreateObject("WindOfFire", &attack.transform());
@@ -69,12 +71,26 @@ void AddHeroAutoAttack(platform::GameObject& o, const HeroContent& content, Hero
             wind.SetType(EHeroAbilityType::PASSIVE);
             wind.TimeToRemoveFromTracked = d->windOfFire.timeToRemoveFromTracked;
             wind.MaxStackCount = d->windOfFire.maxStackCount;
-            Configure(attack.AddComponent<VYR_Jelina_AutoAttack_Controller>(), *d, content, origin)
-                ._passiveAbilityActor = &wind;
+            auto& jelina = Configure(attack.AddComponent<VYR_Jelina_AutoAttack_Controller>(), *d,
+                                     content, origin);
+            jelina._passiveAbilityActor = &wind;
+            main = &jelina;
             break;
         }
     }
-    hero->SetAutoAttacks({platform::Ref<Actors::Abilities::VYR_Abs_HeroAbility_Actor>(&model)});
+    HeroAbilityList attacks{platform::Ref<Actors::Abilities::VYR_Abs_HeroAbility_Actor>(&model)};
+    if (d->prioritySwitch) {
+        // After the auto-attack in the list: the AI heroes' loop swings the first one.
+        platform::GameObject& sw = world.CreateObject("TargetPrioritySwitch", &o.transform());
+        auto& switchModel = sw.AddComponent<Actors::Abilities::VYR_Hero_RangeAutoAttack_Actor>();
+        switchModel.ApplyAuthoring(d->prioritySwitch->data,
+                                   "abilities/autoattacks.json: " + d->prioritySwitch->name);
+        switchModel.SetHeroActor(hero);
+        sw.AddComponent<VYR_Hero_AutoAttack_TargetPrioritySwitch_Controller>()
+            ._mainAutoAttackController = main;
+        attacks.emplace_back(&switchModel);
+    }
+    hero->SetAutoAttacks(std::move(attacks));
 }
 
 }  // namespace VYR::Content

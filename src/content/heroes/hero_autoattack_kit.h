@@ -4,6 +4,8 @@
 //     AutoAttack         the model (VYR_Hero_RangeAutoAttack_Actor) and the controller of its
 //                        kind (range, Jelina's, range slash), in the hero's AutoAttacks list
 //       WindOfFire       Jelina's passive model, fed by her auto-attack's hits
+//     TargetPrioritySwitch  when authored: its model (slot "M") and
+//                        VYR_Hero_AutoAttack_TargetPrioritySwitch_Controller, second in AutoAttacks
 //     ProjectileOrigin   1.2 units up: where the auto-attack's projectiles start
 //
 // The player's hero also gets VYR_Hero_AbilityInput_Controller, listening to every slot of the

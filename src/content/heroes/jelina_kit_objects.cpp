@@ -154,10 +154,16 @@ void AddJelinaKit(platform::GameObject& heroObject, Actor::Hero::VYR_Hero_Jelina
     Look(ball, platform::PrimitiveShape::Sphere, glm::vec3(1.2f), kGravity);
     auto& gravityController = AddController<VYR_Jelina_GravityEye_Controller>(gravity, assets);
     gravityController.SetGravityEyeBall(&ballVolume);
-    gravityController.SetTargetPointer([&world = heroObject.world()]() -> std::optional<glm::vec3> {
-        const auto pointers = world.FindComponents<Input::VYR_AbilityTargetting_AreaTarget>();
-        if (pointers.empty()) return std::nullopt;
-        return pointers.front()->TargetPosition();
+    // The pointer is the Gravity Eye's own area indicator (the player's hero has one; it is
+    // found at the cast, as the indicators are added after the kit). A tap without aiming has
+    // no aimed point, and the cast then falls back to its range along the launch direction.
+    gravityController.SetTargetPointer([&world = heroObject.world(),
+                                        model = platform::Ref<VYR_Jelina_GravityEye_Actor>(
+                                            &gravityModel)]() -> std::optional<glm::vec3> {
+        for (const auto* pointer : world.FindComponents<Input::VYR_AbilityTargetting_AreaTarget>())
+            if (model.Get() && pointer->_actor.Get() == model.Get())
+                return pointer->AimedTargetPosition();
+        return std::nullopt;
     });
 
     // C3: Fire of Life, the fire around her and the shield it leaves.

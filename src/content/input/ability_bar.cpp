@@ -36,7 +36,7 @@ struct ButtonSpec {
     glm::vec2 centre;
     float size;
     glm::vec4 colour;  ///< the icon shape's colour
-    const char* key;   ///< keyboard key, or null
+    const char* key;   ///< the label of its keyboard key, or null
     const char* keyLabel = nullptr;
 };
 
@@ -173,6 +173,26 @@ Hud::VYR_AbilityButton& Button(platform::World& world, GameObject& root, const B
     return button;
 }
 
+/// The sub-ability keys: the first and the second sub-ability of whichever slot shows them.
+constexpr const char* kSubAbilityKeys[] = {"4", "5"};
+
+/// A key and the buttons it presses, the first shown and bound of them (see AbilityBarKeys).
+struct KeyBinding {
+    const char* key;
+    std::vector<Slot> slots;
+};
+const KeyBinding kKeyBindings[] = {
+    {"1", {Slot::C1_SECONDARY, Slot::C1}},
+    {"2", {Slot::C2_SECONDARY, Slot::C2}},
+    {"3", {Slot::C3_SECONDARY, Slot::C3}},
+    {kSubAbilityKeys[0], {Slot::C1_SUB_1, Slot::C2_SUB_1, Slot::C3_SUB_1}},
+    {kSubAbilityKeys[1], {Slot::C1_SUB_2, Slot::C2_SUB_2, Slot::C3_SUB_2}},
+    {"q", {Slot::S}},
+    {"e", {Slot::T}},
+    {"space", {Slot::AA}},
+    {"f", {Slot::M}},
+};
+
 /// Where sub-ability `index` (0, 1) of a button at `centre` sits: just outside it, away from
 /// the attack button.
 glm::vec2 SubAbilityCentre(glm::vec2 centre, float size, int index) {
@@ -194,7 +214,7 @@ Hud::VYR_AbilityButton* AbilityBarObjects::Button(std::string_view slot) const {
 }
 
 std::string AbilityBarKeysHelp() {
-    return "1 2 3 Q E Space: cast";
+    return "1 2 3 Q E Space: cast, 4 5: sub-abilities, F: target minions first";
 }
 
 AbilityBarObjects BuildAbilityBar(platform::World& world,
@@ -238,9 +258,6 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
         Hud::VYR_AbilityButton& b = Button(world, root, spec, cancel, notice, noticeAnimator);
         list.emplace_back(&b);
         out.buttons.emplace_back(&b);
-        if (spec.key)
-            keys.keys.push_back({platform::control_paths::Keyboard(spec.key), &b,
-                                 platform::control_paths::VirtualButton(SlotName(spec.slot))});
         if (!shown) b.gameObject().SetActive(false);
         return b;
     };
@@ -255,15 +272,18 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
         Hud::VYR_AbilityButton& b = add(
             {main, castCentres[i], kCastSize, castColours[i], castKeys[i]}, bar._abilitiesInputs);
         // The secondary form takes the main button's place while the kit shows it.
-        add({static_cast<Slot>(static_cast<int>(main) + 1), castCentres[i], kCastSize,
-             castColours[i] * glm::vec4(1.2f, 1.2f, 1.2f, 1.0f), nullptr},
-            bar._abilitiesInputs, false);
+        Hud::VYR_AbilityButton& secondary =
+            add({static_cast<Slot>(static_cast<int>(main) + 1), castCentres[i], kCastSize,
+                 castColours[i] * glm::vec4(1.2f, 1.2f, 1.2f, 1.0f), castKeys[i]},
+                bar._abilitiesInputs, false);
+        if (auto* caption = b.gameObject().GetComponent<AbilityButtonCaption>())
+            caption->coveredBy = &secondary.gameObject();
         auto parts = b.GetParts();
         for (int s = 0; s < 2; ++s) {
-            Hud::VYR_AbilityButton& sub = add(
-                {static_cast<Slot>(static_cast<int>(main) + 2 + s),
-                 SubAbilityCentre(castCentres[i], kCastSize, s), 46.0f, castColours[i], nullptr},
-                bar._abilitiesInputs);
+            Hud::VYR_AbilityButton& sub = add({static_cast<Slot>(static_cast<int>(main) + 2 + s),
+                                               SubAbilityCentre(castCentres[i], kCastSize, s),
+                                               46.0f, castColours[i], kSubAbilityKeys[s]},
+                                              bar._abilitiesInputs);
             sub.gameObject().SetActive(false);
             (s == 0 ? parts.subAbility1 : parts.subAbility2) = &sub.gameObject();
         }
@@ -273,6 +293,16 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     add({Slot::T, {-360.0f, 48.0f}, 56.0f, {0.5f, 0.7f, 1.0f, 1}, "e", "E"}, bar._spellInputs);
     add({Slot::AA, {-100.0f, 100.0f}, 120.0f, {0.95f, 0.85f, 0.55f, 1}, "space", "Space"},
         bar._autoAttacksInputs);
+    add({Slot::M, {-32.0f, 192.0f}, 40.0f, {0.6f, 0.9f, 0.6f, 1}, "f", "F"},
+        bar._autoAttacksInputs);
+
+    for (const KeyBinding& binding : kKeyBindings) {
+        Hud::AbilityBarKeys::Key key{platform::control_paths::Keyboard(binding.key), {}};
+        for (Slot slot : binding.slots)
+            if (Hud::VYR_AbilityButton* b = out.Button(SlotName(slot)))
+                key.targets.push_back({b, platform::control_paths::VirtualButton(SlotName(slot))});
+        keys.keys.push_back(std::move(key));
+    }
     root.SetActive(true);
     return out;
 }

@@ -3,6 +3,8 @@
 // screen. Positions are button centres from the lower-right corner, in canvas units:
 //
 //   AutoAttack  "AA" (-100, 100), 120 across: the attack button (Space)
+//   Priority    "M" (-32, 192), 40 across, above the attack button at the edge: the target
+//               priority switch (F)
 //   Cast slots  "C1" (-240, 72), "C2" (-222, 192), "C3" (-118, 250), 80 across (1, 2, 3); each
 //               with its secondary form on the same spot (hidden until the kit shows it) and
 //               two sub-ability buttons just outside it (shown while the ability says so)
@@ -49,7 +51,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
                                   std::shared_ptr<SO_LoadingData> loadingData,
                                   int sortingOrder = 0);
 
-/// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast").
+/// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast, ...").
 std::string AbilityBarKeysHelp();
 
 }  // namespace VYR::Content

@@ -26,6 +26,15 @@ void AbilityButtonCaption::OnEnable() {
     Refresh();
 }
 
+void AbilityButtonCaption::LateUpdate() {
+    const platform::GameObject* cover = coveredBy.Get();
+    const bool shown = !(cover && cover->ActiveInHierarchy());
+    for (const auto* label : {&name, &level})
+        if (platform::ui::Text* text = label->Get();
+            text && text->gameObject().ActiveSelf() != shown)
+            text->gameObject().SetActive(shown);
+}
+
 void AbilityButtonCaption::Refresh() {
     _levelSubscription.Clear();
     const Hud::VYR_AbilityButton* b = button.Get();

@@ -2,7 +2,9 @@
 //   NoticeFade            the refusal notice: fully shown when its animator enters "Fade",
 //                         then fading out over kSeconds; invisible otherwise
 //   AbilityButtonCaption  writes the bound ability's name and its level ("Lv 2/3") on
-//                         the button, on binding and on every level-up
+//                         the button, on binding and on every level-up; hidden while the
+//                         button's secondary form covers it (coveredBy shown), whose own
+//                         caption takes its place
 #pragma once
 
 #include "hud/abilitybar/VYR_AbilityButton.h"
@@ -28,12 +30,15 @@ class AbilityButtonCaption final : public platform::Component {
     platform::Ref<Hud::VYR_AbilityButton> button;
     platform::Ref<platform::ui::Text> name;
     platform::Ref<platform::ui::Text> level;
+    /// The button drawn over this one while shown, or none.
+    platform::Ref<platform::GameObject> coveredBy;
 
     /// "Lv 2/3" for level 2 of 3; "" for a one-level ability.
     static std::string LevelLabel(std::int32_t level, std::int32_t maxLevel);
 
   protected:
     void OnEnable() override;
+    void LateUpdate() override;
 
   private:
     void Refresh();

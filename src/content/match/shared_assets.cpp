@@ -102,6 +102,16 @@ std::string SharedAssets::LoadAll() {
         cameraSetting = std::move(setting);
     }
 
+    // Checked against both kits and the level table, so read only once all three loaded.
+    if (adaeAbilities && jelinaKit && levelSystem) {
+        auto ai =
+            store.Load<AIAbilityLevelsData>(kAILevelsFile, [this](const platform::JsonReader& r) {
+                return ParseAIAbilityLevels(r, *adaeAbilities, jelinaKit->abilities,
+                                            levelSystem->MaxLevel());
+            });
+        errors += ai.error;
+        aiAbilityLevels = ai.asset;
+    }
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
     errors +=

@@ -19,6 +19,7 @@
 #include "content/abilities/ability_data.h"
 #include "content/abilities/autoattack_data.h"
 #include "content/abilities/jelina_kit.h"
+#include "content/heroes/ai_ability_levels.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/lanes/tower_content.h"
 #include "content/map/map_layout.h"
@@ -80,6 +81,7 @@ class SharedAssets : public platform::WorldService {
     static constexpr const char* kAdaeAbilitiesFile = "abilities/adae.json";
     static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
     static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
+    static constexpr const char* kAILevelsFile = "heroes/ai_levels.json";
 
     explicit SharedAssets(const std::filesystem::path& dataRoot) : store(dataRoot) {}
     SharedAssets(SharedAssets&&) = default;
@@ -121,6 +123,8 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const JelinaKitData> jelinaKit;
     /// The heroes' auto-attacks (data/abilities/autoattacks.json).
     std::shared_ptr<const AutoAttackCatalog> autoAttacks;
+    /// The AI heroes' ability levels per hero level (data/heroes/ai_levels.json).
+    std::shared_ptr<const AIAbilityLevelsData> aiAbilityLevels;
     HeroContent adae;
     HeroContent jelina;
     /// Minion templates, waves, the minion factory and both teams' lane registries.

@@ -9,6 +9,7 @@
 #include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
+#include "content/presentation/hero_presentation.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
@@ -177,7 +178,7 @@ GameObject* SparringPartner(platform::World& world, GameObject& hero, ::Heroes o
     if (!model) return nullptr;
     const glm::vec3 at = hero.transform().Position() + hero.transform().Forward() * 1.5f;
     Actor::Hero::StandIns::TeleportCharacter(*model, at);
-    AddUnitPresentation(partner, HeroLook(kind, model->Team(), false));
+    PresentHero(partner, false, team);
     return &partner;
 }
 
@@ -210,8 +211,10 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
 
     const auto* actor = scene.hero->GetComponent<Actor::Hero::VYR_Hero_Actor>();
     const ::Team side = actor ? actor->Team() : options.match.team;
-    AddUnitPresentation(*scene.hero, HeroLook(options.match.hero, side, true));
-    AddHeroStealthView(*scene.hero, side);
+    // Every hero of the match is drawn: the player's, and the AI allies and enemies.
+    PresentHero(*scene.hero, true, side);
+    for (auto* hero : world.FindComponents<Actor::Hero::VYR_Hero_Actor>())
+        if (&hero->gameObject() != scene.hero) PresentHero(hero->gameObject(), false, side);
 
     scene.mainCamera = platform::Ref<Camera>(&main);
     world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =

@@ -41,9 +41,13 @@ void AddIndicator(platform::GameObject& hero, Ability& ability, platform::Player
                                                             kRange, glm::vec3(1.0f, 0.01f, 1.0f));
     disc.lit = false;
     const float reach = std::max(ability.AbilityRange(), 1.0f);
-    // The shapes' tip points along +z (the sprite's up is the object's local z).
-    platform::GameObject& shape = world.CreateObject("Shape", &o.transform());
-    shape.transform().SetLocalPosition({0, kGround + 0.01f, 0});
+    // The shapes' tip points along +z (the sprite's up is the object's local z). They sit under
+    // the range display, so they show and hide with it; the range scaling (2 x AbilityRange on
+    // x and z) is undone on them, as they are drawn in world units.
+    platform::GameObject& shape = world.CreateObject("Shape", &range.transform());
+    shape.transform().SetLocalPosition({0, 0.01f, 0});
+    if (const float scaled = 2.0f * ability.AbilityRange(); scaled > 0.0f)
+        shape.transform().SetLocalScale({1.0f / scaled, 1.0f, 1.0f / scaled});
     Input::VYR_Abs_AbilityTargetting* indicator = nullptr;
     switch (display) {
         case VYR_EAbilityDisplay::Arrow:
@@ -63,11 +67,11 @@ void AddIndicator(platform::GameObject& hero, Ability& ability, platform::Player
         auto& area = o.AddComponent<Input::VYR_AbilityTargetting_AreaTarget>();
         // The marker's parent lies flat (turned -90 degrees about x), so moving the marker
         // along its local -y moves it out along the indicator's forward.
-        platform::GameObject& plane = world.CreateObject("Plane", &o.transform());
+        platform::GameObject& plane = world.CreateObject("Plane", &shape.transform());
         plane.transform().SetLocalRotation(
             glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
         plane.transform().SetLocalScale(glm::vec3(2.0f * reach));
-        plane.transform().SetLocalPosition({0, kGround + 0.02f, 0});
+        plane.transform().SetLocalPosition({0, 0.01f, 0});
         platform::GameObject& marker = world.CreateObject("Marker", &plane.transform());
         // Its look is turned back to lie on the ground.
         platform::GameObject& look = world.CreateObject("MarkerLook", &marker.transform());

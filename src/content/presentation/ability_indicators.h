@@ -3,10 +3,12 @@
 //
 //   Indicator_<slot>      VYR_AbilityTargetting_AreaTarget for CrossHair, else
 //                         VYR_AbilityTargetting_Controller; reads the hero's "abilityTargetting"
-//     Range               a ring of unit diameter, scaled to the ability's range
-//     Shape               the aim shape lying on the ground along the indicator's forward:
-//                         Arrow a long triangle, MultiArrow three, Cone a wide triangle
-//       Marker            (CrossHair) the aimed point, moved out along the indicator's axis
+//     Range               a ring of unit diameter, scaled to the ability's range; shown only
+//                         while the ability is aimed, with everything under it
+//       Shape             the aim shape lying on the ground along the indicator's forward, in
+//                         world units (the range scaling undone): Arrow a long triangle,
+//                         MultiArrow three, Cone a wide triangle
+//         Plane/Marker    (CrossHair) the aimed point, moved out along the indicator's axis
 #pragma once
 
 #include "platform/scene/game_object.h"

@@ -1,7 +1,7 @@
 // How a minion looks in the window, added by its object template when the world's units are
 // presented: the unit renderers of unit_presentation.h in its team's colour once the factory has
 // given it a team (before its first frame), and a world-space health bar above it whose fill
-// shrinks with its hit points and which VYR_MinionHealthBar_View colours by team.
+// shrinks with its hit points (health_bar.h) and which VYR_MinionHealthBar_View colours by team.
 //
 //   melee   a stout body with a steel head and a shield-like facing box
 //   caster  a slimmer, taller body with a glowing violet head
@@ -20,15 +20,9 @@ class MinionPresentation : public platform::Component {
 
   protected:
     void Start() override;
-    /// Keeps the bar level and square to the world, whichever way the minion faces.
-    void LateUpdate() override;
 
   private:
-    void ShowHealth(float fraction);
-
     Actor::Minion::EMinionType _type;
-    platform::Ref<platform::MeshRenderer> _fill;
-    platform::Ref<platform::GameObject> _bar;
 };
 
 }  // namespace VYR::Content

@@ -1,8 +1,7 @@
 #include "content/presentation/tower_presentation.h"
 
-#include <algorithm>
-
 #include "actors/tower/VYR_Tower_Actor.h"
+#include "content/presentation/health_bar.h"
 #include "content/presentation/unit_presentation.h"
 #include "lanes/views/VYR_Tower_Views.h"
 #include "platform/scene/game_object.h"
@@ -28,36 +27,19 @@ void TowerPresentation::Start() {
     look.iconSize = _nexus ? 6.0f : 3.5f;
     AddUnitPresentation(gameObject(), look);
 
-    platform::GameObject& bar = world().CreateObject("HealthBar", &transform());
-    bar.transform().SetLocalPosition({0.0f, look.height + 1.2f, 0.0f});
-    auto& back = bar.AddComponent<platform::MeshRenderer>(
-        platform::PrimitiveShape::Box, glm::vec4(0.05f, 0.05f, 0.06f, 0.9f),
-        glm::vec3(kBarWidth + 0.1f, kBarHeight + 0.08f, 0.06f));
-    back.lit = false;
-    auto& fill = bar.AddComponent<platform::MeshRenderer>(
-        platform::PrimitiveShape::Box, glm::vec4(1.0f), glm::vec3(kBarWidth, kBarHeight, 0.1f));
-    fill.lit = false;
-    _fill = &fill;
-    _bar = &bar;
-    if (auto* view = GetComponent<Views::Tower::VYR_TowerHealthBar_View>()) view->bar = &fill;
+    auto& bar = gameObject().AddComponent<UnitHealthBar>(
+        HealthBarLook{kBarWidth, kBarHeight, look.height + 1.2f});
+    bar.Build(gameObject(), *tower);
+    _healthBar = &bar;
+    if (auto* view = GetComponent<Views::Tower::VYR_TowerHealthBar_View>()) view->bar = bar.Fill();
 }
 
 void TowerPresentation::LateUpdate() {
     const Actors::Tower::VYR_Tower_Actor* tower = _tower.Get();
     if (!tower) return;
-    if (platform::GameObject* bar = _bar.Get()) {
-        bar->SetActive(tower->IsAlive() && tower->IsTargettable());
-        bar->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
-    if (platform::MeshRenderer* fill = _fill.Get()) {
-        const float f = tower->MaxHitPoint() > 0
-                            ? std::clamp(static_cast<float>(tower->HitPoint()) /
-                                             static_cast<float>(tower->MaxHitPoint()),
-                                         0.0f, 1.0f)
-                            : 0.0f;
-        fill->size.x = kBarWidth * f;
-        fill->center.x = -0.5f * kBarWidth * (1.0f - f);
-    }
+    if (const UnitHealthBar* healthBar = _healthBar.Get())
+        if (platform::GameObject* bar = healthBar->Bar())
+            bar->SetActive(tower->IsAlive() && tower->IsTargettable());
     if (platform::MeshRenderer* disc = _disc.Get()) {
         glm::vec4 c = disc->material.GetColor(Views::Tower::VYR_TowerRange_View::kEmission,
                                               glm::vec4(0.3f, 0.55f, 1.0f, 1.0f));

@@ -1,11 +1,13 @@
 // How a tower or nexus looks in the window, added by its object template when the world's units
 // are presented: a stone column (a broad drum for the nexus) in its team's colour with a glowing
-// crown, and a world-space health bar above it whose fill shrinks with its hit points and which
+// crown, and a world-space health bar above it (health_bar.h) whose fill shrinks with its hit
+// points and which
 // VYR_TowerHealthBar_View colours by team. The bar shows only while the tower is targetable and
 // alive. The range disc takes the colour its range view chose.
 #pragma once
 
 #include "actors/tower/VYR_Tower_Actor.h"
+#include "content/presentation/health_bar.h"
 #include "platform/refs/ref.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/component.h"
@@ -25,8 +27,7 @@ class TowerPresentation : public platform::Component {
     bool _nexus;
     platform::Ref<Actors::Tower::VYR_Tower_Actor> _tower;
     platform::Ref<platform::MeshRenderer> _disc;
-    platform::Ref<platform::MeshRenderer> _fill;
-    platform::Ref<platform::GameObject> _bar;
+    platform::Ref<UnitHealthBar> _healthBar;
 };
 
 }  // namespace VYR::Content

@@ -36,42 +36,67 @@ glm::vec2 AbilityBarKeys::Aim(const VYR_AbilityButton& button) const {
     return PointerAim(glm::vec2(at), input->ReadControl(platform::control_paths::kMousePosition));
 }
 
+std::optional<std::size_t> AbilityBarKeys::Pick(const Key& key) {
+    for (std::size_t i = 0; i < key.targets.size(); ++i)
+        if (const VYR_AbilityButton* b = key.targets[i].button.Get();
+            b && b->AbilityActorModel() && b->gameObject().ActiveInHierarchy())
+            return i;
+    return std::nullopt;
+}
+
 void AbilityBarKeys::Press(Key& key) {
     key.held = true;
-    VYR_AbilityButton* button = key.button.Get();
+    const std::optional<std::size_t> picked = Pick(key);
+    key.pressed = picked.value_or(key.targets.size());
+    VYR_AbilityButton* button = picked ? key.targets[*picked].button.Get() : nullptr;
     auto* input = world().GetService<platform::InputSystem>();
     if (!button || !input) return;
     button->RequestAbilityPress();
-    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, true);
+    const std::string& slot = key.targets[*picked].slotControlPath;
+    if (!slot.empty()) input->WriteButton(slot, true);
 }
 
 void AbilityBarKeys::Release(Key& key) {
     key.held = false;
-    VYR_AbilityButton* button = key.button.Get();
+    if (key.pressed >= key.targets.size()) return;  // nothing was pressed
+    const Target& target = key.targets[key.pressed];
+    VYR_AbilityButton* button = target.button.Get();
     auto* input = world().GetService<platform::InputSystem>();
     if (!button || !input) return;
     input->WriteControl(AimPath(), Aim(*button));
-    if (!key.slotControlPath.empty()) input->WriteButton(key.slotControlPath, false);
+    if (!target.slotControlPath.empty()) input->WriteButton(target.slotControlPath, false);
     button->RequestAbilityRelease();
     input->WriteControl(AimPath(), glm::vec2(0.0f));
+}
+
+void AbilityBarKeys::OnEnable() {
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!input) return;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        platform::InputAction& action =
+            _actions.AddAction(keys[i].controlPath, platform::InputActionType::Button);
+        if (action.BindingCount() == 0) action.AddBinding(keys[i].controlPath);
+        Listen(action.started, [this, i](const platform::InputActionContext&) {
+            if (i < keys.size() && !keys[i].held) Press(keys[i]);
+        });
+        Listen(action.canceled, [this, i](const platform::InputActionContext&) {
+            if (i < keys.size() && keys[i].held) Release(keys[i]);
+        });
+    }
+    _actions.Enable(*input);
 }
 
 void AbilityBarKeys::Update() {
     auto* input = world().GetService<platform::InputSystem>();
     if (!input) return;
-    for (Key& key : keys) {
-        const bool down = input->ReadControl(key.controlPath).x >= 0.5f;
-        if (down && !key.held)
-            Press(key);
-        else if (!down && key.held)
-            Release(key);
-        else if (down)
-            if (const VYR_AbilityButton* button = key.button.Get())
+    for (const Key& key : keys)
+        if (key.held && key.pressed < key.targets.size())
+            if (const VYR_AbilityButton* button = key.targets[key.pressed].button.Get())
                 input->WriteControl(AimPath(), Aim(*button));
-    }
 }
 
 void AbilityBarKeys::OnDisable() {
+    _actions.Disable();  // cancels the held keys' actions, which releases their buttons
     for (Key& key : keys)
         if (key.held) Release(key);
 }

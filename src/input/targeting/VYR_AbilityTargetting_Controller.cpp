@@ -84,6 +84,10 @@ platform::Routine VYR_AbilityTargetting_Controller::_Targetting() {
 
 void VYR_AbilityTargetting_AreaTarget::OnEnable() {
     VYR_Abs_AbilityTargetting::OnEnable();
+    if (auto* model = _actor.Get())
+        Listen(model->OnTargetting(), [this](EAbilityUsageState state) {
+            if (state == EAbilityUsageState::TARGETTING) _aimedPosition.reset();
+        });
     if (platform::InputAction* aim = AimAction())
         Listen(aim->performed,
                [this](const platform::InputActionContext& c) { Aim(c.ReadValue<glm::vec2>()); });
@@ -97,6 +101,7 @@ void VYR_AbilityTargetting_AreaTarget::Aim(glm::vec2 aim) {
     local.y = -0.5f * glm::length(aim);
     marker->transform().SetLocalPosition(local);
     _lastRecordedPosition = marker->transform().Position();
+    if (glm::dot(aim, aim) > 0.0f) _aimedPosition = _lastRecordedPosition;
 }
 
 }  // namespace VYR::Input

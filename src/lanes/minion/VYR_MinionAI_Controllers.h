@@ -9,6 +9,7 @@
 // once per run; the minion still goes through its shots.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "actors/minion/VYR_Minion_Actor.h"
@@ -38,8 +39,7 @@ class VYR_RangedMinionAI_Controller
         if (Actor::ITargettable* target = minion->TargetInRange()) {
             if (std::string problem = Attack::LaunchHomingProjectile(
                     world(), _projectile, transform().Position(), *target, *minion);
-                !problem.empty() && !reported) {
-                reported = true;
+                !problem.empty() && !reported.exchange(true)) {
                 platform::Log::Error("ranged minion \"" + gameObject().Name() + "\" " + problem);
             }
         }
@@ -47,8 +47,9 @@ class VYR_RangedMinionAI_Controller
     }
 
   private:
-    // One report per run: every caster shares its template, so one line says it all.
-    static inline bool reported = false;
+    // One report per run: every caster shares its template, so one line says it all. Atomic:
+    // matches may run on several threads.
+    static inline std::atomic<bool> reported{false};
 };
 
 }  // namespace VYR::Controllers::Minion

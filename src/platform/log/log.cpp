@@ -4,11 +4,15 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 
 namespace {
+// Matches run on several threads at once (vyr simulate --matches): every use of the state
+// holds its lock.
 struct LogState {
+    std::mutex lock;
     LogLevel consoleLevel = LogLevel::Warning;
     std::vector<LogCapture*> captures;
     std::shared_ptr<spdlog::logger> console;
@@ -32,6 +36,7 @@ spdlog::logger& Console() {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    const std::lock_guard<std::mutex> hold(s.lock);
     for (LogCapture* c : s.captures) c->lines_.push_back(LogLine{level, std::string(text)});
     if (level < s.consoleLevel || level == LogLevel::Off) return;
     switch (level) {
@@ -50,16 +55,20 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
+    const std::lock_guard<std::mutex> hold(State().lock);
     State().consoleLevel = level;
 }
 LogLevel Log::ConsoleLevel() {
+    const std::lock_guard<std::mutex> hold(State().lock);
     return State().consoleLevel;
 }
 
 LogCapture::LogCapture() {
+    const std::lock_guard<std::mutex> hold(State().lock);
     State().captures.push_back(this);
 }
 LogCapture::~LogCapture() {
+    const std::lock_guard<std::mutex> hold(State().lock);
     std::erase(State().captures, this);
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/files/replace_file.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -137,38 +138,6 @@ std::string KeepAside(const fs::path& file) {
 std::string DamagedWarning(const fs::path& file) {
     return "preferences: " + file.string() + " is not a JSON object of integers; " +
            KeepAside(file);
-}
-
-// Writes the whole text to a new file of a unique name beside `file`, flushes it to the disk (so
-// the rename that follows never publishes a file a power loss could still take away) and renames
-// it over `file`. Returns why it failed, or "".
-std::string ReplaceFile(const fs::path& file, const std::string& text) {
-    std::string temporary = file.string() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return "cannot create a temporary file beside " + file.string() + ": " + SystemReason();
-    std::string problem;
-    ::fchmod(fd, 0644);
-    std::size_t written = 0;
-    while (written < text.size() && problem.empty()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            problem = "cannot write " + temporary + ": " + (n < 0 ? SystemReason() : "no progress");
-        else
-            written += static_cast<std::size_t>(n);
-    }
-    if (problem.empty() && ::fsync(fd) != 0)
-        problem = "cannot flush " + temporary + ": " + SystemReason();
-    if (::close(fd) != 0 && problem.empty())
-        problem = "cannot close " + temporary + ": " + SystemReason();
-    std::error_code ec;
-    if (problem.empty()) {
-        fs::rename(temporary, file, ec);
-        if (ec) problem = "cannot replace " + file.string() + ": " + ec.message();
-    }
-    if (!problem.empty()) fs::remove(temporary, ec);
-    return problem;
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "platform/scene/component.h"
 
+#include <atomic>
+
 #include "platform/scene/world.h"
 
 namespace platform {
 
 namespace {
-// Ids increase in creation order; they group routines, they are never hashed.
+// Ids increase in creation order; they group routines, they are never hashed. Shared by the
+// worlds of every thread (vyr simulate --matches), so taken atomically; a world only needs
+// them to increase within itself.
 std::int64_t NextInstanceId() {
-    static std::int64_t next = 1;
-    return next++;
+    static std::atomic<std::int64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Routine DelayedCall(std::function<void()> fn, float delay) {

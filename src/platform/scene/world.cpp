@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/scene/state_hasher.h"
@@ -149,7 +150,9 @@ void World::RunPhysicsStep() {
     RunStarts();
     RunCallback(0, &Component::FixedUpdate);
     scheduler_.Tick(Segment::Physics, clock_.fixedTime);
-    ForEachService([&](WorldService& s) { s.PhysicsStep(*this, clock_.fixedDeltaTime); });
+    ForEachService([&](WorldService& s) {
+        RunService(s, [&] { s.PhysicsStep(*this, clock_.fixedDeltaTime); });
+    });
     FlushDestroyed();
     clock_.inPhysicsStep = false;
 }
@@ -163,7 +166,7 @@ void World::RunFrame(float frameDelta) {
     scheduler_.Tick(Segment::Frame, clock_.time);
     RunCallback(2, &Component::LateUpdate);
     scheduler_.Tick(Segment::Late, clock_.time);
-    ForEachService([&](WorldService& s) { s.Frame(*this, frameDelta); });
+    ForEachService([&](WorldService& s) { RunService(s, [&] { s.Frame(*this, frameDelta); }); });
     FlushDestroyed();
 }
 
@@ -227,6 +230,15 @@ void World::ForEachService(Fn&& fn) {
     ++servicesRunning_;
     for (std::size_t i = 0; i < n; ++i) fn(*services_[i].second);
     if (--servicesRunning_ == 0 && servicesUnsorted_) SortServices();
+}
+
+template <class Call>
+void World::RunService(WorldService& service, Call&& call) {
+    if (!stepTiming_) return call();
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    service.stepSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void World::SortServices() {

@@ -38,6 +38,14 @@ class WorldService {
     virtual void Frame(World&, float /*dt*/) {}
     /// Called for each object just before it is destroyed.
     virtual void ObjectDestroyed(GameObject&) {}
+
+    /// Wall-clock seconds this service's PhysicsStep and Frame took while the world's step
+    /// timing was on: a measuring aid for tools, never read inside a step.
+    double StepSeconds() const { return stepSeconds_; }
+
+  private:
+    friend class World;
+    double stepSeconds_ = 0.0;
 };
 
 struct WorldOptions {
@@ -92,6 +100,9 @@ class World {
     void Advance(double seconds, float frameDelta = 1.0f / 60.0f);
     void RunPhysicsStep();
     void RunFrame(float frameDelta);
+    /// Times every service's steps (WorldService::StepSeconds); off by default, as reading the
+    /// clock costs a little on each call.
+    void SetStepTiming(bool on) { stepTiming_ = on; }
 
     Scheduler& Routines() { return scheduler_; }
     Clock& Time() { return clock_; }
@@ -143,6 +154,8 @@ class World {
     static std::uint8_t CallbackBit(int callback);
     template <class Fn>
     void ForEachService(Fn&& fn);
+    template <class Call>
+    void RunService(WorldService& service, Call&& call);
     void SortServices();
 
     WorldOptions options_;
@@ -161,6 +174,7 @@ class World {
     std::uint64_t nextObjectId_ = 1;
     int activeScene_ = 0;
     bool destroying_ = false;
+    bool stepTiming_ = false;
     int iterating_ = 0;              // >0 while a pass walks objects_: destruction waits
     int servicesRunning_ = 0;        // >0 while a pass walks services_: a service added waits
     bool servicesUnsorted_ = false;  // sorted once the running service pass ends

@@ -5,6 +5,7 @@
 
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
+#include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 
@@ -23,23 +24,23 @@ std::string Path(std::string_view device, std::string_view control) {
 }  // namespace
 
 void InputBridge::OnTouch(int fingerId, ui::TouchPhase phase, const glm::vec2& position) {
-    auto* events = world_->GetService<ui::EventSystem>();
-    if (!events) return;
+    if (!world_->GetService<ui::EventSystem>()) return;
+    TapeEvent event{TapeEventKind::PointerMove, {}, position, fingerId};
     switch (phase) {
         case ui::TouchPhase::Began:
-            events->PointerDown(fingerId, position);
+            event.kind = TapeEventKind::PointerDown;
             break;
         case ui::TouchPhase::Moved:
         case ui::TouchPhase::Stationary:
-            events->PointerMove(fingerId, position);
             break;
         case ui::TouchPhase::Ended:
-            events->PointerUp(fingerId, position);
+            event.kind = TapeEventKind::PointerUp;
             break;
         case ui::TouchPhase::Canceled:
-            events->PointerCancel(fingerId);
+            event.kind = TapeEventKind::PointerCancel;
             break;
     }
+    FeedDeviceInput(*world_, event);
 }
 
 void InputBridge::WriteButton(std::string path, bool down) {
@@ -48,7 +49,7 @@ void InputBridge::WriteButton(std::string path, bool down) {
     const auto it = std::find(held_.begin(), held_.end(), path);
     if (down && it == held_.end()) held_.push_back(path);
     if (!down && it != held_.end()) held_.erase(it);
-    input->WriteButton(path, down);
+    FeedDeviceControl(*world_, path, glm::vec2(down ? 1.0f : 0.0f, 0.0f));
 }
 
 void InputBridge::OnKey(std::string_view name, bool down) {
@@ -60,8 +61,8 @@ void InputBridge::OnMouseButton(std::string_view name, bool down, const glm::vec
 }
 
 void InputBridge::OnMouseMove(const glm::vec2& position) {
-    if (auto* input = world_->GetService<InputSystem>())
-        input->WriteControl(control_paths::kMousePosition, position);
+    if (world_->GetService<InputSystem>())
+        FeedDeviceControl(*world_, control_paths::kMousePosition, position);
 }
 
 void InputBridge::SetStickDeadZone(float deadZone) {
@@ -69,13 +70,14 @@ void InputBridge::SetStickDeadZone(float deadZone) {
 }
 
 void InputBridge::OnGamepadStick(std::string_view stick, const glm::vec2& value) {
-    if (auto* input = world_->GetService<InputSystem>())
-        input->WriteControl(Path("Gamepad", stick), ApplyRadialDeadZone(value, stickDeadZone_));
+    if (world_->GetService<InputSystem>())
+        FeedDeviceControl(*world_, Path("Gamepad", stick),
+                          ApplyRadialDeadZone(value, stickDeadZone_));
 }
 
 void InputBridge::OnGamepadTrigger(std::string_view trigger, float value) {
-    if (auto* input = world_->GetService<InputSystem>())
-        input->WriteControl(Path("Gamepad", trigger), value);
+    if (world_->GetService<InputSystem>())
+        FeedDeviceControl(*world_, Path("Gamepad", trigger), glm::vec2(value, 0.0f));
 }
 
 void InputBridge::OnMouseWheel(float steps) {
@@ -83,7 +85,7 @@ void InputBridge::OnMouseWheel(float steps) {
     if (!input || steps == 0.0f) return;
     // Gathered until a reader takes them, so notches between two frames are all counted.
     const glm::vec2 gathered = input->ReadControl(control_paths::kMouseScroll);
-    input->WriteControl(control_paths::kMouseScroll, gathered + glm::vec2(0.0f, steps));
+    FeedDeviceControl(*world_, control_paths::kMouseScroll, gathered + glm::vec2(0.0f, steps));
 }
 
 void InputBridge::OnGamepadButton(std::string_view button, bool down) {
@@ -95,7 +97,7 @@ void InputBridge::OnFocusLost() {
     std::vector<std::string> held;
     held.swap(held_);
     if (input)
-        for (const std::string& path : held) input->WriteButton(path, false);
+        for (const std::string& path : held) FeedDeviceControl(*world_, path, glm::vec2(0.0f));
 }
 
 }  // namespace platform

@@ -57,6 +57,7 @@ struct Window::Impl {
     bool quit = false;
     bool finishPhases = false;
     bool quitOnEscape = false;
+    std::function<float(float)> beforeStep;
     DebugOverlay overlay;
     std::vector<UiDrawer*> drawers;
     std::vector<UiDrawer*> drawersThisFrame;
@@ -288,6 +289,7 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
     // --- simulate
     StepProbe& probe = *world.GetService<StepProbe>();
     const auto t1 = WallClock::now();
+    if (beforeStep) delta = beforeStep(delta);
     probe.BeginStep(t1);
     world.Step(delta);
     const auto t2 = WallClock::now();
@@ -325,6 +327,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     world.DeviceInfo().platform = PlatformKind::Desktop;
     m.quit = false;
     m.finishPhases = options.finishPhases;
+    m.beforeStep = options.beforeStep;
     bool ok = true;
     auto last = WallClock::now();
     auto due = last;

@@ -8,6 +8,7 @@
 // (Device::targetFrameRate; -1 runs flat out).
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ struct RunOptions {
     /// Debug: wait for the GL driver after drawing the scene and after the UI, so the phase
     /// timings hold what each phase costs the driver too (slower; for measuring only).
     bool finishPhases = false;
+    /// Called every frame after the window's input is handed on and just before the world
+    /// steps, with the frame's delta; returns the delta to step by (a replay feeds its taped
+    /// input here and steps by its taped deltas).
+    std::function<float(float delta)> beforeStep;
 };
 
 class Window {

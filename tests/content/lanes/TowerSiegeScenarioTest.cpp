@@ -41,13 +41,17 @@ void WriteDataRoot(const fs::path& root, int towerHitPoints, int nexusHitPoints)
     std::stringstream text;
     text << in.rdbuf();
     std::string s = text.str();
-    for (auto [from, to] : {std::pair{std::string("\"maxHitPoint\": 2500"),
-                                      "\"maxHitPoint\": " + std::to_string(towerHitPoints)},
-                            std::pair{std::string("\"maxHitPoint\": 5000"),
-                                      "\"maxHitPoint\": " + std::to_string(nexusHitPoints)}}) {
-        const std::size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
+    // The tower record comes first in the file, the nexus record second; whatever the authored
+    // values, the numbers after their "maxHitPoint" keys are replaced.
+    const std::string key = "\"maxHitPoint\": ";
+    std::size_t at = 0;
+    for (const int value : {towerHitPoints, nexusHitPoints}) {
+        at = s.find(key, at);
+        ASSERT_NE(at, std::string::npos) << key;
+        at += key.size();
+        const std::size_t end = s.find_first_not_of("0123456789", at);
+        ASSERT_GT(end, at) << "a number after " << key;
+        s.replace(at, end - at, std::to_string(value));
     }
     fs::create_directories(root / "towers");
     std::ofstream(root / TowerContent::kFile) << s;

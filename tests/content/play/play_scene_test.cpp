@@ -9,6 +9,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/tower/VYR_Tower_Actor.h"
 #include "content/map/map_geometry.h"
+#include "content/presentation/health_bar.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
@@ -122,7 +123,8 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
     }
     EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
-    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 1);  // and the hero's facing box
+    // And the hero's facing box and the two of its health bar (back, fill).
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 3);
     EXPECT_EQ(cylinders, 2 * 18 + 2);  // 18 towers of two parts, a nexus plinth per team
     for (const MapAreaShape& s : layout.areas)
         EXPECT_NE(Palette::AreaColor(s.area), Palette::AreaColor(0xFFFF)) << s.name;
@@ -229,6 +231,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlaySceneScreen,
                                            ScreenCase{"UltraWide", {2560, 1080}},
                                            ScreenCase{"Small", {640, 360}}),
                          vyr_test::CaseName<ScreenCase>);
+
+TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) {
+    platform::World world;
+    PlaySceneOptions o = Options(::Team::HELL);
+    o.match.allies = {"Adae", "Jelina"};
+    const PlayScene scene = BuildPlayScene(world, o);
+    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    world.Step(kFrame);
+    const auto heroes = world.FindComponents<VYR_Hero_Actor>();
+    int allies = 0, enemies = 0;
+    for (VYR_Hero_Actor* h : heroes) {
+        SCOPED_TRACE(h->gameObject().Name());
+        (h->Team() == ::Team::HELL ? allies : enemies)++;
+        const auto* body = h->GetComponent<MeshRenderer>();
+        ASSERT_NE(body, nullptr) << "drawn";
+        EXPECT_EQ(body->material.color, Palette::TeamColor(h->Team()));
+        const auto* bar = h->GetComponent<UnitHealthBar>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->Fill(), nullptr);
+        EXPECT_EQ(bar->Fill()->material.color, Palette::TeamColor(h->Team()));
+        EXPECT_FLOAT_EQ(bar->Shown(), 1.0f);
+        h->SetHitPoint(h->MaxHitPoint() / 2);
+        EXPECT_NEAR(bar->Shown(), 0.5f, 0.01f);
+    }
+    EXPECT_EQ(allies, 3) << "the player and an AI Adae and Jelina";
+    EXPECT_EQ(enemies, 2);
+}
 
 TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
     platform::World world;

@@ -1,6 +1,7 @@
-// A small raster for `vyr map`: filled polygons, lines, discs, a 3x5 pixel font, PNG output
-// (through the platform's PNG file writer). Every pixel is opaque.
-// Coordinates are pixels with y down; pixel (i, j) covers [i, i+1) x [j, j+1).
+// A small software raster for pictures written as files (`vyr map`, match timelines): filled
+// polygons, lines, discs, a 3x5 pixel font, PNG output (through the platform's PNG file writer).
+// Every pixel is opaque. Coordinates are pixels with y down; pixel (i, j) covers [i, i+1) x [j,
+// j+1).
 #pragma once
 
 #include <cstdint>
@@ -11,15 +12,17 @@
 
 #include "platform/render/png_file.h"
 
-namespace vyr_app {
+namespace platform {
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 };
+/// A colour of 0..1 channels (alpha dropped) in 8 bits, rounded.
+Rgb ToRgb(const glm::vec4& colour);
 
-class Canvas {
+class RasterCanvas {
   public:
-    Canvas(int width, int height, Rgb background);
+    RasterCanvas(int width, int height, Rgb background);
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
     Rgb At(int x, int y) const;
@@ -44,7 +47,7 @@ class Canvas {
 
   private:
     void Blend(int x, int y, Rgb c, float alpha);
-    platform::RgbaImage image_;
+    RgbaImage image_;
 };
 
-}  // namespace vyr_app
+}  // namespace platform

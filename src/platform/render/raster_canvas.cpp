@@ -1,10 +1,10 @@
-#include "map_canvas.h"
+#include "platform/render/raster_canvas.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-namespace vyr_app {
+namespace platform {
 
 namespace {
 
@@ -36,7 +36,14 @@ const Glyph* FindGlyph(char c) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Rgb background) {
+Rgb ToRgb(const glm::vec4& c) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+RasterCanvas::RasterCanvas(int width, int height, Rgb background) {
     image_.width = std::max(1, width);
     image_.height = std::max(1, height);
     image_.pixels.resize(std::size_t(image_.width) * image_.height * 4);
@@ -48,12 +55,12 @@ Canvas::Canvas(int width, int height, Rgb background) {
     }
 }
 
-Rgb Canvas::At(int x, int y) const {
+Rgb RasterCanvas::At(int x, int y) const {
     const std::uint8_t* p = &image_.pixels[(std::size_t(y) * image_.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
 
-void Canvas::Blend(int x, int y, Rgb c, float alpha) {
+void RasterCanvas::Blend(int x, int y, Rgb c, float alpha) {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
     std::uint8_t* p = &image_.pixels[(std::size_t(y) * image_.width + x) * 4];
     const auto mix = [alpha](std::uint8_t dst, std::uint8_t src) {
@@ -64,7 +71,7 @@ void Canvas::Blend(int x, int y, Rgb c, float alpha) {
     p[2] = mix(p[2], c.b);
 }
 
-void Canvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, float alpha) {
+void RasterCanvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, float alpha) {
     if (corners.size() < 3) return;
     float top = corners[0].y, bottom = corners[0].y;
     for (const glm::vec2& c : corners) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
@@ -88,7 +95,7 @@ void Canvas::FillPolygon(const std::vector<glm::vec2>& corners, Rgb colour, floa
     }
 }
 
-void Canvas::Line(glm::vec2 a, glm::vec2 b, Rgb colour, float width, float alpha) {
+void RasterCanvas::Line(glm::vec2 a, glm::vec2 b, Rgb colour, float width, float alpha) {
     glm::vec2 d = b - a;
     const float len = glm::length(d);
     if (len < 1e-4f) return Disc(a, width * 0.5f, colour, alpha);
@@ -97,13 +104,13 @@ void Canvas::Line(glm::vec2 a, glm::vec2 b, Rgb colour, float width, float alpha
     FillPolygon({a + n, b + n, b - n, a - n}, colour, alpha);
 }
 
-void Canvas::OutlinePolygon(const std::vector<glm::vec2>& corners, Rgb colour, float width,
-                            float alpha) {
+void RasterCanvas::OutlinePolygon(const std::vector<glm::vec2>& corners, Rgb colour, float width,
+                                  float alpha) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         Line(corners[i], corners[(i + 1) % corners.size()], colour, width, alpha);
 }
 
-void Canvas::Disc(glm::vec2 centre, float radius, Rgb colour, float alpha) {
+void RasterCanvas::Disc(glm::vec2 centre, float radius, Rgb colour, float alpha) {
     const int x0 = int(std::floor(centre.x - radius)), x1 = int(std::ceil(centre.x + radius));
     const int y0 = int(std::floor(centre.y - radius)), y1 = int(std::ceil(centre.y + radius));
     for (int y = y0; y <= y1; ++y)
@@ -112,11 +119,11 @@ void Canvas::Disc(glm::vec2 centre, float radius, Rgb colour, float alpha) {
                 Blend(x, y, colour, alpha);
 }
 
-void Canvas::FillRect(glm::vec2 min, glm::vec2 max, Rgb colour, float alpha) {
+void RasterCanvas::FillRect(glm::vec2 min, glm::vec2 max, Rgb colour, float alpha) {
     FillPolygon({min, {max.x, min.y}, max, {min.x, max.y}}, colour, alpha);
 }
 
-void Canvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scale) {
+void RasterCanvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scale) {
     int x = int(std::lround(topLeft.x));
     const int y = int(std::lround(topLeft.y));
     for (char c : text) {
@@ -131,9 +138,9 @@ void Canvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, int scal
     }
 }
 
-std::string Canvas::WritePng(const std::string& path) const {
+std::string RasterCanvas::WritePng(const std::string& path) const {
     std::string error;
     return platform::WritePng(path, image_, error) ? std::string() : error;
 }
 
-}  // namespace vyr_app
+}  // namespace platform

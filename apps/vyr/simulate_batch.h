@@ -1,0 +1,46 @@
+// Batches of matches: N seeds run in parallel worlds on J threads, and their summary. Each
+// match runs as RunMatch alone would run it, so a batch gives exactly the results of its seeds
+// run one by one.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simulate_match.h"
+
+namespace vyr_app {
+
+struct BatchResult {
+    std::vector<MatchResult> matches;  ///< in seed order
+    std::string error;                 ///< the first match that could not start; empty otherwise
+    double wallSeconds = 0;
+};
+
+/// Told, one call at a time, how many matches are done of how many.
+using BatchProgress = std::function<void(std::size_t done, std::size_t count)>;
+
+/// Runs `count` matches of `settings`, seeds settings.choice.seed, +1, ..., on `jobs` threads.
+BatchResult RunBatch(const SimulateSettings& settings, std::size_t count, unsigned jobs,
+                     const BatchProgress& progress = {});
+
+struct HeroKindMeans {
+    std::string kind;        ///< the hero's name
+    std::size_t heroes = 0;  ///< hero results counted (one per hero per match)
+    double kills = 0, deaths = 0, assists = 0;
+};
+
+struct BatchSummary {
+    std::size_t heavenWins = 0, hellWins = 0, draws = 0, unfinished = 0;
+    /// End times of the matches that ended, seconds: min, median, max (0 when none ended).
+    double shortest = 0, median = 0, longest = 0;
+    std::vector<HeroKindMeans> heroes;  ///< by kind name, alphabetically
+};
+
+BatchSummary Summarize(const std::vector<MatchResult>& matches);
+
+/// One line per seed, then the summary (text), or one JSON object.
+void PrintBatch(const BatchResult& batch, bool json);
+
+}  // namespace vyr_app

@@ -1,0 +1,14 @@
+// Publishing a whole file at once: readers see the old file or the new one, never half of it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// Writes `text` to a new file of a unique name beside `file`, flushes it to the disk (so the
+/// rename that follows never publishes a file a power loss could still take away) and renames it
+/// over `file`. Returns why it failed (the temporary file is removed then), or "".
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace platform

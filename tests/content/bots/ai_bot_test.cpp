@@ -1,0 +1,94 @@
+#include "content/bots/ai_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
+#include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "content/match/match_session.h"
+#include "platform/log/log.h"
+#include "support/case_names.h"
+
+using namespace VYR::Content;
+using VYR::Actor::Hero::VYR_Hero_Actor;
+
+namespace {
+
+struct BotCase {
+    const char* name;
+    ::Heroes hero;
+    ::Team team;
+};
+using vyr_test::PrintTo;
+
+bool AnyKitAbilityOnCooldown(
+    const VYR::Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& w) {
+    for (const auto& ref : w.HeroAbilities())
+        if (const auto* a = ref.Get(); a && a->IsOnCooldown()) return true;
+    return false;
+}
+
+}  // namespace
+
+class AIBotTest : public ::testing::TestWithParam<BotCase> {};
+
+// One match without AI heroes (lane units only): the bot's hero walks out to its lane, fights
+// there, casts through the bar, and once brought low flees towards its own side.
+TEST_P(AIBotTest, PlaysItsLaneThroughTheStickAndTheBar) {
+    platform::World world({.seed = 3});
+    MatchOptions options{VYR_DATA_DIR, GetParam().hero, GetParam().team};
+    options.allies.clear();
+    const MatchStart start = StartMatch(world, options);
+    ASSERT_NE(start.localHero, nullptr) << start.error;
+    auto* hero = start.localHero->GetComponent<VYR_Hero_Actor>();
+    const auto* wrapper =
+        start.localHero
+            ->GetComponent<VYR::Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    ASSERT_NE(wrapper, nullptr);
+    AIBot& bot =
+        AddAIBotWithBar(world, *start.localHero, GetParam().hero, VYR::Tower::TowerLane::Mid);
+    const glm::vec2 home = hero->Position();
+
+    platform::LogCapture log;
+    float farthest = 0.0f;
+    bool hitEnemy = false;
+    bool cast = false;
+    bool lowered = false;
+    glm::vec2 fledFrom{0.0f};
+    float fleeAt = -1.0f;
+    float homeDistanceAfterFlight = -1.0f;
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        world.Step(1.0f / 60);
+        const float t = static_cast<float>(frame) / 60.0f;
+        farthest = std::max(farthest, glm::distance(home, hero->Position()));
+        hitEnemy = hitEnemy || hero->LastEnemyHit() != nullptr;
+        cast = cast || AnyKitAbilityOnCooldown(*wrapper);
+        // Brought low once it has fought for a while: its next decision in range must flee.
+        if (hitEnemy && cast && !lowered && hero->IsAlive()) {
+            hero->SetHitPoint(hero->MaxHitPoint() / 5);
+            lowered = true;
+        }
+        if (fleeAt < 0.0f && log.Contains("FLEEING")) {
+            fleeAt = t;
+            fledFrom = hero->Position();
+        }
+        if (fleeAt >= 0.0f && t >= fleeAt + 4.0f) {
+            homeDistanceAfterFlight = glm::distance(home, hero->Position());
+            break;
+        }
+    }
+    EXPECT_GT(farthest, 30.0f) << "walked out to its lane";
+    EXPECT_TRUE(hitEnemy) << "damaged an enemy";
+    EXPECT_TRUE(cast) << "cast a kit ability";
+    EXPECT_GT(bot.CastTouches(), 0) << "casts came from touches on the bar";
+    ASSERT_GE(fleeAt, 0.0f) << "fled when low";
+    EXPECT_LT(homeDistanceAfterFlight, glm::distance(home, fledFrom) - 3.0f)
+        << "walked back towards its own side";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeroes, AIBotTest,
+                         ::testing::Values(BotCase{"AdaeHeaven", ::Heroes::Adae, ::Team::HEAVEN},
+                                           BotCase{"JelinaHell", ::Heroes::Jelina, ::Team::HELL}),
+                         vyr_test::CaseName<BotCase>);
