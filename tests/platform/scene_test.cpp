@@ -527,3 +527,46 @@ TEST(Scene, WorldPosesFollowEveryChangeUpTheHierarchy) {
     leaf.transform().SetParent(nullptr, false);  // its local pose is now its world pose
     EXPECT_TRUE(near(leafAt(), leaf.transform().LocalPosition()));
 }
+
+// Readers that keep a copy of a pose (the collision world) re-read it only when the change
+// clock says it may differ: every change up the hierarchy must say so, reads and unrelated
+// changes must not.
+TEST(Scene, PoseChangeClockSeesEveryChangeUpTheHierarchy) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    GameObject& leaf = world.CreateObject("leaf", &child.transform());
+    GameObject& other = world.CreateObject("other");
+    Transform& t = leaf.transform();
+    std::uint64_t readAt = 0;
+    const auto read = [&] {
+        readAt = world.PoseClock();
+        (void)t.Position();
+    };
+    const auto changedSinceRead = [&] { return t.PoseChangedAt() > readAt; };
+
+    read();
+    EXPECT_FALSE(changedSinceRead());
+    (void)t.Rotation();
+    (void)child.transform().LocalToWorld();
+    other.transform().SetPosition({5, 0, 0});
+    EXPECT_FALSE(changedSinceRead()) << "reads and other objects' moves";
+
+    root.transform().SetPosition({1, 0, 0});
+    EXPECT_TRUE(changedSinceRead()) << "a grandparent moved";
+    read();
+    root.transform().SetPosition({2, 0, 0});  // the ancestors are still stale from before
+    EXPECT_TRUE(changedSinceRead()) << "a grandparent moved again before anything read it";
+    read();
+    child.transform().SetLocalRotation(YawRotation(30));
+    EXPECT_TRUE(changedSinceRead()) << "the parent turned";
+    read();
+    root.transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(changedSinceRead()) << "a grandparent grew";
+    read();
+    t.SetParent(&other.transform());
+    EXPECT_TRUE(changedSinceRead()) << "new parent";
+    read();
+    t.SetParent(nullptr, false);
+    EXPECT_TRUE(changedSinceRead()) << "no parent any more";
+}

@@ -6,10 +6,6 @@
 
 namespace platform {
 
-int Collider::Layer() const {
-    return gameObject().Layer();
-}
-
 platform::Bounds Collider::Bounds() const {
     const Aabb box = ComputeWorldShape().Bounds();
     return platform::Bounds::FromMinMax(box.min, box.max);

@@ -34,7 +34,7 @@ class Collider : public Component {
     LayerMask TriggerMask() const { return triggerMask_; }
     void SetTriggerMask(LayerMask mask) { triggerMask_ = mask; }
     /// The object's layer (0..31); queries and volumes filter on it.
-    int Layer() const;
+    int Layer() const { return gameObject().Layer(); }
 
     /// World-space box around the shape at the transform's current pose (also when disabled).
     platform::Bounds Bounds() const;

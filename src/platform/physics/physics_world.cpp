@@ -42,7 +42,8 @@ std::optional<glm::vec3> UnitDirection(const glm::vec3& direction) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings) {}
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings), grid_(settings.cellSize) {}
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
     if (PhysicsWorld* existing = world.GetService<PhysicsWorld>()) return *existing;
@@ -62,18 +63,31 @@ void PhysicsWorld::Frame(World&, float) {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.slot_ >= 0) return;
-    collider.slot_ = static_cast<int>(bodies_.size());
+    std::uint32_t slot;
+    if (free_.empty()) {
+        slot = static_cast<std::uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+        boxes_.emplace_back();
+    } else {
+        slot = free_.back();
+        free_.pop_back();
+    }
+    collider.slot_ = static_cast<int>(slot);
     collider.contacts_.clear();
-    const WorldShape shape = collider.ComputeWorldShape();
-    bodies_.push_back(Body{&collider, collider.InstanceId(), shape, false});
-    boxes_.push_back(shape.Bounds());
-    pending_.push_back(static_cast<std::uint32_t>(collider.slot_));
+    bodies_[slot].collider = &collider;
+    bodies_[slot].object = &collider.gameObject();
+    bodies_[slot].id = collider.InstanceId();
+    Read(slot);
+    grid_.Insert(slot, boxes_[slot]);
     ++liveCount_;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.slot_ < 0) return;
-    bodies_[collider.slot_].collider = nullptr;
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    grid_.Remove(slot);
+    bodies_[slot].collider = nullptr;
+    free_.push_back(slot);
     collider.slot_ = -1;
     --liveCount_;
     collider.contacts_.clear();  // a disabled volume says nothing more
@@ -83,43 +97,34 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Refresh(Collider& collider) {
     if (collider.slot_ < 0) return;
     const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    Read(slot);
+    grid_.Update(slot, boxes_[slot]);
+}
+
+void PhysicsWorld::Read(std::uint32_t slot) {
     Body& body = bodies_[slot];
-    body.shape = collider.ComputeWorldShape();
+    body.readAt = body.collider->world().PoseClock();
+    // Built in place: copying the returned shape through the stack costs more than making it.
+    ::new (static_cast<void*>(&body.shape)) WorldShape(body.collider->ComputeWorldShape());
     boxes_[slot] = body.shape.Bounds();
-    if (body.indexed) {  // its grid cells may be wrong now: list it apart until the next sync
-        body.indexed = false;
-        pending_.push_back(slot);
-    }
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Drop the slots of colliders that left, keeping the order of the others, and re-read
-    // every pose.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Collider* collider = bodies_[i].collider;
-        if (!collider) continue;
-        Body& body = bodies_[kept];
-        body.collider = collider;
-        body.id = bodies_[i].id;
-        body.indexed = true;
-        collider->slot_ = static_cast<int>(kept);
-        // Built in place: copying the returned shape through the stack costs more than making it.
-        ::new (static_cast<void*>(&body.shape)) WorldShape(collider->ComputeWorldShape());
-        boxes_[kept] = body.shape.Bounds();
-        ++kept;
+    for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+        const Body& body = bodies_[slot];
+        if (!body.collider || body.collider->transform().PoseChangedAt() <= body.readAt) continue;
+        Read(slot);
+        grid_.Update(slot, boxes_[slot]);
     }
-    bodies_.resize(kept);
-    boxes_.resize(kept);
-    grid_.Build(boxes_, settings_.cellSize);
-    pending_.clear();
+    if (grid_.NeedsRelayout()) grid_.Relayout(boxes_);
 }
 
 // --- candidates
 
 bool PhysicsWorld::Accepts(const Body& body, LayerMask mask, TriggerQuery triggers) const {
     const Collider* c = body.collider;
-    return c && InMask(mask, c->Layer()) && (triggers == TriggerQuery::Include || !c->IsTrigger());
+    return c && InMask(mask, body.object->Layer()) &&
+           (triggers == TriggerQuery::Include || !c->IsTrigger());
 }
 
 RaycastHit PhysicsWorld::ToHit(const Body& body, const SweepHit& hit) {

@@ -4,11 +4,14 @@
 // its transform at the last synchronisation: at the end of every physics step (before the
 // trigger volumes are updated), at the end of every frame, and on SyncTransforms(). Queries see
 // that snapshot, so an object moved since is found where it was. A collider that is enabled or
-// reshaped in between joins the snapshot at once, at its current pose.
+// reshaped in between joins the snapshot at once, at its current pose. A synchronisation reads
+// again only the colliders whose transforms changed since their last reading (the world's pose
+// clock): standing colliders (towers, walls, the ground) cost nothing per step.
 //
-// Broadphase and narrow phase. A uniform grid over the ground plane (x, z), rebuilt at each
-// synchronisation, proposes candidates; exact tests on spheres, capsules and oriented boxes
-// decide (shape.h, sweep.h). Touching counts as contact (within kContactSlop).
+// Broadphase and narrow phase. A uniform grid over the ground plane (x, z), kept up to date as
+// colliders join, leave and move between cells, proposes candidates; exact tests on spheres,
+// capsules and oriented boxes decide (shape.h, sweep.h). Touching counts as contact (within
+// kContactSlop).
 //
 // Queries take a LayerMask tested against each collider's object layer and say whether trigger
 // volumes count (by default they do, as solid colliders). Results are deterministic: ordered by
@@ -84,7 +87,8 @@ class PhysicsWorld final : public WorldService {
     /// Synchronises.
     void Frame(World&, float dt) override;
 
-    /// Re-reads every enabled collider's pose and shape and rebuilds the broadphase.
+    /// Re-reads the pose and shape of every enabled collider whose transform changed since it
+    /// was last read, and brings the broadphase up to date.
     void SyncTransforms();
 
     // Queries. Returned colliders stay valid until the end of the current step (destruction is
@@ -124,10 +128,11 @@ class PhysicsWorld final : public WorldService {
     friend class Collider;
 
     struct Body {
-        Collider* collider = nullptr;  // null once unregistered (the slot goes at the next sync)
+        Collider* collider = nullptr;        // null while the slot is free
+        const GameObject* object = nullptr;  // the collider's (read for its layer: one hop less)
         std::int64_t id = 0;
         WorldShape shape;
-        bool indexed = false;  // in the grid; otherwise listed in pending_
+        std::uint64_t readAt = 0;  // World::PoseClock() when the shape was read
     };
     struct Found {
         float distance;
@@ -148,6 +153,8 @@ class PhysicsWorld final : public WorldService {
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void Refresh(Collider& collider);
+    /// Reads the collider's shape into its slot.
+    void Read(std::uint32_t slot);
 
     bool Accepts(const Body& body, LayerMask mask, TriggerQuery triggers) const;
     template <class Fn>
@@ -165,8 +172,8 @@ class PhysicsWorld final : public WorldService {
 
     PhysicsSettings settings_;
     std::vector<Body> bodies_;
-    std::vector<Aabb> boxes_;             // per body slot
-    std::vector<std::uint32_t> pending_;  // slots outside the grid until the next sync
+    std::vector<Aabb> boxes_;          // per body slot
+    std::vector<std::uint32_t> free_;  // slots to reuse
     std::size_t liveCount_ = 0;
     UniformGrid grid_;
 
@@ -181,28 +188,16 @@ class PhysicsWorld final : public WorldService {
 
 template <class Fn>
 void PhysicsWorld::ForEachCandidate(const Aabb& box, Fn&& fn) const {
-    grid_.ForEachNear(box, [&](std::uint32_t slot) {
-        if (bodies_[slot].indexed && bodies_[slot].collider) fn(slot);
-    });
-    for (std::uint32_t slot : grid_.Large())
-        if (bodies_[slot].indexed && bodies_[slot].collider) fn(slot);
-    for (std::uint32_t slot : pending_)
-        if (bodies_[slot].collider) fn(slot);
+    grid_.ForEachNear(box, fn);
+    for (std::uint32_t slot : grid_.Apart()) fn(slot);
 }
 
 template <class Fn>
 void PhysicsWorld::ForEachCandidateAlong(const glm::vec3& o, const glm::vec3& d, float maxDistance,
                                          float radius, Fn&& fn) const {
     // fn(tEnter, slot) returns false once nothing beyond tEnter can matter.
-    grid_.ForEachAlongRay(o, d, maxDistance, radius, [&](float tEnter, auto items) {
-        for (std::uint32_t slot : items)
-            if (bodies_[slot].indexed && bodies_[slot].collider && !fn(tEnter, slot)) return false;
-        return true;
-    });
-    for (std::uint32_t slot : grid_.Large())
-        if (bodies_[slot].indexed && bodies_[slot].collider) fn(0.0f, slot);
-    for (std::uint32_t slot : pending_)
-        if (bodies_[slot].collider) fn(0.0f, slot);
+    grid_.ForEachAlongRay(o, d, maxDistance, radius, fn);
+    for (std::uint32_t slot : grid_.Apart()) fn(0.0f, slot);
 }
 
 }  // namespace platform

@@ -29,14 +29,6 @@ WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation,
     return WorldShape{Kind::Box, center, center, 0.0f, center, axes, glm::abs(halfExtents)};
 }
 
-glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 ab = b - a;
-    const float len2 = LengthSq(ab);
-    if (len2 <= 0.0f) return a;
-    const float t = std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
-    return a + ab * t;
-}
-
 glm::vec3 ClosestPoint(const WorldShape& shape, const glm::vec3& p) {
     if (shape.kind == WorldShape::Kind::Capsule) {
         const glm::vec3 q = ClosestPointOnSegment(p, shape.a, shape.b);
@@ -51,12 +43,8 @@ glm::vec3 ClosestPoint(const WorldShape& shape, const glm::vec3& p) {
     return shape.center + shape.axes * clamped;
 }
 
-float DistanceToPoint(const WorldShape& shape, const glm::vec3& p) {
-    if (shape.kind == WorldShape::Kind::Capsule) {
-        const float d = std::sqrt(LengthSq(p - ClosestPointOnSegment(p, shape.a, shape.b)));
-        return std::max(d - shape.radius, 0.0f);
-    }
-    return std::sqrt(PointLocalBoxDistanceSq(ToBoxSpace(shape, p), shape.halfExtents));
+float BoxDistanceToPoint(const WorldShape& box, const glm::vec3& p) {
+    return std::sqrt(PointLocalBoxDistanceSq(ToBoxSpace(box, p), box.halfExtents));
 }
 
 float SegmentSegmentDistanceSq(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,

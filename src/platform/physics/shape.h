@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -56,11 +57,11 @@ struct WorldShape {
 };
 
 /// Point of segment a-b closest to p.
-glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
+inline glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
 /// Point of the shape (surface or inside) closest to p; p itself when p is inside.
 glm::vec3 ClosestPoint(const WorldShape& shape, const glm::vec3& p);
 /// Distance from p to the shape; 0 inside.
-float DistanceToPoint(const WorldShape& shape, const glm::vec3& p);
+inline float DistanceToPoint(const WorldShape& shape, const glm::vec3& p);
 /// True when the shapes overlap or touch (gap <= kContactSlop). Symmetric.
 bool Overlap(const WorldShape& s, const WorldShape& t);
 
@@ -71,6 +72,7 @@ float SegmentSegmentDistanceSq(const glm::vec3& p1, const glm::vec3& q1, const g
 /// Squared distance between segment p-q and the box.
 float SegmentBoxDistanceSq(const glm::vec3& p, const glm::vec3& q, const WorldShape& box);
 bool BoxBoxOverlap(const WorldShape& s, const WorldShape& t);
+float BoxDistanceToPoint(const WorldShape& box, const glm::vec3& p);
 
 // --- inline: these run for every collider at every synchronisation
 
@@ -99,6 +101,21 @@ inline Aabb WorldShape::Bounds() const {
     glm::vec3 ext(0.0f);
     for (int j = 0; j < 3; ++j) ext += glm::abs(axes[j]) * halfExtents[j];
     return Aabb{center - ext, center + ext};
+}
+
+// Inline too: overlap searches call these for every candidate.
+inline glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    if (len2 <= 0.0f) return a;
+    const float t = std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
+inline float DistanceToPoint(const WorldShape& shape, const glm::vec3& p) {
+    if (shape.kind == WorldShape::Kind::Box) return BoxDistanceToPoint(shape, p);
+    const glm::vec3 d = p - ClosestPointOnSegment(p, shape.a, shape.b);
+    return std::max(std::sqrt(glm::dot(d, d)) - shape.radius, 0.0f);
 }
 
 }  // namespace platform

@@ -60,7 +60,8 @@ void NotifyPair(Collider& volume, Collider& other, bool enter) {
 void PhysicsWorld::UpdateVolumes() {
     volumes_.clear();
     for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
-        Collider& c = *bodies_[slot].collider;  // every slot is live right after a sync
+        if (!bodies_[slot].collider) continue;  // a free slot
+        Collider& c = *bodies_[slot].collider;
         if (c.IsTrigger())
             volumes_.push_back(slot);
         else
@@ -93,10 +94,11 @@ void PhysicsWorld::DiffVolume(std::uint32_t slot) {
     const Aabb& box = boxes_[slot];
     found_.clear();
     ForEachCandidate(box, [&](std::uint32_t other) {
-        if (other == slot) return;
+        // The boxes first: they sit in one array, the colliders' objects are all over memory.
+        if (other == slot || !box.Overlaps(boxes_[other])) return;
         const Body& ob = bodies_[other];
-        if (&ob.collider->gameObject() == own || !InMask(mask, ob.collider->Layer())) return;
-        if (!box.Overlaps(boxes_[other]) || !Overlap(vb.shape, ob.shape)) return;
+        if (ob.object == own || !InMask(mask, ob.object->Layer())) return;
+        if (!Overlap(vb.shape, ob.shape)) return;
         found_.push_back(Found{0.0f, ob.id, other});
     });
     std::sort(found_.begin(), found_.end(),

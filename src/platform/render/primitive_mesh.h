@@ -16,6 +16,9 @@ struct MeshData {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<std::uint32_t> indices;  // three per triangle
+    // Optional, one per vertex or none: colour (multiplies the instance's) and whether lit.
+    std::vector<glm::vec4> colors;
+    std::vector<float> lit;
 };
 
 /// The unit mesh of a shape. Polygon shapes need BuildPolygonMesh instead (returns empty).

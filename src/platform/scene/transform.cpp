@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 
@@ -30,10 +31,21 @@ void Transform::SetRotation(const glm::quat& world) {
     Moved();
 }
 
+std::uint64_t Transform::PoseChangedAt() const {
+    std::uint64_t at = changedAt_;
+    for (const Transform* p = parent_; p; p = p->parent_) at = std::max(at, p->changedAt_);
+    return at;
+}
+
 void Transform::Moved() {
+    changedAt_ = owner_->world().NextPoseStamp();
+    MarkStale();
+}
+
+void Transform::MarkStale() {
     if (worldStale_ && rotationStale_) return;  // and so are all descendants
     worldStale_ = rotationStale_ = true;
-    for (Transform* c : children_) c->Moved();
+    for (Transform* c : children_) c->MarkStale();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {

@@ -3,6 +3,7 @@
 // World axes: +y up, +z forward, +x right (a yaw of +90 degrees turns +z into +x).
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -67,11 +68,17 @@ class Transform {
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform& other) const;
 
+    /// When the world pose last changed (this transform's local pose or scale, an ancestor's, or
+    /// the parent), on its world's pose clock (World::PoseClock): a reader that keeps a copy of
+    /// the pose taken at clock c need not read again while PoseChangedAt() <= c.
+    std::uint64_t PoseChangedAt() const;
+
   private:
     friend class GameObject;
     /// The local pose or the parent changed: the kept world pose of this transform and of every
     /// descendant is out of date.
     void Moved();
+    void MarkStale();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -86,6 +93,7 @@ class Transform {
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldStale_ = true;
     mutable bool rotationStale_ = true;
+    std::uint64_t changedAt_ = 0;  // of the local pose or the parent
 };
 
 /// Rotation whose forward axis is `forward` and whose up axis is as close to `up` as possible.

@@ -60,6 +60,10 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    /// Counts the pose changes of this world's transforms (Transform::PoseChangedAt).
+    std::uint64_t PoseClock() const { return poseClock_; }
+    std::uint64_t NextPoseStamp() { return ++poseClock_; }
+
     // --- objects
     GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
     /// Builds `tmpl` into a new object at a world position and rotation under `parent`,
@@ -159,6 +163,7 @@ class World {
     Scheduler scheduler_;
     Random random_;
     Device device_;
+    std::uint64_t poseClock_ = 0;  // before the objects: their teardown still counts changes
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     std::vector<Ref<Component>> startQueue_;

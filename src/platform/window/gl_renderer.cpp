@@ -20,7 +20,7 @@ namespace platform {
 namespace {
 
 // Meshes are drawn instanced: each instance brings its model and normal matrices, colour and
-// whether it is lit.
+// whether it is lit; a merged mesh (the ground batch) brings colour and lighting per vertex.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,14 +28,16 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iLit;
+layout(location = 11) in vec4 aColor;
+layout(location = 12) in float aLit;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out int vLit;
 void main() {
     vNormal = iNormal * aNormal;
-    vColor = iColor;
-    vLit = iLit > 0.5 ? 1 : 0;
+    vColor = iColor * aColor;
+    vLit = iLit * aLit > 0.5 ? 1 : 0;
     gl_Position = uViewProj * iModel * vec4(aPosition, 1.0);
 })";
 
@@ -127,6 +129,9 @@ bool GlRenderer::Init(std::string& error) {
 
     for (int s = 0; s < 5; ++s)
         primitives_[s].Upload(BuildPrimitiveMesh(static_cast<PrimitiveShape>(s)));
+    // Meshes without per-vertex colour and lighting read these constants instead.
+    glVertexAttrib4f(GpuMesh::kColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib1f(GpuMesh::kLitAttribute, 1.0f);
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
@@ -155,7 +160,8 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (GpuMesh& m : primitives_) m.Release();
-    for (auto& [key, p] : polygons_) p.mesh.Release();
+    for (auto& [key, p] : polygons_) p.Release();
+    for (auto& [key, g] : grounds_) g.Release();
     for (auto& [name, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
@@ -271,30 +277,61 @@ void GlRenderer::DrawCamera(const World& world, const Camera& camera) {
     DrawQuads(camera);
 }
 
-const GpuMesh* GlRenderer::MeshFor(const MeshRenderer& m) {
-    if (m.shape != PrimitiveShape::Polygon) return &primitives_[static_cast<int>(m.shape)];
+GlRenderer::PolygonMesh& GlRenderer::PolygonFor(const MeshRenderer& m) {
     PolygonMesh& p = polygons_[&m];
     if (p.owner.Get() != &m || p.version != m.PolygonVersion() || !p.mesh.vao) {
-        const MeshData data = BuildPolygonMesh(m.Polygon());
-        if (data.indices.empty() && !m.Polygon().empty())
+        p.data = BuildPolygonMesh(m.Polygon());
+        if (p.data.indices.empty() && !m.Polygon().empty())
             Log::Warning("polygon of '" + m.gameObject().Name() +
                          "' is not a simple polygon; it is not drawn");
         p.owner = Ref<MeshRenderer>(const_cast<MeshRenderer*>(&m));
         p.version = m.PolygonVersion();
-        p.mesh.Upload(data);
+        p.serial = ++polygonBuilds_;
+        p.mesh.Upload(p.data);
     }
-    return &p.mesh;
+    return p;
+}
+
+const GpuMesh* GlRenderer::MeshFor(const MeshRenderer& m) {
+    if (m.shape != PrimitiveShape::Polygon) return &primitives_[static_cast<int>(m.shape)];
+    return &PolygonFor(m).mesh;
 }
 
 void GlRenderer::SweepPolygonCache() {
-    for (auto it = polygons_.begin(); it != polygons_.end();) {
-        if (it->second.owner.Get() == it->first) {
-            ++it;
-            continue;
+    // Releases and drops the entries whose owner (the key) is gone.
+    const auto sweep = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.owner.Get() == it->first) {
+                ++it;
+                continue;
+            }
+            it->second.Release();
+            it = cache.erase(it);
         }
-        it->second.mesh.Release();
-        it = polygons_.erase(it);
+    };
+    sweep(polygons_);
+    sweep(grounds_);
+}
+
+void GlRenderer::AddGroundBatch(const Camera& camera) {
+    groundParts_.clear();
+    for (auto it = polygonDraws_.rbegin(); it != polygonDraws_.rend(); ++it) {
+        const MeshRenderer& m = **it;
+        const PolygonMesh& p = PolygonFor(m);
+        if (p.data.indices.empty()) continue;
+        groundParts_.push_back(GroundPart{&p.data, p.serial, PosedShapeToWorld(m),
+                                          glm::vec4(glm::vec3(m.material.color), m.Alpha()),
+                                          m.lit ? 1.0f : 0.0f});
     }
+    if (groundParts_.empty()) return;
+    CameraGround& g = grounds_[&camera];
+    if (g.owner.Get() != &camera) {  // a new camera where a destroyed one was
+        g.Release();
+        g = CameraGround{Ref<Camera>(const_cast<Camera*>(&camera)), GroundBatch{}};
+    }
+    const GpuMesh& mesh = g.batch.Update(groundParts_);
+    batches_.push_back(Batch{&mesh, static_cast<GLuint>(instances_.size()), 1});
+    instances_.push_back(MeshInstance{glm::mat4(1.0f), glm::mat3(1.0f), glm::vec4(1.0f), 1.0f});
 }
 
 void GlRenderer::AddInstance(const MeshRenderer& m) {
@@ -340,9 +377,10 @@ void GlRenderer::DrawBatch(const Batch& b) {
 }
 
 void GlRenderer::DrawMeshes(const Camera& camera) {
-    // Polygons (the ground's layers) first, in reverse order with a strict depth test: the upper
-    // layers then hide the lower ones before they are shaded, and of two coplanar polygons the
-    // later one still wins, as in authored order with a less-or-equal test. Then the opaque
+    // Polygons (the ground's layers) first, merged into one mesh in reverse order and drawn with
+    // a strict depth test: the upper layers then hide the lower ones before they are shaded, and
+    // of two coplanar polygons the later one still wins, as in authored order with a
+    // less-or-equal test. Then the opaque
     // primitives, one instanced draw per shape; then transparent meshes one by one back to front.
     instances_.clear();
     batches_.clear();
@@ -357,8 +395,7 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
         else
             byShape_[static_cast<int>(m->shape)].push_back(m);
     }
-    for (auto it = polygonDraws_.rbegin(); it != polygonDraws_.rend(); ++it)
-        if (const GpuMesh* mesh = MeshFor(**it); mesh && mesh->indexCount) AddBatch(*mesh, &*it, 1);
+    AddGroundBatch(camera);
     const std::size_t polygons = batches_.size();
     for (std::size_t s = 0; s < byShape_.size(); ++s)
         if (!byShape_[s].empty() && primitives_[s].indexCount)

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/refs/ref.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_list.h"
 #include "platform/render/renderer.h"
 #include "platform/window/gl_api.h"
+#include "platform/window/gl_ground_batch.h"
 #include "platform/window/gl_mesh.h"
 
 namespace platform {
@@ -61,7 +63,15 @@ class GlRenderer : public Renderer {
     struct PolygonMesh {
         Ref<MeshRenderer> owner;
         std::uint32_t version = 0;
+        std::uint64_t serial = 0;  // which build of the cache this is
+        MeshData data;             // kept for the ground batch
         GpuMesh mesh;
+        void Release() { mesh.Release(); }
+    };
+    struct CameraGround {
+        Ref<Camera> owner;
+        GroundBatch batch;
+        void Release() { batch.Release(); }
     };
     struct RenderTarget {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -80,6 +90,9 @@ class GlRenderer : public Renderer {
     void BuildQuads(const Camera& camera);
     void DrawQuads(const Camera& camera);
     const GpuMesh* MeshFor(const MeshRenderer& m);
+    PolygonMesh& PolygonFor(const MeshRenderer& m);
+    /// The opaque polygons of polygonDraws_ as the camera's one ground draw.
+    void AddGroundBatch(const Camera& camera);
     float SpriteShape(const std::string& name);
     void AddQuad(const glm::vec3& center, const glm::vec3& halfRight, const glm::vec3& halfUp,
                  const glm::vec4& color, float shape);
@@ -91,6 +104,9 @@ class GlRenderer : public Renderer {
     GLint uQuadViewProj_ = -1;
     GpuMesh primitives_[5];
     std::map<const MeshRenderer*, PolygonMesh> polygons_;
+    std::uint64_t polygonBuilds_ = 0;
+    std::map<const Camera*, CameraGround> grounds_;
+    std::vector<GroundPart> groundParts_;
     std::map<std::string, RenderTarget, std::less<>> targets_;
     std::map<std::string, float, std::less<>> spriteShapes_;
     GLuint quadVao_ = 0, quadVbo_ = 0;

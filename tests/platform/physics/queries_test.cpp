@@ -195,75 +195,130 @@ TEST_F(PhysicsTest, PickGroundMeetsThePlaneAhead) {
     EXPECT_EQ(PickGround(Ray{{0, 5, 0}, {0, -1, 0}}, 2.0f), glm::vec3(0, 2, 0));
 }
 
-// The grid must never change an answer: compare with testing every collider.
-TEST_F(PhysicsTest, BroadphaseAgreesWithBruteForce) {
-    std::mt19937 rng(99);
-    auto uni = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(rng);
-    };
+namespace {
+
+// Random colliders of every kind, and every query checked against testing each collider.
+class BroadphaseTest : public PhysicsTest {
+  protected:
+    std::mt19937 rng{99};
     std::vector<Collider*> all;
-    auto addRandom = [&](int i) {
-        const glm::vec3 at(uni(-60, 60), uni(-1, 2), uni(-60, 60));
+
+    float Uni(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+    glm::vec3 Spot(float half) { return {Uni(-half, half), Uni(-1, 2), Uni(-half, half)}; }
+    void AddRandom(int i, float half = 60) {
+        const glm::vec3 at = Spot(half);
         const std::string name = "c" + std::to_string(i);
         switch (i % 3) {
             case 0:
-                all.push_back(&Sphere(name, at, uni(0.2f, 3)));
+                all.push_back(&Sphere(name, at, Uni(0.2f, 3)));
                 break;
             case 1:
-                all.push_back(&Capsule(name, at, uni(0.2f, 1), uni(0.5f, 6),
+                all.push_back(&Capsule(name, at, Uni(0.2f, 1), Uni(0.5f, 6),
                                        static_cast<CapsuleCollider::Direction>(i % 3)));
                 break;
             default:
-                all.push_back(&Box(name, at, {uni(0.2f, 8), uni(0.2f, 3), uni(0.2f, 8)},
-                                   glm::angleAxis(uni(0, 6.28f), glm::normalize(glm::vec3(
-                                                                     uni(-1, 1), 1, uni(-1, 1))))));
+                all.push_back(&Box(name, at, {Uni(0.2f, 8), Uni(0.2f, 3), Uni(0.2f, 8)},
+                                   glm::angleAxis(Uni(0, 6.28f), glm::normalize(glm::vec3(
+                                                                     Uni(-1, 1), 1, Uni(-1, 1))))));
         }
-    };
-    for (int i = 0; i < 250; ++i) addRandom(i);
+    }
+    // `queries` random overlaps and casts within `half` of the origin, each compared with the
+    // exact tests on every collider of `all` at its current pose.
+    void ExpectAgreement(int queries, float half) {
+        std::vector<Collider*> out;
+        for (int q = 0; q < queries; ++q) {
+            const glm::vec3 c = Spot(half);
+            const float r = Uni(0, 12);
+            physics.OverlapSphere(c, r, kAllLayers, out);
+            std::vector<std::pair<float, std::int64_t>> expect;
+            for (Collider* col : all) {
+                const float d = DistanceToPoint(col->ComputeWorldShape(), c);
+                if (d <= r + kContactSlop) expect.emplace_back(d, col->InstanceId());
+            }
+            std::sort(expect.begin(), expect.end());
+            ASSERT_EQ(out.size(), expect.size()) << q;
+            for (std::size_t k = 0; k < out.size(); ++k)
+                EXPECT_EQ(out[k]->InstanceId(), expect[k].second);
+
+            const glm::vec3 o(Uni(-half, half), Uni(-0.4f, 3), Uni(-half, half));
+            const glm::vec3 d = glm::normalize(glm::vec3(Uni(-1, 1), Uni(-0.3f, 0.1f), Uni(-1, 1)));
+            const float radius = q % 2 ? 0.0f : Uni(0.1f, 2);
+            const float maxDistance = q % 3 ? 200.0f : PhysicsWorld::kInfinity;
+            std::optional<std::pair<float, std::int64_t>> best;
+            std::vector<std::pair<float, std::int64_t>> allHits;
+            for (Collider* col : all)
+                if (auto h = Sweep(col->ComputeWorldShape(), o, d, radius, maxDistance)) {
+                    allHits.emplace_back(h->distance, col->InstanceId());
+                    if (!best || allHits.back() < *best) best = allHits.back();
+                }
+            const auto hit = physics.SphereCast(o, radius, d, maxDistance);
+            ASSERT_EQ(hit.has_value(), best.has_value()) << q;
+            if (hit) {
+                EXPECT_EQ(hit->collider->InstanceId(), best->second) << q;
+                // The direction is normalised apart, so the distances agree to float rounding.
+                EXPECT_NEAR(hit->distance, best->first, 1e-4f * std::max(1.0f, best->first)) << q;
+            }
+            std::vector<RaycastHit> hits;
+            physics.SphereCastAll(o, radius, d, maxDistance, kAllLayers, hits);
+            std::sort(allHits.begin(), allHits.end());
+            ASSERT_EQ(hits.size(), allHits.size()) << q;
+            for (std::size_t k = 0; k < hits.size(); ++k)
+                EXPECT_EQ(hits[k].collider->InstanceId(), allHits[k].second) << q;
+        }
+    }
+};
+
+}  // namespace
+
+// The grid must never change an answer: compare with testing every collider.
+TEST_F(BroadphaseTest, AgreesWithBruteForce) {
+    for (int i = 0; i < 250; ++i) AddRandom(i);
     all.push_back(&Box("ground", {0, -1, 0}, {400, 0.5f, 400}));  // spans the whole grid
     physics.SyncTransforms();
-    for (int i = 250; i < 270; ++i) addRandom(i);  // joined since the sync
+    for (int i = 250; i < 270; ++i) AddRandom(i);  // joined since the sync
     all[3]->transform().SetPosition({0, 0, 0});
     static_cast<SphereCollider*>(all[3])->SetRadius(5);  // reshaped since the sync
+    ExpectAgreement(200, 70);
+}
 
-    std::vector<Collider*> out;
-    for (int q = 0; q < 200; ++q) {
-        const glm::vec3 c(uni(-70, 70), uni(-1, 2), uni(-70, 70));
-        const float r = uni(0, 12);
-        physics.OverlapSphere(c, r, kAllLayers, out);
-        std::vector<std::pair<float, std::int64_t>> expect;
-        for (Collider* col : all) {
-            const float d = DistanceToPoint(col->ComputeWorldShape(), c);
-            if (d <= r + kContactSlop) expect.emplace_back(d, col->InstanceId());
+// The grid is kept up to date between synchronisations: colliders walk between cells, leave
+// the area it covers, come and go, and ride on moving parents.
+TEST_F(BroadphaseTest, AgreesWithBruteForceWhileCollidersMoveJoinAndLeave) {
+    for (int i = 0; i < 150; ++i) AddRandom(i, 30);
+    GameObject& carrier = Object("carrier", {0, 0, 0});
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(&Sphere("rider" + std::to_string(i), {0, 0, 0}, 0.7f));
+        all.back()->transform().SetParent(&carrier.transform(), false);
+        all.back()->transform().SetLocalPosition({float(i) * 2.0f, 0, 0});
+    }
+    physics.SyncTransforms();
+    int next = 150;
+    Collider* off = nullptr;
+    for (int round = 0; round < 12; ++round) {
+        for (std::size_t k = round % 4; k < all.size(); k += 4)  // a quarter walk a little
+            if (!all[k]->transform().Parent())
+                all[k]->transform().Translate(glm::vec3(Uni(-6, 6), 0, Uni(-6, 6)), Space::World);
+        // The carrier moves twice between syncs: its riders must follow both times.
+        carrier.transform().SetPosition(Spot(40));
+        carrier.transform().SetRotation(glm::angleAxis(Uni(0, 6.28f), glm::vec3(0, 1, 0)));
+        if (round % 3 == 0) AddRandom(next++, 150);  // often far outside the area so far
+        if (round % 4 == 1) {
+            Collider* gone = all[round];
+            all.erase(all.begin() + round);
+            world.Destroy(gone->gameObject());
         }
-        std::sort(expect.begin(), expect.end());
-        ASSERT_EQ(out.size(), expect.size()) << q;
-        for (std::size_t k = 0; k < out.size(); ++k)
-            EXPECT_EQ(out[k]->InstanceId(), expect[k].second);
-
-        const glm::vec3 o(uni(-70, 70), uni(-0.4f, 3), uni(-70, 70));
-        const glm::vec3 d = glm::normalize(glm::vec3(uni(-1, 1), uni(-0.3f, 0.1f), uni(-1, 1)));
-        const float radius = q % 2 ? 0.0f : uni(0.1f, 2);
-        const float maxDistance = q % 3 ? 200.0f : PhysicsWorld::kInfinity;
-        std::optional<std::pair<float, std::int64_t>> best;
-        std::vector<std::pair<float, std::int64_t>> allHits;
-        for (Collider* col : all)
-            if (auto h = Sweep(col->ComputeWorldShape(), o, d, radius, maxDistance)) {
-                allHits.emplace_back(h->distance, col->InstanceId());
-                if (!best || allHits.back() < *best) best = allHits.back();
-            }
-        const auto hit = physics.SphereCast(o, radius, d, maxDistance);
-        ASSERT_EQ(hit.has_value(), best.has_value()) << q;
-        if (hit) {
-            EXPECT_EQ(hit->collider->InstanceId(), best->second) << q;
-            // The direction is normalised apart, so the distances agree to float rounding.
-            EXPECT_NEAR(hit->distance, best->first, 1e-4f * std::max(1.0f, best->first)) << q;
+        if (off) {  // back on where it was moved while off
+            off->SetEnabled(true);
+            all.push_back(off);
+            off = nullptr;
+        } else {
+            off = all[all.size() / 2];
+            off->SetEnabled(false);
+            all.erase(std::find(all.begin(), all.end(), off));
+            off->transform().SetPosition(Spot(30));
         }
-        std::vector<RaycastHit> hits;
-        physics.SphereCastAll(o, radius, d, maxDistance, kAllLayers, hits);
-        std::sort(allHits.begin(), allHits.end());
-        ASSERT_EQ(hits.size(), allHits.size()) << q;
-        for (std::size_t k = 0; k < hits.size(); ++k)
-            EXPECT_EQ(hits[k].collider->InstanceId(), allHits[k].second) << q;
+        world.RunPhysicsStep();
+        SCOPED_TRACE(round);
+        ExpectAgreement(40, 80);
     }
 }
