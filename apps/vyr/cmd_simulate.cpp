@@ -38,6 +38,7 @@ struct SimulateRun {
     std::string timeline;                            ///< PNG path, empty for none
     std::int64_t matches = 1;
     std::int64_t jobs = 1;
+    bool alternateTeams = false;
 };
 
 /// The options a simulated match is made of, all kept in its replay file.
@@ -69,7 +70,10 @@ void DeclareOptions(Options& opts) {
                "run the match recorded in FILE (by vyr simulate --record) again; the file "
                "decides the match's options")
         .Value("--matches N", "run N matches, of seeds S, S+1, ..., and print a summary", "1")
-        .Value("--jobs J", "threads the matches of --matches run on", "1");
+        .Value("--jobs J", "threads the matches of --matches run on", "1")
+        .Flag("--alternate-teams",
+              "with --matches: every second match puts the local player on the other team, so "
+              "the bot's edge over (or lag behind) the AI heroes falls on both sides alike");
 }
 
 /// The settings of the match `opts` describes; nullopt (after an error on stderr) on a bad value.
@@ -112,6 +116,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     run.quiet = opts.Has("--quiet");
     run.matches = *matches;
     run.jobs = *jobs;
+    run.alternateTeams = opts.Has("--alternate-teams");
     run.record = opts.Get("--record");
     run.timeline = opts.Get("--timeline");
     if (!run.timeline.empty() && run.matches > 1) {
@@ -137,7 +142,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     std::optional<SimulateSettings> settings;
     if (opts.Has("--replay")) {
         std::vector<std::string> refused = SimulateMatchNames();
-        refused.insert(refused.end(), {"--record", "--matches", "--jobs"});
+        refused.insert(refused.end(), {"--record", "--matches", "--jobs", "--alternate-teams"});
         run.replayFile = opts.Get("--replay");
         run.replay = LoadReplay(opts, {"simulate"}, refused);
         if (!run.replay) return std::nullopt;
@@ -259,8 +264,9 @@ int RunSimulate(const std::vector<std::string>& args) {
         progress = [](std::size_t done, std::size_t count) {
             std::fprintf(stderr, "simulate: %zu / %zu matches\n", done, count);
         };
-    const BatchResult batch = RunBatch(run->settings, static_cast<std::size_t>(run->matches),
-                                       static_cast<unsigned>(run->jobs), progress);
+    const BatchPlan plan{static_cast<std::size_t>(run->matches), static_cast<unsigned>(run->jobs),
+                         run->alternateTeams};
+    const BatchResult batch = RunBatch(run->settings, plan, progress);
     if (!batch.error.empty()) {
         std::cerr << "vyr simulate: " << batch.error;
         return 1;

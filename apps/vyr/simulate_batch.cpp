@@ -13,8 +13,20 @@
 
 namespace vyr_app {
 
-BatchResult RunBatch(const SimulateSettings& settings, std::size_t count, unsigned jobs,
+SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const BatchPlan& plan,
+                                    std::size_t index) {
+    SimulateSettings one = settings;
+    one.choice.seed = settings.choice.seed + index;
+    if (plan.alternateTeams && index % 2 == 1)
+        one.choice.match.team =
+            settings.choice.match.team == ::Team::HELL ? ::Team::HEAVEN : ::Team::HELL;
+    return one;
+}
+
+BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
                      const BatchProgress& progress) {
+    const std::size_t count = plan.count;
+    const unsigned jobs = plan.jobs;
     BatchResult batch;
     batch.matches.resize(count);
     std::vector<std::string> errors(count);
@@ -25,7 +37,8 @@ BatchResult RunBatch(const SimulateSettings& settings, std::size_t count, unsign
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             // Each match owns its world, so matches share nothing but this slot's index.
-            SimulatedMatch match = RunMatch(settings, settings.choice.seed + i);
+            const SimulateSettings one = BatchMatchSettings(settings, plan, i);
+            SimulatedMatch match = RunMatch(one, one.choice.seed);
             if (!match.error.empty()) errors[i] = match.error;
             batch.matches[i] = std::move(match.result);
             if (!progress) continue;
@@ -64,6 +77,10 @@ BatchSummary Summarize(const std::vector<MatchResult>& matches) {
                 ++(m.winner == ::Team::HEAVEN ? s.heavenWins : s.hellWins);
                 break;
         }
+        const auto local = std::find_if(m.heroes.begin(), m.heroes.end(),
+                                        [](const HeroResult& h) { return h.local; });
+        if (m.outcome == MatchOutcome::Won && local != m.heroes.end())
+            ++(local->team == m.winner ? s.localTeamWins : s.otherTeamWins);
         if (m.outcome != MatchOutcome::Unfinished) lengths.push_back(m.matchTime);
         for (const HeroResult& h : m.heroes) {
             HeroKindMeans& k = kinds[h.kind];
@@ -126,9 +143,10 @@ void PrintBatch(const BatchResult& batch, bool json) {
         }
         std::printf(
             "], \"summary\": {\"heavenWins\": %zu, \"hellWins\": %zu, \"draws\": %zu, "
-            "\"unfinished\": %zu, \"length\": {\"min\": %.3f, \"median\": %.3f, "
-            "\"max\": %.3f}, \"heroes\": [",
-            s.heavenWins, s.hellWins, s.draws, s.unfinished, s.shortest, s.median, s.longest);
+            "\"unfinished\": %zu, \"localTeamWins\": %zu, \"otherTeamWins\": %zu, "
+            "\"length\": {\"min\": %.3f, \"median\": %.3f, \"max\": %.3f}, \"heroes\": [",
+            s.heavenWins, s.hellWins, s.draws, s.unfinished, s.localTeamWins, s.otherTeamWins,
+            s.shortest, s.median, s.longest);
         separator = "";
         for (const HeroKindMeans& k : s.heroes) {
             std::printf(
@@ -145,6 +163,9 @@ void PrintBatch(const BatchResult& batch, bool json) {
                     m.stateHash);
     std::printf("%zu matches: HEAVEN wins %zu, HELL wins %zu, draws %zu, unfinished %zu\n",
                 batch.matches.size(), s.heavenWins, s.hellWins, s.draws, s.unfinished);
+    if (s.localTeamWins + s.otherTeamWins > 0)
+        std::printf("the local player's team wins %zu, the other team %zu\n", s.localTeamWins,
+                    s.otherTeamWins);
     if (s.heavenWins + s.hellWins + s.draws > 0)
         std::printf("match length: min %.3f s, median %.3f s, max %.3f s\n", s.shortest, s.median,
                     s.longest);

@@ -21,8 +21,21 @@ struct BatchResult {
 /// Told, one call at a time, how many matches are done of how many.
 using BatchProgress = std::function<void(std::size_t done, std::size_t count)>;
 
-/// Runs `count` matches of `settings`, seeds settings.choice.seed, +1, ..., on `jobs` threads.
-BatchResult RunBatch(const SimulateSettings& settings, std::size_t count, unsigned jobs,
+struct BatchPlan {
+    std::size_t count = 1;
+    unsigned jobs = 1;
+    /// Every second match puts the local player on the other team, so what its driver does
+    /// better or worse than the AI heroes weighs on both sides alike.
+    bool alternateTeams = false;
+};
+
+/// The settings of match `index` of a batch: seed settings.choice.seed + index, and the team
+/// as the plan says.
+SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const BatchPlan& plan,
+                                    std::size_t index);
+
+/// Runs the plan's matches of `settings`, seeds settings.choice.seed, +1, ..., on its threads.
+BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
                      const BatchProgress& progress = {});
 
 struct HeroKindMeans {
@@ -33,6 +46,8 @@ struct HeroKindMeans {
 
 struct BatchSummary {
     std::size_t heavenWins = 0, hellWins = 0, draws = 0, unfinished = 0;
+    /// Wins of the local player's team and of the other, over matches with a local hero.
+    std::size_t localTeamWins = 0, otherTeamWins = 0;
     /// End times of the matches that ended, seconds: min, median, max (0 when none ended).
     double shortest = 0, median = 0, longest = 0;
     std::vector<HeroKindMeans> heroes;  ///< by kind name, alphabetically

@@ -7,6 +7,8 @@
 #include "ai/VYR_Adae_CharacterAI_Controller.h"
 #include "ai/VYR_Jelina_CharacterAI_Controller.h"
 #include "content/match/shared_assets.h"
+#include "core/rules/TargetGeometry.h"
+#include "core/utilities/StateHashing.h"
 #include "hud/abilitybar/AbilityAimStick.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
@@ -16,6 +18,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
 namespace VYR::Content {
 
@@ -43,14 +46,38 @@ void AIBot::Awake() {
 }
 
 Actor::ITargettable* AIBot::Target() const {
-    const Actor::Hero::VYR_Hero_Actor* hero = _hero.Get();
-    if (hero && hero->TargetInRange()) return hero->TargetInRange();
+    if (Actor::ITargettable* sighted = _sighted.Get(); sighted && sighted->IsAlive())
+        return sighted;
     Actor::ITargettable* goal = _laneTarget.Get();
     return goal && goal->IsAlive() ? goal : nullptr;
 }
 
 void AIBot::TakeLaneTarget(Actor::ITargettable* tower) {
+    const Actor::ITargettable* before = Target();
     _laneTarget = platform::Ref<Actor::ITargettable>(tower);
+    ChaseOnChange(before);
+}
+
+void AIBot::ChaseOnChange(const Actor::ITargettable* before) {
+    Actor::ITargettable* now = Target();
+    if (!now || now == before) return;
+    if (const Actor::ITargettable* chased = _chased.Get(); chased && chased->IsAlive()) return;
+    _chased = platform::Ref<Actor::ITargettable>(now);
+}
+
+std::optional<glm::vec3> AIBot::ChaseDestination() {
+    const Actor::Hero::VYR_Hero_Actor* hero = _hero.Get();
+    const Actor::ITargettable* chased = _chased.Get();
+    const Actor::ITargettable* target = Target();
+    // As the chaser: it ends when the chased unit dies or the current target is within reach.
+    if (!hero || !chased || !chased->IsAlive() || !target ||
+        Actor::DistanceFromTarget(hero->Transform(), target) <= hero->AutoAttackRange()) {
+        // Its end clears the agent's path, whatever a decision had asked for.
+        if (_chased) _moving = false;
+        _chased = {};
+        return std::nullopt;
+    }
+    return chased->Transform().Position();
 }
 
 void AIBot::MoveTo(const glm::vec3& destination) {
@@ -99,12 +126,12 @@ bool AIBot::IsAimed(const VYR_Abs_HeroAbility_Actor* ability) const {
     return wrapper && ability && !Holds(wrapper->GenericAbility(), ability);
 }
 
-void AIBot::Retarget(Targetting::TargetPriority) {
-    // A player picks a target by attacking: the attack button's auto-attack chooses it.
-    const auto* wrapper =
-        GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
-    if (wrapper && !wrapper->HeroAutoAttacks().empty())
-        Request(wrapper->HeroAutoAttacks().front().Get());
+void AIBot::Retarget(Targetting::TargetPriority priority) {
+    auto* decider = GetComponent<Controllers::Attack::VYR_Hero_TargetDecider_Controller>();
+    const Actor::ITargettable* before = Target();
+    _sighted = platform::Ref<Actor::ITargettable>(
+        decider ? decider->PreferredTarget(priority, _sighted.Get()) : nullptr);
+    ChaseOnChange(before);
 }
 
 glm::vec2 AIBot::AimDrag(glm::vec2 at) const {
@@ -204,14 +231,17 @@ void AIBot::FixedUpdate() {
 
 void AIBot::Steer() {
     Actor::Hero::VYR_Hero_Actor* hero = _hero.Get();
-    if (!hero || !hero->IsAlive() || !_moving) return PushStick(glm::vec2(0.0f));
+    if (!hero || !hero->IsAlive()) return PushStick(glm::vec2(0.0f));
+    const std::optional<glm::vec3> chase = ChaseDestination();
+    if (!chase && !_moving) return PushStick(glm::vec2(0.0f));
+    const glm::vec3 destination = chase ? *chase : _destination;
     const glm::vec3 at = hero->Transform().Position();
     // Half a unit inside attack range, as the AI hero's agent stops.
     const float stop = std::max(hero->AutoAttackRange() - 0.5f, kCornerReach);
-    if (glm::distance(Ground(at), Ground(_destination)) <= stop) return PushStick(glm::vec2(0.0f));
-    glm::vec2 corner = Ground(_destination);
+    if (glm::distance(Ground(at), Ground(destination)) <= stop) return PushStick(glm::vec2(0.0f));
+    glm::vec2 corner = Ground(destination);
     if (const auto* nav = world().GetService<platform::Navigation>(); nav && nav->Mesh())
-        if (const auto path = nav->Mesh()->FindPath(at, _destination))
+        if (const auto path = nav->Mesh()->FindPath(at, destination))
             for (const glm::vec3& c : path->corners)
                 if (glm::distance(Ground(c), Ground(at)) > kCornerReach) {
                     corner = Ground(c);
@@ -241,6 +271,8 @@ void AIBot::HashState(platform::StateHasher& hasher) const {
     hasher.Add(_levelUps);
     hasher.Add(static_cast<std::int64_t>(_pending.size()));
     hasher.Add(_moving ? 1 : 0);
+    HashUnit(hasher, _sighted.Get());
+    HashUnit(hasher, _chased.Get());
 }
 
 namespace {

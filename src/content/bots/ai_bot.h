@@ -11,8 +11,15 @@
 //                   touch at a time, one step per physics step. A button that is hidden (a
 //                   sub-ability not offered) or missing swallows the request, as it would a
 //                   finger's.
-//   Retarget        a tap on the attack button: the auto-attack picks the best enemy near by
+//   Retarget        looks: the enemy the hero's target decider would choose now becomes the
+//                   bot's target, which it walks to and aims at. Only the attack press of a
+//                   decision in range gives it to the hero, so the bot swings when an AI hero
+//                   does (pressing attack to pick a target would add a swing to every decision)
 //   lane target     kept by the bot as its goal: a player cannot set the hero's target
+//   chase           a change of target sends an AI hero after the new one until it is in range
+//                   of its current target, and a chase running is kept (the chaser's rule for AI
+//                   heroes); the bot walks the same way, where a player's own chase would end at
+//                   the first touch of the stick
 // It also spends ability points on the bar's level-up buttons, in the order of the authored AI
 // levels, so it grows like the AI heroes.
 #pragma once
@@ -79,6 +86,10 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
     };
 
     void Steer();
+    /// After the bot's target may have changed: a new one starts a chase unless one runs.
+    void ChaseOnChange(const Actor::ITargettable* before);
+    /// Where the running chase leads, if one runs (it ends once the target is in range).
+    std::optional<glm::vec3> ChaseDestination();
     void PushStick(glm::vec2 stick);
     Hud::VYR_AbilityButton* ButtonOf(
         const Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability) const;
@@ -91,6 +102,8 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
 
     platform::Ref<Actor::Hero::VYR_Hero_Actor> _hero;
     platform::Ref<Actor::ITargettable> _laneTarget;
+    platform::Ref<Actor::ITargettable> _sighted;  ///< what the last look chose
+    platform::Ref<Actor::ITargettable> _chased;   ///< the running chase's unit, if any
     std::deque<Touch> _pending;
     std::optional<Touch> _touch;
     glm::vec3 _destination{0.0f};

@@ -26,18 +26,37 @@ void VYR_Hero_TargetDecider_Controller::DecideTarget(Targetting::TargetPriority 
     if (_potentialTargets.empty()) {
         hero->SetTargetInRange(nullptr);
         platform::Log::Info("I FOUND NO VALID TARGETS");
-    } else if (_potentialTargets.size() == 1) {
-        ITargettable& only = *_potentialTargets.front();
-        _potentialTargets.clear();
-        SetTargetAndWatch(*hero, only);
-        platform::Log::Info("I FOUND : " + TextOf(only) + " AS ONLY TARGET");
-    } else {
-        ChooseByPriority(*hero, targetPriority);
+        return;
     }
-    _potentialTargets.clear();
+    const bool only = _potentialTargets.size() == 1;
+    std::size_t rank = 0;
+    ITargettable* chosen = Pick(*hero, targetPriority, rank);
+    _potentialTargets.clear();  // setting the target runs listeners: leave nothing behind
+    if (!chosen) return;        // no listed kind: the previous target stays
+    SetTargetAndWatch(*hero, *chosen);
+    if (only)
+        platform::Log::Info("I FOUND : " + TextOf(*chosen) + " AS ONLY TARGET");
+    else
+        platform::Log::Info(rank == 0 ? "I FOUND A FIRST CHOICE TARGET !"
+                                      : "I FOUND A TARGET BUT IT IS NOT THE FRIST CHOICE TARGET !");
 }
 
-void VYR_Hero_TargetDecider_Controller::CollectCandidates(VYR_Hero_Actor& hero) {
+ITargettable* VYR_Hero_TargetDecider_Controller::PreferredTarget(
+    const Targetting::TargetPriority& priority, ITargettable* previous) {
+    const VYR_Hero_Actor* hero = Actor();
+    if (!hero) return previous;
+    CollectCandidates(*hero);
+    ITargettable* chosen = nullptr;
+    if (!_potentialTargets.empty()) {
+        std::size_t rank = 0;
+        chosen = Pick(*hero, priority, rank);
+        if (!chosen) chosen = previous;
+    }
+    _potentialTargets.clear();
+    return chosen;
+}
+
+void VYR_Hero_TargetDecider_Controller::CollectCandidates(const VYR_Hero_Actor& hero) {
     _potentialTargets.clear();
     if (!_targetMap) return;
     platform::PhysicsWorld::Of(world()).OverlapSphere(hero.Transform().Position(), SelectionRadius,
@@ -55,22 +74,19 @@ void VYR_Hero_TargetDecider_Controller::CollectCandidates(VYR_Hero_Actor& hero) 
     _colliders.clear();
 }
 
-void VYR_Hero_TargetDecider_Controller::ChooseByPriority(VYR_Hero_Actor& hero,
-                                                         Targetting::TargetPriority priority) {
+ITargettable* VYR_Hero_TargetDecider_Controller::Pick(const VYR_Hero_Actor& hero,
+                                                      const Targetting::TargetPriority& priority,
+                                                      std::size_t& rank) {
+    if (_potentialTargets.size() == 1) return _potentialTargets.front();
     _targettingPriority.SortTargetsByDistance(_potentialTargets, hero.Transform());
-    for (std::size_t rank = 0; rank < priority.size(); ++rank) {
+    for (rank = 0; rank < priority.size(); ++rank) {
         auto found = std::find_if(_potentialTargets.begin(), _potentialTargets.end(),
                                   [kind = priority[rank]](const ITargettable* t) {
                                       return t->TargetDescription() == kind;
                                   });
-        if (found == _potentialTargets.end()) continue;
-        ITargettable& chosen = **found;
-        _potentialTargets.clear();  // setting the target runs listeners: leave nothing behind
-        SetTargetAndWatch(hero, chosen);
-        platform::Log::Info(rank == 0 ? "I FOUND A FIRST CHOICE TARGET !"
-                                      : "I FOUND A TARGET BUT IT IS NOT THE FRIST CHOICE TARGET !");
-        return;
+        if (found != _potentialTargets.end()) return *found;
     }
+    return nullptr;
 }
 
 void VYR_Hero_TargetDecider_Controller::SetTargetAndWatch(VYR_Hero_Actor& hero,

@@ -64,13 +64,22 @@ class VYR_Hero_TargetDecider_Controller
     /// Chooses only if needed (see the file comment).
     void ReDecideTarget(Targetting::TargetPriority priority);
 
+    /// What DecideTarget would choose now, choosing nothing: none without a living enemy
+    /// within SelectionRadius, `previous` when no enemy there has a listed kind. What a player
+    /// sees on the screen before pressing attack.
+    Actor::ITargettable* PreferredTarget(const Targetting::TargetPriority& priority,
+                                         Actor::ITargettable* previous);
+
     /// Whether the target-distance watch is running.
     bool IsWatching() const { return _watchHandle.IsRunning(); }
 
   private:
     /// Fills _potentialTargets with the living enemies around the hero.
-    void CollectCandidates(Actor::Hero::VYR_Hero_Actor& hero);
-    void ChooseByPriority(Actor::Hero::VYR_Hero_Actor& hero, Targetting::TargetPriority priority);
+    void CollectCandidates(const Actor::Hero::VYR_Hero_Actor& hero);
+    /// After CollectCandidates: the only candidate, else the nearest of the first listed kind
+    /// present (its index in `priority` in `rank`); none when no candidate has a listed kind.
+    Actor::ITargettable* Pick(const Actor::Hero::VYR_Hero_Actor& hero,
+                              const Targetting::TargetPriority& priority, std::size_t& rank);
     void SetTargetAndWatch(Actor::Hero::VYR_Hero_Actor& hero, Actor::ITargettable& target);
     platform::Routine _WatchTargetDistance();
 

@@ -183,11 +183,13 @@ TEST_F(KitDuel, EveryCastEndsWithNobodyHeldAndTheHitsAndTheKillCredited) {
     Stand();
     keepAlive = false;
     jelina->SetHitPoint(1);
+    const auto killsBefore = adae->HeroKills();
+    const auto deathsBefore = jelina->Deaths();
     Cast(*adae, "AA", *jelina);
     Run(1.0f);
     EXPECT_FALSE(jelina->IsAlive());
-    EXPECT_EQ(adae->HeroKills(), 1);
-    EXPECT_EQ(jelina->Deaths(), 1);
+    EXPECT_EQ(adae->HeroKills(), killsBefore + 1);
+    EXPECT_EQ(jelina->Deaths(), deathsBefore + 1);
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ MatchResult Match(MatchOutcome outcome, ::Team winner, double at, std::vector<He
     return m;
 }
 
-HeroResult Hero(const char* kind, int kills, int deaths, int assists, bool local = false) {
+HeroResult Hero(const char* kind, int kills, int deaths, int assists, bool local = false,
+                ::Team team = ::Team::HEAVEN) {
     HeroResult h;
     h.kind = kind;
     h.local = local;
+    h.team = team;
     h.kills = kills;
     h.deaths = deaths;
     h.assists = assists;
@@ -58,6 +60,41 @@ TEST(BatchSummary, CountsOutcomesLengthsAndMeansPerHeroKind) {
     matches.pop_back();
     EXPECT_DOUBLE_EQ(Summarize(matches).median, 900.0);
     EXPECT_DOUBLE_EQ(Summarize({matches[3]}).longest, 0.0);
+}
+
+TEST(BatchSummary, CountsWinsOfTheLocalPlayersTeamApart) {
+    using enum MatchOutcome;
+    const std::vector<MatchResult> matches = {
+        Match(Won, ::Team::HEAVEN, 900, {Hero("Adae", 0, 0, 0, true, ::Team::HEAVEN)}),
+        Match(Won, ::Team::HEAVEN, 900, {Hero("Adae", 0, 0, 0, true, ::Team::HELL)}),
+        Match(Won, ::Team::HELL, 900, {Hero("Adae", 0, 0, 0, true, ::Team::HELL)}),
+        Match(Won, ::Team::HELL, 900, {Hero("Adae", 0, 0, 0, false, ::Team::HEAVEN)}),  // no local
+        Match(Unfinished, ::Team::NEUTRAL, 1800, {Hero("Adae", 0, 0, 0, true)}),
+        Match(Draw, ::Team::NEUTRAL, 900, {Hero("Adae", 0, 0, 0, true)}),
+    };
+    const BatchSummary s = Summarize(matches);
+    EXPECT_EQ(s.localTeamWins, 2u);
+    EXPECT_EQ(s.otherTeamWins, 1u);
+    EXPECT_EQ(s.heavenWins, 2u);
+    EXPECT_EQ(s.hellWins, 2u);
+}
+
+TEST(BatchPlan, AlternatesTheLocalTeamFromTheSecondMatchWhenAsked) {
+    for (const ::Team chosen : {::Team::HEAVEN, ::Team::HELL}) {
+        SimulateSettings settings;
+        settings.choice.seed = 40;
+        settings.choice.match.team = chosen;
+        const ::Team other = chosen == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const SimulateSettings kept = BatchMatchSettings(settings, {4, 1, false}, i);
+            const SimulateSettings turned = BatchMatchSettings(settings, {4, 1, true}, i);
+            EXPECT_EQ(kept.choice.seed, 40 + i);
+            EXPECT_EQ(turned.choice.seed, 40 + i);
+            EXPECT_EQ(kept.choice.match.team, chosen);
+            EXPECT_EQ(turned.choice.match.team, i % 2 ? other : chosen);
+        }
+    }
 }
 
 }  // namespace

@@ -53,13 +53,15 @@ void PrintTo(const BotCase& c, std::ostream* os) {
 class RecordedBotMatch : public ::testing::TestWithParam<BotCase> {};
 
 TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
-    SimulateSettings settings = ShortMatch(20);
+    // The AI bot touches the bar once it meets enemies in its lane, which takes it a while.
+    const bool ai = GetParam().bot == SimulateSettings::Bot::AI;
+    SimulateSettings settings = ShortMatch(ai ? 50 : 20);
     settings.bot = GetParam().bot;
     platform::InputTape tape;
     const SimulatedMatch recording = RunMatch(settings, 7, MatchTape{&tape, nullptr});
     ASSERT_EQ(recording.error, "");
     const MatchResult& recorded = recording.result;
-    EXPECT_EQ(tape.FrameCount(), 1200u);
+    EXPECT_EQ(tape.FrameCount(), ai ? 3000u : 1200u);
     ASSERT_GT(tape.entries.size(), 100u) << "the bot's stick is taped";
     if (GetParam().bot == SimulateSettings::Bot::AI)
         EXPECT_TRUE(std::any_of(tape.entries.begin(), tape.entries.end(), [](const auto& e) {
@@ -89,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(BothBots, RecordedBotMatch,
 
 TEST(SimulateMatch, ParallelWorldsGiveWhatTheSeedsGiveOneByOne) {
     const SimulateSettings settings = ShortMatch(20);
-    const BatchResult serial = RunBatch(settings, 3, 1);
-    const BatchResult parallel = RunBatch(settings, 3, 3);
+    const BatchResult serial = RunBatch(settings, {3, 1});
+    const BatchResult parallel = RunBatch(settings, {3, 3});
     ASSERT_EQ(serial.error, "");
     ASSERT_EQ(parallel.error, "");
     ASSERT_EQ(serial.matches.size(), 3u);
