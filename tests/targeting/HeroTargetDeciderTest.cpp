@@ -37,6 +37,11 @@ TEST_P(PriorityScan, NearestOfTheMostWantedKindPresent) {
     Enemy("hero", Kind::Hero, {0, 0, -4});
     Enemy("tower", Kind::Tower, {-6, 0, 0});
     Enemy("far hero", Kind::Hero, {5, 0, 0});
+    // A look first: the same choice, and nothing chosen, logged or watched.
+    EXPECT_EQ(NameOf(Preferred(GetParam().priority, nullptr)), GetParam().chosen);
+    EXPECT_EQ(hero->TargetInRange(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_FALSE(decider->IsWatching());
     Decide(GetParam().priority);
     EXPECT_EQ(NameOf(hero->TargetInRange()), GetParam().chosen);
     EXPECT_EQ(log.Count(GetParam().line), 1);
@@ -67,6 +72,7 @@ TEST_F(HeroTargetingTest, NoCandidateOfAListedKindKeepsThePreviousTarget) {
     Enemy("minion a", Kind::Minion, {2, 0, 0});
     Enemy("minion b", Kind::Minion, {3, 0, 0});
     const std::array priority{Kind::Hero, Kind::Tower};
+    EXPECT_EQ(Preferred(priority, &previous), &previous);
     Decide(priority);
     EXPECT_EQ(hero->TargetInRange(), &previous);
     EXPECT_EQ(log.Lines().size(), 0u);
@@ -80,6 +86,7 @@ TEST_F(HeroTargetingTest, AlliesDeadAndUnregisteredUnitsAreNoCandidates) {
     Enemy("dead", Kind::Minion, {2, 0, 0}).SetHitPoint(0);
     AddCollider(MakeUnit("unregistered", Team::HELL, {3, 0, 0}).gameObject(), 0.0f);
     const std::array priority{Kind::Minion};
+    EXPECT_EQ(Preferred(priority, &previous), nullptr) << "nobody to look at clears the look";
     Decide(priority);
     EXPECT_EQ(hero->TargetInRange(), nullptr);
     EXPECT_EQ(log.Count(kNoTargets), 1);

@@ -57,6 +57,11 @@ class HeroTargetingTest : public TargetingWorldTest {
         Sync();
         decider->DecideTarget(priority);
     }
+    VYR::Actor::ITargettable* Preferred(VYR::Targetting::TargetPriority priority,
+                                        VYR::Actor::ITargettable* previous) {
+        Sync();
+        return decider->PreferredTarget(priority, previous);
+    }
     void ReDecide(VYR::Targetting::TargetPriority priority) {
         Sync();
         decider->ReDecideTarget(priority);

@@ -7,7 +7,9 @@
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/monster/VYR_RiverMonster_Actor.h"
 #include "content/match/match_session.h"
+#include "content/match/shared_assets.h"
 #include "platform/log/log.h"
 #include "support/case_names.h"
 
@@ -98,3 +100,50 @@ INSTANTIATE_TEST_SUITE_P(BothHeroes, AIBotTest,
                          ::testing::Values(BotCase{"AdaeHeaven", ::Heroes::Adae, ::Team::HEAVEN},
                                            BotCase{"JelinaHell", ::Heroes::Jelina, ::Team::HELL}),
                          vyr_test::CaseName<BotCase>);
+
+// Swings as an AI hero swings: a decision that finds its target beyond reach walks to it and
+// presses nothing (pressing attack to pick a target would slash at thin air); in reach, one press
+// per decision.
+TEST(AIBotCadence, WalksToATargetOutOfReachAndSwingsOncePerDecisionInReach) {
+    platform::World world({.seed = 5});
+    MatchOptions options{VYR_DATA_DIR, ::Heroes::Adae, ::Team::HEAVEN};
+    options.allies.clear();
+    const MatchStart start = StartMatch(world, options);
+    ASSERT_NE(start.localHero, nullptr) << start.error;
+    auto* hero = start.localHero->GetComponent<VYR_Hero_Actor>();
+    AIBot& bot =
+        AddAIBotWithBar(world, *start.localHero, ::Heroes::Adae, VYR::Tower::TowerLane::Mid);
+    // The first decision (at 5 s) sets off towards the lane's enemy tower; a river monster is
+    // then put 6 units ahead on that way: the only enemy in sight (the waves are far).
+    for (int frame = 0; frame < 60 * 5 + 30; ++frame) world.Step(1.0f / 60);
+    const VYR::Actor::ITargettable* tower = bot.Target();
+    ASSERT_NE(tower, nullptr) << "walks its lane";
+    const glm::vec3 from = hero->Transform().Position();
+    glm::vec3 way = tower->Transform().Position() - from;
+    way.y = 0.0f;
+    platform::GameObject& pit = world.CreateObject("CadenceMonsterSpot");
+    pit.transform().SetPosition(from + glm::normalize(way) * 6.0f);
+    auto* monster = SharedAssets::Of(world)->riverMonster.factory->InstantiateRiverMonster(
+        world, pit.transform());
+    ASSERT_NE(monster, nullptr);
+
+    const auto attackTouches = [&] { return bot.Touches() - bot.CastTouches() - bot.LevelUps(); };
+    const float reach = hero->AutoAttackRange();
+    int pressed = 0;
+    float nearest = 1e9f;
+    float firstPressAt = -1.0f;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        world.Step(1.0f / 60);
+        const float distance =
+            glm::distance(hero->Transform().Position(), monster->Transform().Position());
+        nearest = std::min(nearest, distance);
+        if (attackTouches() > pressed) {
+            pressed = attackTouches();
+            if (firstPressAt < 0.0f) firstPressAt = distance;
+        }
+    }
+    EXPECT_LT(nearest, reach) << "walked into reach";
+    ASSERT_GE(pressed, 3) << "swung at it";
+    EXPECT_LT(firstPressAt, reach + 0.5f) << "no press before it was in reach";
+    EXPECT_LE(pressed, 12) << "at most one press a decision (one a second)";
+}
