@@ -20,11 +20,11 @@ namespace platform {
 
 class Navigation;
 
-/// How carefully an agent steers around the others: the crowd samples candidate velocities
-/// for every agent every step, the largest part of its cost once agents are many.
+/// How carefully an agent steers around the others: sampling candidate velocities for every
+/// agent every step is a large part of the crowd's cost once agents are many.
 enum class Avoidance : std::uint8_t {
     Full,  ///< fine sampling over a wide neighbourhood (heroes, the player's unit)
-    Lane,  ///< coarser sampling over a closer neighbourhood (units marching down a lane)
+    Lane,  ///< separation only, over a close neighbourhood (units marching down a lane)
 };
 
 class NavAgent : public Component {

@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr unsigned char kAgentFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                      DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
 constexpr float kFacingSpeedSq = 1e-4f;  // slower than 1 cm/s: keep the facing
 constexpr float kRetargetSlide = 2.0f;   // a destination moved less than this keeps its path
 constexpr int kMaxRemainingCorners = 256;
@@ -83,15 +81,19 @@ void PlaceInPlace(dtCrowdAgent& ag, dtPolyRef ref, const glm::vec3& p) {
 }
 
 // One crowd avoidance parameter set per Avoidance value (its index is the set's number). The
-// lane set was chosen on the lane-scenario benchmark (docs/architecture.md has the figures):
-// a closer neighbourhood and one ring of samples cost 40 % less with the same flow.
+// lane set was chosen on the lane-scenario benchmark (docs/architecture.md has the figures): a
+// unit marching in a file down a lane keeps apart from its neighbours by separation alone, with
+// no velocity sampling, over a close neighbourhood (1.5 radii of room around it); that costs a
+// seventh less than coarse sampling and flows as well.
+constexpr unsigned char kPathFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
 struct AvoidanceSet {
-    unsigned char divisions, rings, depth;  // adaptive velocity sampling
+    unsigned char updateFlags;
+    unsigned char divisions, rings, depth;  // adaptive velocity sampling (with obstacle avoidance)
     float neighbourhood;                    // collision query range, in agent radii
 };
 constexpr AvoidanceSet kAvoidanceSets[] = {
-    {5, 2, 2, 12.0f},  // Full
-    {4, 1, 1, 6.0f},   // Lane
+    {kPathFlags | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION, 5, 2, 2, 12.0f},  // Full
+    {kPathFlags | DT_CROWD_SEPARATION, 4, 1, 1, 3.0f},  // Lane (its sampling is not used)
 };
 
 dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
@@ -104,7 +106,7 @@ dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
     p.collisionQueryRange = a.Radius() * kAvoidanceSets[set].neighbourhood;
     p.pathOptimizationRange = a.Radius() * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = kAgentFlags;
+    p.updateFlags = kAvoidanceSets[set].updateFlags;
     p.obstacleAvoidanceType = set;
     p.queryFilterType = 0;
     return p;

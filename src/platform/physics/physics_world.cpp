@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "platform/physics/sort_few.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -140,17 +141,23 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     const float reach = radius + kContactSlop;
     const Aabb query{center - glm::vec3(reach), center + glm::vec3(reach)};
     // A shape lies inside its box, so a box farther than the reach rules the shape out without
-    // reading the collider (the margin absorbs rounding).
+    // reading the collider (the margin absorbs rounding). Only boxes are ruled out so: a capsule's
+    // own distance costs no more than its box's.
     const float boxReach = reach * 1.0001f + 1e-4f;
     const float boxReachSq = boxReach * boxReach;
+    // The grid walk only gathers (a loop small enough to inline); the shapes are read after.
+    near_.clear();
+    ForEachCandidate(query, [&](std::uint32_t slot) { near_.push_back(slot); });
     found_.clear();
-    ForEachCandidate(query, [&](std::uint32_t slot) {
+    for (const std::uint32_t slot : near_) {
         const Body& body = bodies_[slot];
-        if (boxes_[slot].DistanceSq(center) > boxReachSq || !Accepts(body, mask, triggers)) return;
+        if (body.shape.kind == WorldShape::Kind::Box &&
+            boxes_[slot].DistanceSq(center) > boxReachSq)
+            continue;
         const float d = DistanceToPoint(body.shape, center);
-        if (d <= reach) found_.push_back(Found{d, body.id, slot});
-    });
-    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+        if (d <= reach && Accepts(body, mask, triggers)) found_.push_back(Found{body.id, d, slot});
+    }
+    SortFew(found_, [](const Found& a, const Found& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
     });
     for (const Found& f : found_) out.push_back(bodies_[f.slot].collider);

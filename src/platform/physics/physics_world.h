@@ -135,8 +135,8 @@ class PhysicsWorld final : public WorldService {
         std::uint64_t readAt = 0;  // World::PoseClock() when the shape was read
     };
     struct Found {
-        float distance;
         std::int64_t id;
+        float distance;
         std::uint32_t slot;
     };
     struct CastHit {
@@ -179,6 +179,7 @@ class PhysicsWorld final : public WorldService {
 
     // Scratch buffers: kept so a steady step allocates nothing.
     mutable std::vector<Found> found_;
+    mutable std::vector<std::uint32_t> near_;  // broadphase candidates of a query
     mutable std::vector<CastHit> casts_;
     std::vector<std::uint32_t> volumes_;
     std::vector<TriggerContact> nextContacts_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/sort_few.h"
 #include "platform/physics/trigger_listener.h"
 #include "platform/scene/game_object.h"
 
@@ -99,10 +100,9 @@ void PhysicsWorld::DiffVolume(std::uint32_t slot) {
         const Body& ob = bodies_[other];
         if (ob.object == own || !InMask(mask, ob.object->Layer())) return;
         if (!Overlap(vb.shape, ob.shape)) return;
-        found_.push_back(Found{0.0f, ob.id, other});
+        found_.push_back(Found{ob.id, 0.0f, other});
     });
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& a, const Found& b) { return a.id < b.id; });
+    SortFew(found_, [](const Found& a, const Found& b) { return a.id < b.id; });
 
     // Merge the sorted old and new sets: old only = exit, new only = enter.
     std::vector<TriggerContact>& old = volume.contacts_;

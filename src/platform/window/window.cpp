@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
+#include "platform/window/frame_pacer.h"
 #include "platform/window/gl_api.h"
 #include "platform/window/gl_renderer.h"
 #include "platform/window/sdl_input.h"
@@ -330,7 +330,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
     m.beforeStep = options.beforeStep;
     bool ok = true;
     auto last = WallClock::now();
-    auto due = last;
+    FramePacer pacer(last);
     for (long long frame = 0; !m.quit; ++frame) {
         const auto start = WallClock::now();
         const double real = Seconds(last, start);
@@ -347,15 +347,12 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
         m.RunFrame(world, delta, lastFrame ? options.screenshotPath : std::string(), error, ok);
         if (lastFrame) break;
 
-        // --- pace the loop when the display does not: frames are due on a steady cadence, so
-        // a late wake-up shortens the next wait instead of stretching every frame by it
+        // --- pace the loop when the display does not
         const int fps = world.DeviceInfo().targetFrameRate;
         if (!m.vsync && fps > 0) {
             const auto period = std::chrono::duration_cast<WallClock::duration>(
                 std::chrono::duration<double>(1.0 / fps));
-            due += period;
-            if (due < WallClock::now()) due = WallClock::now();  // behind: no burst to catch up
-            std::this_thread::sleep_until(due);
+            FramePacer::WaitUntil(pacer.Next(period, WallClock::now()));
         }
     }
     m.input->CancelTouches();

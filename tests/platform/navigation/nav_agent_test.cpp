@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "nav_test_scene.h"
@@ -264,26 +265,42 @@ TEST(NavAgent, CrowdRunsAreRepeatable) {
     EXPECT_EQ(first, run());
 }
 
-TEST(NavAgent, ManyAgentsCrossingNeverEnterTheWall) {
+class CrowdCrossing : public ::testing::TestWithParam<Avoidance> {};
+
+// Both avoidance sets: the lane set steers by separation alone, and must still get a crowd
+// through two narrow gaps from both sides without walking into the wall or through each other.
+TEST_P(CrowdCrossing, ManyAgentsCrossingNeverEnterTheWallNorEachOther) {
     Scene s;
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 16; ++i) {
         const float z = -8.0f + float(i);
         NavAgent& a = s.AddAgent({i % 2 ? 10.0f : -10.0f, 0, z});
+        a.SetAvoidanceQuality(GetParam());
         a.SetDestination({i % 2 ? -10.0f : 10.0f, 0, -z});
         agents.push_back(&a);
     }
+    float closest = 1e9f;
     for (int step = 0; step < 1500; ++step) {  // 30 s
         s.Steps(1);
-        for (NavAgent* a : agents) {
-            const glm::vec3 p = a->transform().Position();
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            const glm::vec3 p = agents[i]->transform().Position();
             ASSERT_FALSE(InsideWall(p, 0.2f)) << "step " << step << ": " << p.x << ", " << p.z;
+            for (std::size_t j = i + 1; j < agents.size(); ++j)
+                closest = std::min(closest, Ground(p, agents[j]->transform().Position()));
         }
     }
     int arrived = 0;
     for (NavAgent* a : agents) arrived += a->RemainingDistance() < 0.5f;
     EXPECT_EQ(arrived, 16);  // the two gaps jam for a while, but everyone gets through
+    // Bodies of radius 0.5 are pressed together in the jam (by up to a fifth), never through.
+    EXPECT_GT(closest, 0.6f);
 }
+
+INSTANTIATE_TEST_SUITE_P(NavAgent, CrowdCrossing,
+                         ::testing::Values(Avoidance::Full, Avoidance::Lane),
+                         [](const ::testing::TestParamInfo<Avoidance>& info) {
+                             return info.param == Avoidance::Full ? "Full" : "Lane";
+                         });
 
 TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithAnErrorNamingEach) {
     World world;

@@ -37,6 +37,27 @@ TEST_F(PhysicsTest, OverlapSphereCountsTouchingAndSortsByDistanceThenId) {
     EXPECT_EQ(Overlap({0, 0, 0}, 0), Names{"around"});
 }
 
+TEST_F(PhysicsTest, OverlapSphereOrdersManyResultsAndLongTiesById) {
+    // More results than a small sort takes, with one long run of equal distances (every sphere
+    // holding the centre is 0 away) and short runs (pairs at the same distance on either side).
+    Names expect;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "inside" + std::to_string(i);
+        Sphere(name, {0.01f * float(i), 0, 0}, 2.0f + 0.1f * float(29 - i));
+        expect.push_back(name);  // created in order: ids ascending
+    }
+    for (int i = 0; i < 15; ++i) {
+        const float at = 10.0f - 0.5f * float(i);  // created farthest first
+        Sphere("right" + std::to_string(i), {at, 0, 0}, 0.5f);
+        Sphere("left" + std::to_string(i), {-at, 0, 0}, 0.5f);
+    }
+    for (int i = 14; i >= 0; --i) {
+        expect.push_back("right" + std::to_string(i));
+        expect.push_back("left" + std::to_string(i));
+    }
+    EXPECT_EQ(Overlap({0, 0, 0}, 20), expect);
+}
+
 TEST_F(PhysicsTest, QueriesFilterByLayerMaskAndTriggers) {
     Sphere("unit", {1, 0, 0}, 0.5f, kUnits);
     Sphere("wall", {-1, 0, 0}, 0.5f, kWalls);
