@@ -27,8 +27,7 @@ void GameManager::LateUpdate() {
             if (Actor::ITargettable* nexus = laneMaps[slot]->Nexus()) Watch(*nexus);
     if (_ended || _fallen.empty()) return;
     _ended = true;
-    if (_fallen.size() == 1)
-        _winner = _fallen.front() == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+    if (_fallen.size() == 1) _winner = OpposingTeam(_fallen.front());
     gameEnded.Raise(_winner, _endTime);
 }
 

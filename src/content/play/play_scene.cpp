@@ -165,7 +165,7 @@ GameObject* SparringPartner(platform::World& world, GameObject& hero, ::Heroes o
     const auto* actor = hero.GetComponent<Actor::Hero::VYR_Hero_Actor>();
     if (!assets || !actor) return nullptr;
     const ::Team team = assets->loadingData->SelectedTeam;
-    const ::Team enemy = team == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+    const ::Team enemy = OpposingTeam(team);
     const ::Heroes kind = own == ::Heroes::Adae ? ::Heroes::Jelina : ::Heroes::Adae;
     // Spawning reads the team from the loading data: the enemy's, for this one hero.
     enemy == ::Team::HEAVEN ? assets->loadingData->SetHumanTeam()

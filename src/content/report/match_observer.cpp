@@ -60,7 +60,7 @@ void MatchObserver::WatchHeroes(double now) {
     for (HeroWatch& w : _heroes) {
         const VYR_Hero_Actor* hero = w.hero.Get();
         if (!hero) continue;
-        const ::Team killers = hero->Team() == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+        const ::Team killers = OpposingTeam(hero->Team());
         for (; w.deaths < hero->Deaths(); ++w.deaths)
             _marks.push_back({TimelineMark::Kind::HeroKill, now, killers});
     }

@@ -7,6 +7,11 @@
 /// Side of every unit; NEUTRAL is the river monster's side.
 enum class Team : std::int32_t { NEUTRAL = 0, HEAVEN = 1, HELL = 2 };
 
+/// The side across from `team`: HEAVEN and HELL face each other; NEUTRAL faces nobody.
+constexpr Team OpposingTeam(Team team) {
+    return team == Team::HEAVEN ? Team::HELL : team == Team::HELL ? Team::HEAVEN : Team::NEUTRAL;
+}
+
 /// Kind of unit: drives target priorities, kill crediting and the announcer.
 enum class VYR_ETargetDescription : std::int32_t { Tower = 0, Minion = 1, Monster = 2, Hero = 3 };
 
