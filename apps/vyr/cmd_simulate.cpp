@@ -211,7 +211,7 @@ int RunOne(SimulateRun& run) {
                          done, total);
             progressShown = true;
         };
-    const SimulatedMatch match = RunMatch(run.settings, run.settings.choice.seed, tape, progress);
+    const SimulatedMatch match = RunMatch(run.settings, tape, progress);
     if (progressShown && tty) std::fprintf(stderr, "\n");
     if (!match.error.empty()) {
         if (!run.replayFile.empty() && match.started)

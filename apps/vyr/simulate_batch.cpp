@@ -18,8 +18,7 @@ SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const Batc
     SimulateSettings one = settings;
     one.choice.seed = settings.choice.seed + index;
     if (plan.alternateTeams && index % 2 == 1)
-        one.choice.match.team =
-            settings.choice.match.team == ::Team::HELL ? ::Team::HEAVEN : ::Team::HELL;
+        one.choice.match.team = OpposingTeam(settings.choice.match.team);
     return one;
 }
 
@@ -37,8 +36,7 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             // Each match owns its world, so matches share nothing but this slot's index.
-            const SimulateSettings one = BatchMatchSettings(settings, plan, i);
-            SimulatedMatch match = RunMatch(one, one.choice.seed);
+            SimulatedMatch match = RunMatch(BatchMatchSettings(settings, plan, i));
             if (!match.error.empty()) errors[i] = match.error;
             batch.matches[i] = std::move(match.result);
             if (!progress) continue;

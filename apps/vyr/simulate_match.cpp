@@ -68,11 +68,6 @@ void HoldTowersUp(platform::World& world) {
     }
 }
 
-double SimulatedSeconds(std::int64_t fps, long long frames) {
-    // From the count: a sum of float frame times drifts (86400 s read 86400.005).
-    return static_cast<double>(frames) / static_cast<double>(fps);
-}
-
 /// Runs every frame, or up to the end of the match; returns the frames run.
 long long RunFrames(platform::World& world, const SimulateSettings& s,
                     platform::InputTapeDeck* player, VYR::Content::MatchObserver& observer,
@@ -106,8 +101,8 @@ long long RunFrames(platform::World& world, const SimulateSettings& s,
 
 }  // namespace
 
-SimulatedMatch RunMatch(const SimulateSettings& s, std::uint64_t seed, MatchTape tape,
-                        const MatchProgress& progress) {
+SimulatedMatch RunMatch(const SimulateSettings& s, MatchTape tape, const MatchProgress& progress) {
+    const std::uint64_t seed = s.choice.seed;
     SimulatedMatch match;
     platform::World world(platform::WorldOptions{seed});
     world.SetStepTiming(s.stepTiming);

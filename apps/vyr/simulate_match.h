@@ -52,8 +52,8 @@ struct SimulatedMatch {
 /// or more.
 using MatchProgress = std::function<void(double done, double total)>;
 
-/// Runs one match of `settings` with `seed` (settings.choice.seed is not used).
-SimulatedMatch RunMatch(const SimulateSettings& settings, std::uint64_t seed, MatchTape tape = {},
+/// Runs one match of `settings` (its seed is settings.choice.seed).
+SimulatedMatch RunMatch(const SimulateSettings& settings, MatchTape tape = {},
                         const MatchProgress& progress = {});
 
 }  // namespace vyr_app

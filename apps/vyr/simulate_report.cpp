@@ -49,6 +49,10 @@ const char* OutcomeName(MatchOutcome outcome) {
     return "unfinished";
 }
 
+double SimulatedSeconds(std::int64_t fps, long long frames) {
+    return static_cast<double>(frames) / static_cast<double>(fps);
+}
+
 MatchResult CollectMatchResult(const platform::World& world, const RunFacts& run,
                                const platform::Ref<VYR_Hero_Actor>& local,
                                const std::vector<platform::Ref<VYR_Hero_Actor>>& aiHeroes,
@@ -57,8 +61,7 @@ MatchResult CollectMatchResult(const platform::World& world, const RunFacts& run
     const platform::Clock& clock = world.Time();
     r.seed = run.seed;
     r.fps = run.fps;
-    // From the count: a sum of float frame times drifts (86400 s read 86400.005).
-    r.simulatedSeconds = static_cast<double>(run.frames) / static_cast<double>(run.fps);
+    r.simulatedSeconds = SimulatedSeconds(run.fps, run.frames);
     r.frames = clock.frameCount;
     r.physicsSteps = clock.physicsStepCount;
     r.objects = world.Objects().size();

@@ -46,6 +46,10 @@ enum class MatchOutcome { Won, Draw, Unfinished };
 /// "won", "draw" or "unfinished", as the JSON reports spell it.
 const char* OutcomeName(MatchOutcome outcome);
 
+/// Simulated seconds of `frames` frames at `fps`, from the count: a sum of float frame times
+/// drifts (86400 s read 86400.005).
+double SimulatedSeconds(std::int64_t fps, long long frames);
+
 struct MatchResult {
     std::uint64_t seed = 0;
     double simulatedSeconds = 0.0;
