@@ -15,6 +15,11 @@ std::int32_t AIAbilityLevelTable::At(std::int32_t heroLevel) const {
     return levels[std::min(index, levels.size() - 1)];
 }
 
+std::int32_t AIAbilityLevelTable::For(const VYR_Abs_HeroAbility_Actor& model,
+                                      std::int32_t heroLevel) const {
+    return std::min(At(heroLevel), model.MaxLevel());
+}
+
 VYR_Abs_HeroAbility_Actor* FindAbility(
     const Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
     const std::string& abilityName) {
@@ -25,6 +30,14 @@ VYR_Abs_HeroAbility_Actor* FindAbility(
                 model && model->gameObject().Name() == abilityName)
                 return model;
     return nullptr;
+}
+
+VYR_Abs_HeroAbility_Actor* BelowAuthoredLevel(
+    const AIAbilityLevelTable& table,
+    const Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
+    std::int32_t heroLevel) {
+    VYR_Abs_HeroAbility_Actor* model = FindAbility(wrapper, table.abilityName);
+    return model && model->CurrentLevel() < table.For(*model, heroLevel) ? model : nullptr;
 }
 
 void AIAbilityLeveling::Start() {
@@ -43,12 +56,10 @@ void AIAbilityLeveling::Apply() {
     const Hero::VYR_Hero_Actor* hero = _hero.Get();
     const auto* wrapper = _wrapper.Get();
     if (!hero || !wrapper) return;
-    for (const AIAbilityLevelTable& table : levels) {
-        VYR_Abs_HeroAbility_Actor* model = FindAbility(*wrapper, table.abilityName);
-        const std::int32_t wanted =
-            std::min(table.At(hero->CurrentLevel()), model ? model->MaxLevel() : 0);
-        if (model && model->CurrentLevel() < wanted) model->SetCurrentLevel(wanted);
-    }
+    for (const AIAbilityLevelTable& table : levels)
+        if (VYR_Abs_HeroAbility_Actor* model =
+                BelowAuthoredLevel(table, *wrapper, hero->CurrentLevel()))
+            model->SetCurrentLevel(table.For(*model, hero->CurrentLevel()));
 }
 
 }  // namespace VYR::Actor::AI

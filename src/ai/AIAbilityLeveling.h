@@ -23,6 +23,9 @@ struct AIAbilityLevelTable {
 
     /// The level wanted at `heroLevel` (1-based); 0 for an empty table.
     std::int32_t At(std::int32_t heroLevel) const;
+    /// At(heroLevel), as far as `model` goes (its MaxLevel).
+    std::int32_t For(const Actors::Abilities::VYR_Abs_HeroAbility_Actor& model,
+                     std::int32_t heroLevel) const;
 };
 using AIAbilityLevels = std::vector<AIAbilityLevelTable>;
 
@@ -31,6 +34,13 @@ using AIAbilityLevels = std::vector<AIAbilityLevelTable>;
 Actors::Abilities::VYR_Abs_HeroAbility_Actor* FindAbility(
     const Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
     const std::string& abilityName);
+
+/// The ability `table` names in `wrapper` when it is below its authored level at `heroLevel`;
+/// null when it is there already or missing.
+Actors::Abilities::VYR_Abs_HeroAbility_Actor* BelowAuthoredLevel(
+    const AIAbilityLevelTable& table,
+    const Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
+    std::int32_t heroLevel);
 
 class AIAbilityLeveling final : public platform::Component {
   public:

@@ -18,7 +18,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
-#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
 namespace VYR::Content {
 
@@ -43,6 +42,8 @@ std::optional<glm::vec2> ScreenCentre(const platform::GameObject& object) {
 
 void AIBot::Awake() {
     _hero = GetComponent<Actor::Hero::VYR_Hero_Actor>();
+    _wrapper = GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    _decider = GetComponent<Controllers::Attack::VYR_Hero_TargetDecider_Controller>();
 }
 
 Actor::ITargettable* AIBot::Target() const {
@@ -114,20 +115,18 @@ bool Holds(const HeroAbilityList& list, const VYR_Abs_HeroAbility_Actor* ability
 }  // namespace
 
 bool AIBot::IsAutoAttack(const VYR_Abs_HeroAbility_Actor* ability) const {
-    const auto* wrapper =
-        GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    const auto* wrapper = _wrapper.Get();
     return wrapper && Holds(wrapper->HeroAutoAttacks(), ability);
 }
 
 bool AIBot::IsAimed(const VYR_Abs_HeroAbility_Actor* ability) const {
     // The spells need no aim: a plain tap. The attack is aimed too: a slash flies along the aim.
-    const auto* wrapper =
-        GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
+    const auto* wrapper = _wrapper.Get();
     return wrapper && ability && !Holds(wrapper->GenericAbility(), ability);
 }
 
 void AIBot::Retarget(Targetting::TargetPriority priority) {
-    auto* decider = GetComponent<Controllers::Attack::VYR_Hero_TargetDecider_Controller>();
+    auto* decider = _decider.Get();
     const Actor::ITargettable* before = Target();
     _sighted = platform::Ref<Actor::ITargettable>(
         decider ? decider->PreferredTarget(priority, _sighted.Get()) : nullptr);
@@ -189,14 +188,12 @@ void AIBot::AdvanceTouch() {
 
 void AIBot::SpendPoint() {
     const Actor::Hero::VYR_Hero_Actor* hero = _hero.Get();
-    if (!hero || hero->AbilityPoints() <= 0) return;
-    const auto* wrapper =
-        GetComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
-    if (!wrapper) return;
+    const auto* wrapper = _wrapper.Get();
+    if (!hero || !wrapper || hero->AbilityPoints() <= 0) return;
     for (const Actor::AI::AIAbilityLevelTable& table : levels) {
         const VYR_Abs_HeroAbility_Actor* model =
-            Actor::AI::FindAbility(*wrapper, table.abilityName);
-        if (!model || model->CurrentLevel() >= table.At(hero->CurrentLevel())) continue;
+            Actor::AI::BelowAuthoredLevel(table, *wrapper, hero->CurrentLevel());
+        if (!model) continue;
         const Hud::VYR_AbilityButton* button = ButtonOf(model);
         const platform::ui::Button* levelUp =
             button ? button->GetParts().levelUpButton.Get() : nullptr;

@@ -38,6 +38,7 @@
 #include "content/input/ability_bar.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
+#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
 namespace VYR::Content {
 
@@ -101,6 +102,8 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
     void SpendPoint();
 
     platform::Ref<Actor::Hero::VYR_Hero_Actor> _hero;
+    platform::Ref<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller> _wrapper;
+    platform::Ref<Controllers::Attack::VYR_Hero_TargetDecider_Controller> _decider;
     platform::Ref<Actor::ITargettable> _laneTarget;
     platform::Ref<Actor::ITargettable> _sighted;  ///< what the last look chose
     platform::Ref<Actor::ITargettable> _chased;   ///< the running chase's unit, if any
