@@ -1,7 +1,9 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <new>
 
 #include "platform/physics/sort_few.h"
@@ -10,6 +12,8 @@
 namespace platform {
 
 namespace {
+
+constexpr std::size_t kBucketSortFrom = 16;  // results; fewer are sorted by insertion alone
 
 bool IsFinite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -69,6 +73,7 @@ void PhysicsWorld::Register(Collider& collider) {
         slot = static_cast<std::uint32_t>(bodies_.size());
         bodies_.emplace_back();
         boxes_.emplace_back();
+        probes_.emplace_back();
     } else {
         slot = free_.back();
         free_.pop_back();
@@ -108,6 +113,8 @@ void PhysicsWorld::Read(std::uint32_t slot) {
     // Built in place: copying the returned shape through the stack costs more than making it.
     ::new (static_cast<void*>(&body.shape)) WorldShape(body.collider->ComputeWorldShape());
     boxes_[slot] = body.shape.Bounds();
+    const WorldShape& shape = body.shape;
+    probes_[slot] = Probe{shape.a, shape.radius, shape.b, shape.kind == WorldShape::Kind::Box};
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -148,19 +155,57 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     // The grid walk only gathers (a loop small enough to inline); the shapes are read after.
     near_.clear();
     ForEachCandidate(query, [&](std::uint32_t slot) { near_.push_back(slot); });
-    found_.clear();
+    // Distances first, kept without a branch (about half the candidates are in reach, so a
+    // branch would guess wrong half the time); the filters after, on the few in reach.
+    found_.resize(near_.size());
+    std::size_t inReach = 0;
     for (const std::uint32_t slot : near_) {
-        const Body& body = bodies_[slot];
-        if (body.shape.kind == WorldShape::Kind::Box &&
-            boxes_[slot].DistanceSq(center) > boxReachSq)
-            continue;
-        const float d = DistanceToPoint(body.shape, center);
-        if (d <= reach && Accepts(body, mask, triggers)) found_.push_back(Found{body.id, d, slot});
+        const Probe& probe = probes_[slot];
+        float d;
+        if (probe.box) [[unlikely]] {
+            d = boxes_[slot].DistanceSq(center) > boxReachSq
+                    ? kInfinity
+                    : BoxDistanceToPoint(bodies_[slot].shape, center);
+        } else {
+            d = CapsuleDistanceToPoint(probe.a, probe.b, probe.radius, center);
+        }
+        const std::uint32_t distanceBits =
+            std::bit_cast<std::uint32_t>(d) & 0x7fffffffu;  // -0 is 0
+        found_[inReach] = Found{distanceBits} << 32 | slot;
+        inReach += d <= reach;  // not NaN
     }
-    SortFew(found_, [](const Found& a, const Found& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
-    });
-    for (const Found& f : found_) out.push_back(bodies_[f.slot].collider);
+    const auto slotOf = [](Found f) { return static_cast<std::uint32_t>(f); };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < inReach; ++i)
+        if (Accepts(bodies_[slotOf(found_[i])], mask, triggers)) found_[kept++] = found_[i];
+    found_.resize(kept);
+    if (found_.size() <= kBucketSortFrom) {
+        SortFew(found_, std::less<Found>{});
+    } else {
+        // Colliders spread over the sphere's area, so the squared distance spreads evenly.
+        const std::size_t buckets = found_.size() / 2;
+        const float scale = static_cast<float>(buckets) / (reach * reach);
+        SortByBuckets(
+            found_, buckets,
+            [&](Found f) {
+                const float d = std::bit_cast<float>(static_cast<std::uint32_t>(f >> 32));
+                const float at = d * d * scale;  // NaN only past float range: the last bucket
+                return at < static_cast<float>(buckets) ? static_cast<std::size_t>(at)
+                                                        : buckets - 1;
+            },
+            sortScratch_, sortCounts_);
+    }
+    // Equal distances (colliders around the centre are all at 0) go by id, not slot.
+    for (std::size_t i = 0; i < found_.size();) {
+        std::size_t j = i + 1;
+        while (j < found_.size() && found_[j] >> 32 == found_[i] >> 32) ++j;
+        if (j - i > 1)
+            SortFew(found_.data() + i, found_.data() + j, [&](Found a, Found b) {
+                return bodies_[slotOf(a)].id < bodies_[slotOf(b)].id;
+            });
+        i = j;
+    }
+    for (const Found f : found_) out.push_back(bodies_[slotOf(f)].collider);
     return out.size();
 }
 

@@ -134,9 +134,19 @@ class PhysicsWorld final : public WorldService {
         WorldShape shape;
         std::uint64_t readAt = 0;  // World::PoseClock() when the shape was read
     };
-    struct Found {
+    // What an overlap search reads of every candidate, packed (half a cache line) apart from the
+    // body: a capsule's core and radius; a box is only marked, its distance read from the body.
+    struct Probe {
+        glm::vec3 a{0.0f};
+        float radius = 0.0f;
+        glm::vec3 b{0.0f};
+        bool box = false;
+    };
+    // A candidate within reach, as one sortable key: its distance's bits (>= 0, so they order as
+    // the floats do) above its slot.
+    using Found = std::uint64_t;
+    struct Touch {  // a collider in a trigger volume
         std::int64_t id;
-        float distance;
         std::uint32_t slot;
     };
     struct CastHit {
@@ -173,12 +183,16 @@ class PhysicsWorld final : public WorldService {
     PhysicsSettings settings_;
     std::vector<Body> bodies_;
     std::vector<Aabb> boxes_;          // per body slot
+    std::vector<Probe> probes_;        // per body slot
     std::vector<std::uint32_t> free_;  // slots to reuse
     std::size_t liveCount_ = 0;
     UniformGrid grid_;
 
     // Scratch buffers: kept so a steady step allocates nothing.
     mutable std::vector<Found> found_;
+    mutable std::vector<Found> sortScratch_;
+    mutable std::vector<std::uint32_t> sortCounts_;
+    std::vector<Touch> touching_;
     mutable std::vector<std::uint32_t> near_;  // broadphase candidates of a query
     mutable std::vector<CastHit> casts_;
     std::vector<std::uint32_t> volumes_;

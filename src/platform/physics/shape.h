@@ -60,6 +60,9 @@ struct WorldShape {
 inline glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
 /// Point of the shape (surface or inside) closest to p; p itself when p is inside.
 glm::vec3 ClosestPoint(const WorldShape& shape, const glm::vec3& p);
+/// Distance from p to the capsule a-b of `radius`; 0 inside.
+inline float CapsuleDistanceToPoint(const glm::vec3& a, const glm::vec3& b, float radius,
+                                    const glm::vec3& p);
 /// Distance from p to the shape; 0 inside.
 inline float DistanceToPoint(const WorldShape& shape, const glm::vec3& p);
 /// True when the shapes overlap or touch (gap <= kContactSlop). Symmetric.
@@ -112,10 +115,15 @@ inline glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, c
     return a + ab * t;
 }
 
+inline float CapsuleDistanceToPoint(const glm::vec3& a, const glm::vec3& b, float radius,
+                                    const glm::vec3& p) {
+    const glm::vec3 d = p - ClosestPointOnSegment(p, a, b);
+    return std::max(std::sqrt(glm::dot(d, d)) - radius, 0.0f);
+}
+
 inline float DistanceToPoint(const WorldShape& shape, const glm::vec3& p) {
     if (shape.kind == WorldShape::Kind::Box) return BoxDistanceToPoint(shape, p);
-    const glm::vec3 d = p - ClosestPointOnSegment(p, shape.a, shape.b);
-    return std::max(std::sqrt(glm::dot(d, d)) - shape.radius, 0.0f);
+    return CapsuleDistanceToPoint(shape.a, shape.b, shape.radius, p);
 }
 
 }  // namespace platform

@@ -1,29 +1,58 @@
 // Sorting the handful of results a query finds (a dozen is typical): insertion sort beats
-// std::sort's set-up on so few, and gives the same order under a strict total order.
+// std::sort's set-up on so few, and gives the same order under a strict total order. For a few
+// dozen keys that spread over a known range, a counting pass into buckets first leaves the
+// insertion sort almost nothing to do (std::sort's mispredicted branches cost several times more).
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-/// Sorts `items` by `less`, which must order them totally (no two equal) so that the result
-/// does not depend on the algorithm.
+template <class T, class Less>
+void InsertionSort(T* first, T* last, Less less) {
+    for (T* i = first + (first != last); i < last; ++i) {
+        T item = std::move(*i);
+        T* j = i;
+        for (; j > first && less(item, j[-1]); --j) *j = std::move(j[-1]);
+        *j = std::move(item);
+    }
+}
+
+/// Sorts [first, last) by `less`, which must order the items totally (no two equal) so that
+/// the result does not depend on the algorithm.
+template <class T, class Less>
+void SortFew(T* first, T* last, Less less) {
+    constexpr std::ptrdiff_t kFew = 24;
+    if (last - first > kFew)
+        std::sort(first, last, less);
+    else
+        InsertionSort(first, last, less);
+}
+
 template <class T, class Less>
 void SortFew(std::vector<T>& items, Less less) {
-    constexpr std::size_t kFew = 24;
-    if (items.size() > kFew) {
-        std::sort(items.begin(), items.end(), less);
-        return;
-    }
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        T item = std::move(items[i]);
-        std::size_t j = i;
-        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = std::move(items[j - 1]);
-        items[j] = std::move(item);
-    }
+    SortFew(items.data(), items.data() + items.size(), less);
+}
+
+/// Sorts distinct `keys`, given `bucketOf(key)`: a map onto [0, buckets) that never decreases
+/// as the keys grow. `scratch` and `counts` are the caller's buffers (kept, so that a steady
+/// caller allocates nothing).
+template <class BucketOf>
+void SortByBuckets(std::vector<std::uint64_t>& keys, std::size_t buckets, BucketOf bucketOf,
+                   std::vector<std::uint64_t>& scratch, std::vector<std::uint32_t>& counts) {
+    counts.assign(buckets + 1, 0);
+    for (const std::uint64_t key : keys) ++counts[bucketOf(key) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b) counts[b] += counts[b - 1];
+    scratch.resize(keys.size());
+    for (const std::uint64_t key : keys) scratch[counts[bucketOf(key)]++] = key;
+    keys.swap(scratch);
+    // The buckets are in order; what is left is within them.
+    InsertionSort(keys.data(), keys.data() + keys.size(), std::less<std::uint64_t>{});
 }
 
 }  // namespace platform

@@ -93,28 +93,28 @@ void PhysicsWorld::DiffVolume(std::uint32_t slot) {
     const GameObject* own = &volume.gameObject();
     const LayerMask mask = volume.TriggerMask();
     const Aabb& box = boxes_[slot];
-    found_.clear();
+    touching_.clear();
     ForEachCandidate(box, [&](std::uint32_t other) {
         // The boxes first: they sit in one array, the colliders' objects are all over memory.
         if (other == slot || !box.Overlaps(boxes_[other])) return;
         const Body& ob = bodies_[other];
         if (ob.object == own || !InMask(mask, ob.object->Layer())) return;
         if (!Overlap(vb.shape, ob.shape)) return;
-        found_.push_back(Found{ob.id, 0.0f, other});
+        touching_.push_back(Touch{ob.id, other});
     });
-    SortFew(found_, [](const Found& a, const Found& b) { return a.id < b.id; });
+    SortFew(touching_, [](const Touch& a, const Touch& b) { return a.id < b.id; });
 
     // Merge the sorted old and new sets: old only = exit, new only = enter.
     std::vector<TriggerContact>& old = volume.contacts_;
     nextContacts_.clear();
     std::size_t i = 0, j = 0;
-    while (i < old.size() || j < found_.size()) {
-        if (j == found_.size() || (i < old.size() && old[i].id < found_[j].id)) {
+    while (i < old.size() || j < touching_.size()) {
+        if (j == touching_.size() || (i < old.size() && old[i].id < touching_[j].id)) {
             if (old[i].announced) events_.push_back(TriggerEvent{&volume, old[i].other, false});
             ++i;
-        } else if (i == old.size() || found_[j].id < old[i].id) {
-            Collider* other = bodies_[found_[j].slot].collider;
-            nextContacts_.push_back(TriggerContact{found_[j].id, other, false});
+        } else if (i == old.size() || touching_[j].id < old[i].id) {
+            Collider* other = bodies_[touching_[j].slot].collider;
+            nextContacts_.push_back(TriggerContact{touching_[j].id, other, false});
             enters_.push_back(TriggerEvent{&volume, other, true});
             ++j;
         } else {

@@ -56,6 +56,9 @@ TEST_F(PhysicsTest, OverlapSphereOrdersManyResultsAndLongTiesById) {
         expect.push_back("left" + std::to_string(i));
     }
     EXPECT_EQ(Overlap({0, 0, 0}, 20), expect);
+    // A reach whose square passes float range, and one at infinity: the same order.
+    EXPECT_EQ(Overlap({0, 0, 0}, 1e30f), expect);
+    EXPECT_EQ(Overlap({0, 0, 0}, PhysicsWorld::kInfinity), expect);
 }
 
 TEST_F(PhysicsTest, QueriesFilterByLayerMaskAndTriggers) {
