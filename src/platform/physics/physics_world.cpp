@@ -183,7 +183,7 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
         SortFew(found_, std::less<Found>{});
     } else {
         // Colliders spread over the sphere's area, so the squared distance spreads evenly.
-        const std::size_t buckets = found_.size() / 2;
+        const std::size_t buckets = found_.size();
         const float scale = static_cast<float>(buckets) / (reach * reach);
         SortByBuckets(
             found_, buckets,
