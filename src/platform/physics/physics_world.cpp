@@ -157,7 +157,9 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     ForEachCandidate(query, [&](std::uint32_t slot) { near_.push_back(slot); });
     // Distances first, kept without a branch (about half the candidates are in reach, so a
     // branch would guess wrong half the time); the filters after, on the few in reach.
-    found_.resize(near_.size());
+    // found_ only grows: it is written past what is kept.
+    if (found_.size() < near_.size()) found_.resize(near_.size());
+    Found* const first = found_.data();
     std::size_t inReach = 0;
     for (const std::uint32_t slot : near_) {
         const Probe& probe = probes_[slot];
@@ -171,22 +173,22 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
         }
         const std::uint32_t distanceBits =
             std::bit_cast<std::uint32_t>(d) & 0x7fffffffu;  // -0 is 0
-        found_[inReach] = Found{distanceBits} << 32 | slot;
+        first[inReach] = Found{distanceBits} << 32 | slot;
         inReach += d <= reach;  // not NaN
     }
     const auto slotOf = [](Found f) { return static_cast<std::uint32_t>(f); };
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < inReach; ++i)
-        if (Accepts(bodies_[slotOf(found_[i])], mask, triggers)) found_[kept++] = found_[i];
-    found_.resize(kept);
-    if (found_.size() <= kBucketSortFrom) {
-        SortFew(found_, std::less<Found>{});
+    Found* last = first;
+    for (const Found* f = first; f < first + inReach; ++f)
+        if (Accepts(bodies_[slotOf(*f)], mask, triggers)) *last++ = *f;
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count <= kBucketSortFrom) {
+        SortFew(first, last, std::less<Found>{});
     } else {
         // Colliders spread over the sphere's area, so the squared distance spreads evenly.
-        const std::size_t buckets = found_.size();
+        const std::size_t buckets = count;
         const float scale = static_cast<float>(buckets) / (reach * reach);
         SortByBuckets(
-            found_, buckets,
+            first, last, buckets,
             [&](Found f) {
                 const float d = std::bit_cast<float>(static_cast<std::uint32_t>(f >> 32));
                 const float at = d * d * scale;  // NaN only past float range: the last bucket
@@ -196,16 +198,17 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
             sortScratch_, sortCounts_);
     }
     // Equal distances (colliders around the centre are all at 0) go by id, not slot.
-    for (std::size_t i = 0; i < found_.size();) {
-        std::size_t j = i + 1;
-        while (j < found_.size() && found_[j] >> 32 == found_[i] >> 32) ++j;
-        if (j - i > 1)
-            SortFew(found_.data() + i, found_.data() + j, [&](Found a, Found b) {
+    for (Found* run = first; run < last;) {
+        Found* end = run + 1;
+        while (end < last && *end >> 32 == *run >> 32) ++end;
+        if (end - run > 1)
+            SortFew(run, end, [&](Found a, Found b) {
                 return bodies_[slotOf(a)].id < bodies_[slotOf(b)].id;
             });
-        i = j;
+        run = end;
     }
-    for (const Found f : found_) out.push_back(bodies_[slotOf(f)].collider);
+    out.resize(count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = bodies_[slotOf(first[i])].collider;
     return out.size();
 }
 

@@ -39,20 +39,21 @@ void SortFew(std::vector<T>& items, Less less) {
     SortFew(items.data(), items.data() + items.size(), less);
 }
 
-/// Sorts distinct `keys`, given `bucketOf(key)`: a map onto [0, buckets) that never decreases
-/// as the keys grow. `scratch` and `counts` are the caller's buffers (kept, so that a steady
-/// caller allocates nothing).
+/// Sorts distinct keys [first, last), given `bucketOf(key)`: a map onto [0, buckets) that never
+/// decreases as the keys grow. `scratch` and `counts` are the caller's buffers (kept, so that a
+/// steady caller allocates nothing).
 template <class BucketOf>
-void SortByBuckets(std::vector<std::uint64_t>& keys, std::size_t buckets, BucketOf bucketOf,
-                   std::vector<std::uint64_t>& scratch, std::vector<std::uint32_t>& counts) {
+void SortByBuckets(std::uint64_t* first, std::uint64_t* last, std::size_t buckets,
+                   BucketOf bucketOf, std::vector<std::uint64_t>& scratch,
+                   std::vector<std::uint32_t>& counts) {
     counts.assign(buckets + 1, 0);
-    for (const std::uint64_t key : keys) ++counts[bucketOf(key) + 1];
+    for (const std::uint64_t* k = first; k < last; ++k) ++counts[bucketOf(*k) + 1];
     for (std::size_t b = 1; b <= buckets; ++b) counts[b] += counts[b - 1];
-    scratch.resize(keys.size());
-    for (const std::uint64_t key : keys) scratch[counts[bucketOf(key)]++] = key;
-    keys.swap(scratch);
+    if (scratch.size() < static_cast<std::size_t>(last - first)) scratch.resize(last - first);
+    for (const std::uint64_t* k = first; k < last; ++k) scratch[counts[bucketOf(*k)]++] = *k;
+    std::copy(scratch.begin(), scratch.begin() + (last - first), first);
     // The buckets are in order; what is left is within them.
-    InsertionSort(keys.data(), keys.data() + keys.size(), std::less<std::uint64_t>{});
+    InsertionSort(first, last, std::less<std::uint64_t>{});
 }
 
 }  // namespace platform
