@@ -23,16 +23,6 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/world.h"
 
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 using VYR::Actor::Hero::VYR_Hero_Actor;

@@ -8,16 +8,6 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/world.h"
 
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 platform::Routine EveryTick(long& counter) {

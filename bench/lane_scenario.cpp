@@ -1,10 +1,12 @@
 // The lane scenario at match scale: 200 navigation agents walk the jungle map's lanes at 30 Hz,
 // each re-planning its path every 15 ticks and searching for targets with an overlap sphere
 // every tick, for 1800 ticks (a minute). Target: 0.25 ms per tick in Release.
+// Also counts the heap allocations of the ticks after the first second (none are expected).
 // Argument: the walkers' Avoidance (0 Full, 1 Lane); the crowd is sized like a match's (the
 // agents and a quarter more).
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "content/map/map_navmesh.h"
 #include "jungle_lanes.h"
 #include "platform/navigation/nav_agent.h"
@@ -19,6 +21,7 @@ constexpr int kTicks = 1800;
 constexpr int kRepathTicks = 15;
 constexpr float kSightRadius = 7.0f;
 constexpr int kUnitLayer = 9;
+constexpr int kWarmUpTicks = 30;
 
 class Walker : public platform::Component {
   public:
@@ -31,6 +34,7 @@ class Walker : public platform::Component {
     void Start() override {
         agent_ = GetComponent<platform::NavAgent>();
         physics_ = &platform::PhysicsWorld::Of(world());
+        found_.reserve(kAgents);  // the search's own buffers are the ones counted
         agent_->SetDestination(bench::At(targets_[index_]));
     }
     void FixedUpdate() override {
@@ -82,7 +86,7 @@ void AddWalkers(platform::World& world, platform::Avoidance avoidance) {
 
 void BM_LaneScenario200Agents(benchmark::State& state) {
     if (!JungleMesh()) return state.SkipWithError("navmesh failed");
-    std::size_t seen = 0, legs = 0;
+    std::size_t seen = 0, legs = 0, steadyAllocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<platform::World>(platform::WorldOptions{1, 1.0f / 30.0f});
@@ -91,7 +95,12 @@ void BM_LaneScenario200Agents(benchmark::State& state) {
         platform::PhysicsWorld::Of(*world);
         AddWalkers(*world, static_cast<platform::Avoidance>(state.range(0)));
         state.ResumeTiming();
-        for (int t = 0; t < kTicks; ++t) world->RunPhysicsStep();
+        std::size_t allocsBefore = 0;
+        for (int t = 0; t < kTicks; ++t) {
+            if (t == kWarmUpTicks) allocsBefore = g_allocations;
+            world->RunPhysicsStep();
+        }
+        steadyAllocs += g_allocations - allocsBefore;
         state.PauseTiming();
         for (const Walker* w : world->FindComponents<Walker>()) {
             seen += w->seen;
@@ -104,6 +113,8 @@ void BM_LaneScenario200Agents(benchmark::State& state) {
         kTicks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["legs/agent"] =
         benchmark::Counter(double(legs) / kAgents, benchmark::Counter::kAvgIterations);
+    state.counters["allocs/steady tick"] = benchmark::Counter(
+        double(steadyAllocs) / double(kTicks - kWarmUpTicks), benchmark::Counter::kAvgIterations);
     state.counters["seen/agent/tick"] = benchmark::Counter(double(seen) / double(kAgents * kTicks),
                                                            benchmark::Counter::kAvgIterations);
 }

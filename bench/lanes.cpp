@@ -16,16 +16,6 @@
 #include "platform/log/log.h"
 #include "platform/scenes/scene_manager.h"
 
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;

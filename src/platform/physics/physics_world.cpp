@@ -207,8 +207,7 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
             });
         run = end;
     }
-    out.resize(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = bodies_[slotOf(first[i])].collider;
+    for (const Found* f = first; f < last; ++f) out.push_back(bodies_[slotOf(*f)].collider);
     return out.size();
 }
 

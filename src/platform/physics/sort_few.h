@@ -46,7 +46,8 @@ template <class BucketOf>
 void SortByBuckets(std::uint64_t* first, std::uint64_t* last, std::size_t buckets,
                    BucketOf bucketOf, std::vector<std::uint64_t>& scratch,
                    std::vector<std::uint32_t>& counts) {
-    counts.assign(buckets + 1, 0);
+    if (counts.size() < buckets + 1) counts.resize(buckets + 1);  // grows geometrically
+    std::fill(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(buckets + 1), 0u);
     for (const std::uint64_t* k = first; k < last; ++k) ++counts[bucketOf(*k) + 1];
     for (std::size_t b = 1; b <= buckets; ++b) counts[b] += counts[b - 1];
     if (scratch.size() < static_cast<std::size_t>(last - first)) scratch.resize(last - first);
