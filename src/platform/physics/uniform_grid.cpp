@@ -8,6 +8,8 @@ namespace platform {
 
 namespace {
 
+constexpr std::size_t kFirstCellCapacity = 16;
+
 void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t value, std::uint32_t mask) {
     for (std::uint32_t& v : list)
         if ((v & mask) == value) {
@@ -38,9 +40,14 @@ void UniformGrid::Add(std::uint32_t item, const Place& place) {
     }
     const CellRange& r = place.range;
     for (int z = r.z0; z <= r.z1; ++z)
-        for (int x = r.x0; x <= r.x1; ++x)
-            cells_[static_cast<std::size_t>(z) * nx_ + x].push_back(
-                item | (x == r.x0 ? kFirstColumn : 0) | (z == r.z0 ? kFirstRow : 0));
+        for (int x = r.x0; x <= r.x1; ++x) {
+            std::vector<std::uint32_t>& cell = cells_[static_cast<std::size_t>(z) * nx_ + x];
+            // A cell's list keeps its size as units come and go; starting it at a crowd's worth
+            // spares the steps in which units first reach new ground most of their allocations.
+            if (cell.size() == cell.capacity())
+                cell.reserve(std::max<std::size_t>(kFirstCellCapacity, 2 * cell.capacity()));
+            cell.push_back(item | (x == r.x0 ? kFirstColumn : 0) | (z == r.z0 ? kFirstRow : 0));
+        }
 }
 
 void UniformGrid::Take(std::uint32_t item) {
