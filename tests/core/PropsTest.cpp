@@ -23,9 +23,10 @@ struct BoolPropertyCase {
     std::vector<bool> valuePerStep;   // value read after each set
 };
 
-template <class... Args>
+// `Owner`: the test actor or the shared properties class that declares the event.
+template <class Owner, class... Args>
 std::function<platform::Subscription(TestFighter&, std::function<void()>)> ListenTo(
-    platform::Event<Args...>& (TestFighter::*event)()) {
+    platform::Event<Args...>& (Owner::*event)()) {
     return [event](TestFighter& f, std::function<void()> fn) {
         return (f.*event)().Subscribe([fn](Args...) { fn(); });
     };

@@ -3,7 +3,6 @@
 #include "actors/abilities/AbilityInterfaces.h"
 #include "core/constants/VYR_GameplayConstants.h"
 #include "core/props/Props.h"
-#include "core/rules/DamageableRules.h"
 #include "core/rules/TargetGeometry.h"
 #include "core/utilities/StateHashing.h"
 #include "platform/scene/state_hasher.h"
@@ -13,24 +12,8 @@ namespace VYR::Actor::Hero {
 
 // --- identity and movement
 
-void VYR_Hero_Actor::SetIcon(std::string icon) {
-    if (_icon != icon) _icon = std::move(icon);
-}
-
 glm::vec2 VYR_Hero_Actor::Position() const {
     return GroundPosition(transform());
-}
-
-void VYR_Hero_Actor::SetIsTargettable(bool value) {
-    Props::ChangeOnly(_isTargettable, value, _onIsTargettable);
-}
-
-void VYR_Hero_Actor::SetIsMoving(bool value) {
-    Props::ChangeOnly(_isMoving, value, _onIsMoving);
-}
-
-void VYR_Hero_Actor::SetSpeed(float speed) {
-    Props::ChangeOnly(_speed, speed, _onSpeedChange);
 }
 
 void VYR_Hero_Actor::SetDirection(glm::vec2 direction) {
@@ -41,34 +24,12 @@ void VYR_Hero_Actor::SetIsRecallCanceled(bool value) {
     Props::Pulse(_isRecallCanceled, value, _onRecallCancel, true);
 }
 
-void VYR_Hero_Actor::SetCurrentNavigationLayer(std::uint32_t areaIndex) {
-    Props::ChangeOnly(_currentNavigationLayer, areaIndex, _onNavigationLayerChanged);
-}
-
-void VYR_Hero_Actor::SetIsStealth(bool value) {
-    Props::ChangeOnly(_isStealth, value, _onStealthChanged);
-}
-
 // --- health
 
-void VYR_Hero_Actor::SetMaxHitPoint(std::int32_t value) {
-    Props::EverySet(_maxHitPoint, value, _onMaxHealthChanged);
-}
-
-void VYR_Hero_Actor::SetHitPoint(std::int32_t value) {
-    DamageableRules::SetHitPoint(_hitPoint, value, *this);
-}
-
-void VYR_Hero_Actor::SetIsAlive(bool value) {
-    DamageableRules::SetIsAlive(_isAlive, value, *this);
-}
-
 void VYR_Hero_Actor::SetLastAttacker(IFighter* attacker) {
-    Props::EverySet(_lastAttacker, attacker, _onGetHit, attacker, _lastDamageReceived);
-}
-
-void VYR_Hero_Actor::SetIsInvulnerable(bool value) {
-    Props::EverySet(_isInvulnerable, value, _onInvulnerable);
+    // Stored first, as an every-set property stores before it raises.
+    FighterProperties::SetLastAttacker(attacker);
+    _onGetHit.Raise(attacker, LastDamageReceived());
 }
 
 void VYR_Hero_Actor::SetIsInCombat(bool value) {
@@ -77,32 +38,8 @@ void VYR_Hero_Actor::SetIsInCombat(bool value) {
 
 // --- attacking
 
-void VYR_Hero_Actor::SetTargetInRange(ITargettable* target) {
-    Props::ChangeOnly(_targetInRange, target, _onTargetChange);
-}
-
-float VYR_Hero_Actor::DistanceFromTarget() const {
-    return Actor::DistanceFromTarget(transform(), TargetInRange());
-}
-
-void VYR_Hero_Actor::SetIsLookingForTarget(bool value) {
-    Props::Pulse(_isLookingForTarget, value, _onIsLookingForTarget);
-}
-
-void VYR_Hero_Actor::SetLastEnemyHit(ITargettable* target) {
-    Props::EverySet(_lastEnemyHit, target, _onEnemyHit);
-}
-
-void VYR_Hero_Actor::SetLastEnemyKilled(IFighter* victim) {
-    Props::EverySet(_lastEnemyKilled, victim, _onEnemyKill);
-}
-
-void VYR_Hero_Actor::SetLastEnemyKillAssist(IKillable* victim) {
-    Props::EverySet(_lastEnemyKillAssist, victim, _onEnemyKillAssist);
-}
-
 bool VYR_Hero_Actor::IsTargetInAttackRange() const {
-    return TargetInRange() != nullptr && DistanceFromTarget() <= _autoAttackRange;
+    return TargetInRange() != nullptr && DistanceFromTarget() <= AutoAttackRange();
 }
 
 bool VYR_Hero_Actor::IsTargetInChasingRange() const {
@@ -178,7 +115,7 @@ void VYR_Hero_Actor::SetTowerKills(std::int32_t count) {
 
 void VYR_Hero_Actor::SetAbilityLaunchDirection(glm::vec2 direction) {
     // HEAVEN looks at the map from the other side, so its screen aim is mirrored.
-    _abilityLaunchDirection = _team == ::Team::HEAVEN ? -direction : direction;
+    _abilityLaunchDirection = Team() == ::Team::HEAVEN ? -direction : direction;
     if (_abilityLaunchDirection == glm::vec2(0.0f)) {
         const glm::vec3 forward = transform().Forward();
         _abilityLaunchDirection = glm::vec2(forward.x, forward.z);
@@ -190,56 +127,57 @@ void VYR_Hero_Actor::SetAbilityLaunchDirection(glm::vec2 direction) {
 void VYR_Hero_Actor::HashState(platform::StateHasher& h) const {
     // Everything the game reads of a hero, so two runs that differ anywhere differ here. The
     // ability models are components of their own and hash themselves.
-    h.Add(static_cast<int>(_team));
-    h.Add(static_cast<int>(_targetDescription));
-    h.Add(std::string_view(_actorName));
-    for (bool flag : {_ai, _isTargettable, _isDisplaceable, _isMoving, _isControllable,
-                      _isBeingControlled, _isMovable, _isRotatable, _isRecallCanceled, _isStealth,
-                      _isAlive, _isInCombat, _isTargetLocked, _isChasing, _isLookingForTarget,
-                      _isInvulnerable, _isFullResource, _isUsingAbility})
+    h.Add(static_cast<int>(Team()));
+    h.Add(static_cast<int>(TargetDescription()));
+    h.Add(std::string_view(ActorName()));
+    for (bool flag : {_ai, IsTargettable(), IsDisplaceable(), IsMoving(), _isControllable,
+                      _isBeingControlled, _isMovable, _isRotatable, _isRecallCanceled, IsStealth(),
+                      IsAlive(), _isInCombat, _isTargetLocked, _isChasing, IsLookingForTarget(),
+                      IsInvulnerable(), _isFullResource, _isUsingAbility})
         h.Add(flag);
     for (float value :
-         {_speed, _direction.x, _direction.y, _autoAttackInterval, _resourceRegenerationDelay,
-          _autoAttackRange, _abilityLaunchDirection.x, _abilityLaunchDirection.y, _mentalDefense,
-          _crowdControlResistance, _courage, _physicalDefense, _magicalDefense,
-          _hitPointRegenerationInterval, _magicalPenetration})
+         {Speed(), _direction.x, _direction.y, AutoAttackInterval(), _resourceRegenerationDelay,
+          AutoAttackRange(), _abilityLaunchDirection.x, _abilityLaunchDirection.y, MentalDefense(),
+          CrowdControlResistance(), Courage(), PhysicalDefense(), MagicalDefense(),
+          HitPointRegenerationInterval(), MagicalPenetration()})
         h.Add(value);
-    for (std::int32_t value : {_maxHitPoint,
-                               _hitPoint,
-                               _shieldPoint,
-                               _maxShieldPoint,
-                               _physicalDamage,
-                               _magicalDamage,
+    for (std::int32_t value : {MaxHitPoint(),
+                               HitPoint(),
+                               ShieldPoint(),
+                               MaxShieldPoint(),
+                               PhysicalDamage(),
+                               MagicalDamage(),
                                _trueDamage,
                                _currentLevel,
                                _maxLevel,
                                _experience,
                                _experienceToNextLevel,
-                               _experienceOnDeath,
+                               ExperienceOnDeath(),
                                _maxResource,
                                _resource,
                                _resourceRegeneration,
                                _currentGold,
-                               _goldOnDeath,
+                               GoldOnDeath(),
                                _heroKills,
                                _deaths,
                                _heroAssists,
                                _minionKills,
                                _towerKills,
                                _abilityPoints,
-                               _hitPointRegeneration,
-                               _criticalDamageChance,
-                               _physicalArmorPenetration,
+                               HitPointRegeneration(),
+                               CriticalDamageChance(),
+                               PhysicalArmorPenetration(),
                                _experienceOnAssist,
                                _goldOnAssist})
         h.Add(value);
-    h.Add(_currentNavigationLayer);
-    HashUnit(h, _lastAttacker.Get());
-    HashUnit(h, _targetInRange.Get());
-    HashUnit(h, _lastEnemyHit.Get());
-    HashUnit(h, _lastEnemyKilled.Get());
-    HashUnit(h, dynamic_cast<const ITargettable*>(_lastEnemyKillAssist.Get()));
-    h.Add(_lastDamageReceived ? _lastDamageReceived->Damage() : 0);
+    h.Add(CurrentNavigationLayer());
+    HashUnit(h, LastAttacker());
+    HashUnit(h, TargetInRange());
+    HashUnit(h, LastEnemyHit());
+    HashUnit(h, LastEnemyKilled());
+    HashUnit(h, dynamic_cast<const ITargettable*>(LastEnemyKillAssist()));
+    const DamageIntPtr lastDamage = LastDamageReceived();
+    h.Add(lastDamage ? lastDamage->Damage() : 0);
     HashDamageList(h, _damageTakenInCombat);
     HashDamageList(h, _totalDamageTaken);
     HashDamageList(h, _totalDamageDealt);

@@ -20,6 +20,9 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "actors/common/FighterProperties.h"
+#include "actors/common/MovableProperties.h"
+#include "actors/common/NavigationProperties.h"
 #include "actors/hero/VYR_HeroComponents_Map.h"
 #include "core/interfaces/Interfaces.h"
 #include "platform/refs/ref.h"
@@ -28,30 +31,21 @@
 namespace VYR::Actor::Hero {
 
 class VYR_Hero_Actor : public platform::Component,
+                       public FighterProperties,
+                       public NavigationProperties,
+                       public MovableProperties,
                        public virtual IHeroFighter,
-                       public virtual INavigationUser,
                        public virtual ILevelGainer,
                        public virtual ICombatState,
                        public virtual IGoldUser,
                        public virtual IExperienceGainer,
                        public virtual IAbilityRessourceUser,
                        public virtual IPlayerControllable,
-                       public virtual IMovable,
                        public virtual IScorer,
                        public virtual IHeroAI,
                        public virtual IAbilityUser {
   public:
-    VYR_Hero_Actor() = default;
-
-    // --- IToken
-    const std::string& Icon() const override { return _icon; }
-    void SetIcon(std::string icon) override;
-    const std::string& ActorName() const override { return _actorName; }
-    void SetActorName(std::string actorName) override { _actorName = std::move(actorName); }
-    ::Team Team() const override { return _team; }
-    void SetTeam(::Team team) override { _team = team; }
-    VYR_ETargetDescription TargetDescription() const override { return _targetDescription; }
-    void SetTargetDescription(VYR_ETargetDescription d) override { _targetDescription = d; }
+    VYR_Hero_Actor() : FighterProperties(VYR_ETargetDescription::Tower) {}
 
     // --- IHeroAI
     bool AI() const override { return _ai; }
@@ -65,21 +59,6 @@ class VYR_Hero_Actor : public platform::Component,
     platform::Transform& Transform() const override { return transform(); }
     /// (x, z) of the hero's world position.
     glm::vec2 Position() const override;
-    platform::Event<bool>& OnIsTargettable() override { return _onIsTargettable; }
-    bool IsTargettable() const override { return _isTargettable; }
-    void SetIsTargettable(bool value) override;
-    bool IsDisplaceable() const override { return _isDisplaceable; }
-    void SetIsDisplaceable(bool value) override { _isDisplaceable = value; }
-
-    // --- IMovable
-    platform::Event<glm::vec2>& OnPositionChange() override { return _onPositionChange; }
-    platform::Event<bool>& OnIsMoving() override { return _onIsMoving; }
-    bool IsMoving() const override { return _isMoving; }
-    void SetIsMoving(bool value) override;
-    /// World units per second.
-    float Speed() const override { return _speed; }
-    void SetSpeed(float speed) override;
-    platform::Event<float>& OnSpeedChange() override { return _onSpeedChange; }
 
     // --- IPlayerControllable
     platform::Event<>& OnDirectionChange() override { return _onDirectionChange; }
@@ -97,66 +76,11 @@ class VYR_Hero_Actor : public platform::Component,
     bool IsRecallCanceled() const override { return _isRecallCanceled; }
     void SetIsRecallCanceled(bool value) override;
 
-    // --- INavigationUser
-    std::uint32_t CurrentNavigationLayer() const override { return _currentNavigationLayer; }
-    void SetCurrentNavigationLayer(std::uint32_t areaIndex) override;
-    platform::Event<std::uint32_t>& OnNavigationLayerChanged() override {
-        return _onNavigationLayerChanged;
-    }
-    platform::Event<bool>& OnStealthChanged() override { return _onStealthChanged; }
-    bool IsStealth() const override { return _isStealth; }
-    void SetIsStealth(bool value) override;
-
     // --- IDamageable
-    platform::Event<std::int32_t>& OnMaxHealthChanged() override { return _onMaxHealthChanged; }
-    std::int32_t MaxHitPoint() const override { return _maxHitPoint; }
-    void SetMaxHitPoint(std::int32_t value) override;
-    platform::Event<std::int32_t>& OnHealthChanged() override { return _onHealthChanged; }
-    platform::Event<bool>& OnIsFullHealth() override { return _onIsFullHealth; }
-    bool IsFullHealth() const override { return _hitPoint == _maxHitPoint; }
-    std::int32_t HitPoint() const override { return _hitPoint; }
-    void SetHitPoint(std::int32_t value) override;
-    std::int32_t ShieldPoint() const override { return _shieldPoint; }
-    void SetShieldPoint(std::int32_t value) override { _shieldPoint = value; }
-    std::int32_t MaxShieldPoint() const override { return _maxShieldPoint; }
-    void SetMaxShieldPoint(std::int32_t value) override { _maxShieldPoint = value; }
-    platform::Event<bool>& OnIsAlive() override { return _onIsAlive; }
-    bool IsAlive() const override { return _isAlive; }
-    void SetIsAlive(bool value) override;
-    IFighter* LastAttacker() const override { return _lastAttacker.Get(); }
+    /// Every set raises OnGetHit(attacker, LastDamageReceived).
     void SetLastAttacker(IFighter* attacker) override;
-    DamageIntPtr LastDamageReceived() const override { return _lastDamageReceived; }
-    void SetLastDamageReceived(DamageIntPtr damage) override {
-        _lastDamageReceived = std::move(damage);
-    }
-    platform::Event<bool>& OnInvulnerable() override { return _onInvulnerable; }
-    bool IsInvulnerable() const override { return _isInvulnerable; }
-    void SetIsInvulnerable(bool value) override;
-    float MentalDefense() const override { return _mentalDefense; }
-    void SetMentalDefense(float value) override { _mentalDefense = value; }
-    float CrowdControlResistance() const override { return _crowdControlResistance; }
-    void SetCrowdControlResistance(float value) override { _crowdControlResistance = value; }
-    float Courage() const override { return _courage; }
-    void SetCourage(float value) override { _courage = value; }
-    float PhysicalDefense() const override { return _physicalDefense; }
-    void SetPhysicalDefense(float value) override { _physicalDefense = value; }
-    float MagicalDefense() const override { return _magicalDefense; }
-    void SetMagicalDefense(float value) override { _magicalDefense = value; }
-    std::int32_t HitPointRegeneration() const override { return _hitPointRegeneration; }
-    void SetHitPointRegeneration(std::int32_t value) override { _hitPointRegeneration = value; }
-    float HitPointRegenerationInterval() const override { return _hitPointRegenerationInterval; }
-    void SetHitPointRegenerationInterval(float seconds) override {
-        _hitPointRegenerationInterval = seconds;
-    }
 
-    // --- IKillable
-    platform::Event<IAttacker*, IFighter*>& OnIsDead() override { return _onIsDead; }
-    std::int32_t ExperienceOnDeath() const override { return _experienceOnDeath; }
-    void SetExperienceOnDeath(std::int32_t value) override { _experienceOnDeath = value; }
-    std::int32_t GoldOnDeath() const override { return _goldOnDeath; }
-    void SetGoldOnDeath(std::int32_t value) override { _goldOnDeath = value; }
-
-    // --- ICombatState
+    // --- ICombatState (every-set for a hero)
     platform::Event<bool>& OnCombatStateChanged() override { return _onCombatStateChanged; }
     bool IsInCombat() const override { return _isInCombat; }
     void SetIsInCombat(bool value) override;
@@ -168,42 +92,9 @@ class VYR_Hero_Actor : public platform::Component,
     bool IsChasing() const { return _isChasing; }
     void SetIsChasing(bool value) { _isChasing = value; }
 
-    // --- IAttacker
-    platform::Event<ITargettable*>& OnTargetChange() override { return _onTargetChange; }
-    ITargettable* TargetInRange() const override { return _targetInRange.Get(); }
-    void SetTargetInRange(ITargettable* target) override;
-    float DistanceFromTarget() const override;
-    platform::Event<>& OnIsLookingForTarget() override { return _onIsLookingForTarget; }
-    bool IsLookingForTarget() const override { return _isLookingForTarget; }
-    void SetIsLookingForTarget(bool value) override;
-    platform::Event<ITargettable*>& OnEnemyHit() override { return _onEnemyHit; }
-    ITargettable* LastEnemyHit() const override { return _lastEnemyHit.Get(); }
-    void SetLastEnemyHit(ITargettable* target) override;
-    platform::Event<IFighter*>& OnEnemyKill() override { return _onEnemyKill; }
-    IFighter* LastEnemyKilled() const override { return _lastEnemyKilled.Get(); }
-    void SetLastEnemyKilled(IFighter* victim) override;
-    platform::Event<IKillable*>& OnEnemyKillAssist() override { return _onEnemyKillAssist; }
-    IKillable* LastEnemyKillAssist() const override { return _lastEnemyKillAssist.Get(); }
-    void SetLastEnemyKillAssist(IKillable* victim) override;
-    float AutoAttackInterval() const override { return _autoAttackInterval; }
-    void SetAutoAttackInterval(float seconds) override { _autoAttackInterval = seconds; }
-    std::int32_t PhysicalDamage() const override { return _physicalDamage; }
-    void SetPhysicalDamage(std::int32_t value) override { _physicalDamage = value; }
-    std::int32_t MagicalDamage() const override { return _magicalDamage; }
-    void SetMagicalDamage(std::int32_t value) override { _magicalDamage = value; }
     /// Hero only; starts at 0. Silent.
     std::int32_t TrueDamage() const { return _trueDamage; }
     void SetTrueDamage(std::int32_t value) { _trueDamage = value; }
-    float AutoAttackRange() const override { return _autoAttackRange; }
-    void SetAutoAttackRange(float range) override { _autoAttackRange = range; }
-    std::int32_t CriticalDamageChance() const override { return _criticalDamageChance; }
-    void SetCriticalDamageChance(std::int32_t percent) override { _criticalDamageChance = percent; }
-    std::int32_t PhysicalArmorPenetration() const override { return _physicalArmorPenetration; }
-    void SetPhysicalArmorPenetration(std::int32_t value) override {
-        _physicalArmorPenetration = value;
-    }
-    float MagicalPenetration() const override { return _magicalPenetration; }
-    void SetMagicalPenetration(float value) override { _magicalPenetration = value; }
 
     /// False without a target; otherwise DistanceFromTarget <= AutoAttackRange.
     bool IsTargetInAttackRange() const;
@@ -319,57 +210,28 @@ class VYR_Hero_Actor : public platform::Component,
     void HashState(platform::StateHasher& hasher) const override;
 
   private:
-    std::string _icon;
     bool _ai = true;
     VYR_HeroComponents_Map _componentsMap;
-    bool _isTargettable = true;
-    bool _isDisplaceable = false;
-    bool _isMoving = false;
-    float _speed = 0.0f;
     glm::vec2 _direction{0.0f};
     bool _isControllable = false;
     bool _isBeingControlled = false;
     bool _isMovable = false;
     bool _isRotatable = false;
     bool _isRecallCanceled = false;
-    bool _isStealth = false;
-    std::uint32_t _currentNavigationLayer = 0;
-    ::Team _team = ::Team::NEUTRAL;
-    VYR_ETargetDescription _targetDescription = VYR_ETargetDescription::Tower;
-    std::string _actorName;
-    std::int32_t _maxHitPoint = 0;
-    std::int32_t _hitPoint = 0;
-    std::int32_t _shieldPoint = 0;
-    std::int32_t _maxShieldPoint = 0;
-    bool _isAlive = false;
-    platform::Ref<IFighter> _lastAttacker;
     bool _isInCombat = false;
     bool _isTargetLocked = false;
     bool _isChasing = false;
-    platform::Ref<ITargettable> _targetInRange;
-    bool _isLookingForTarget = false;
-    platform::Ref<ITargettable> _lastEnemyHit;
-    platform::Ref<IFighter> _lastEnemyKilled;
-    platform::Ref<IKillable> _lastEnemyKillAssist;
-    float _autoAttackInterval = 0.0f;
-    std::int32_t _physicalDamage = 0;
-    std::int32_t _magicalDamage = 0;
     std::int32_t _trueDamage = 0;
-    bool _isInvulnerable = false;
-    DamageIntPtr _lastDamageReceived;
     std::int32_t _currentLevel = 0;
     std::int32_t _maxLevel = 0;
     std::int32_t _experience = 0;
     std::int32_t _experienceToNextLevel = 0;
-    std::int32_t _experienceOnDeath = 0;
     float _resourceRegenerationDelay = 0.0f;
     std::int32_t _maxResource = 0;
     std::int32_t _resource = 0;
     std::int32_t _resourceRegeneration = 0;
     bool _isFullResource = false;
     std::int32_t _currentGold = 0;
-    std::int32_t _goldOnDeath = 0;
-    float _autoAttackRange = 0.0f;
     std::int32_t _heroKills = 0;
     std::int32_t _deaths = 0;
     std::int32_t _heroAssists = 0;
@@ -385,41 +247,14 @@ class VYR_Hero_Actor : public platform::Component,
     glm::vec2 _abilityLaunchDirection{0.0f};
     platform::Ref<IHeroAbility> _lastUsedAbility;
     std::int32_t _abilityPoints = 0;
-    float _mentalDefense = 0.0f;
-    float _crowdControlResistance = 0.0f;
-    float _courage = 0.0f;
-    float _physicalDefense = 0.0f;
-    float _magicalDefense = 0.0f;
-    std::int32_t _hitPointRegeneration = 0;
-    float _hitPointRegenerationInterval = 0.0f;
-    std::int32_t _criticalDamageChance = 0;
-    std::int32_t _physicalArmorPenetration = 0;
-    float _magicalPenetration = 0.0f;
     TimedTargetList _enemiesThatIHit;
     TimedFighterList _enemiesThatHitMe;
     std::int32_t _experienceOnAssist = 0;
     std::int32_t _goldOnAssist = 0;
 
-    platform::Event<bool> _onIsTargettable;
-    platform::Event<glm::vec2> _onPositionChange;
-    platform::Event<bool> _onIsMoving;
-    platform::Event<float> _onSpeedChange;
     platform::Event<> _onDirectionChange;
     platform::Event<bool> _onRecallCancel;
-    platform::Event<std::uint32_t> _onNavigationLayerChanged;
-    platform::Event<bool> _onStealthChanged;
-    platform::Event<std::int32_t> _onMaxHealthChanged;
-    platform::Event<std::int32_t> _onHealthChanged;
-    platform::Event<bool> _onIsFullHealth;
-    platform::Event<bool> _onIsAlive;
-    platform::Event<IAttacker*, IFighter*> _onIsDead;
-    platform::Event<bool> _onInvulnerable;
     platform::Event<bool> _onCombatStateChanged;
-    platform::Event<ITargettable*> _onTargetChange;
-    platform::Event<> _onIsLookingForTarget;
-    platform::Event<ITargettable*> _onEnemyHit;
-    platform::Event<IFighter*> _onEnemyKill;
-    platform::Event<IKillable*> _onEnemyKillAssist;
     platform::Event<std::int32_t> _onLevelChanged;
     platform::Event<float> _onExperienceChanged;
     platform::Event<> _onExperienceToNextLevelChanged;

@@ -5,12 +5,12 @@
 namespace VYR::Actor::Minion {
 
 void VYR_Minion_Actor::HashState(platform::StateHasher& h) const {
-    h.Add(static_cast<int>(_team));
-    h.Add(static_cast<int>(_lane));
-    h.Add(_isAlive);
-    h.Add(_hitPoint);
-    h.Add(_maxHitPoint);
-    h.Add(_isMoving);
+    h.Add(static_cast<int>(Team()));
+    h.Add(static_cast<int>(Lane()));
+    h.Add(IsAlive());
+    h.Add(HitPoint());
+    h.Add(MaxHitPoint());
+    h.Add(IsMoving());
 }
 
 }  // namespace VYR::Actor::Minion

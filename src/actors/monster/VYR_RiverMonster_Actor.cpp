@@ -5,10 +5,10 @@
 namespace VYR::Actor::RiverMonster {
 
 void VYR_RiverMonster_Actor::HashState(platform::StateHasher& h) const {
-    h.Add(_isAlive);
-    h.Add(_hitPoint);
-    h.Add(_maxHitPoint);
-    h.Add(_isInCombat);
+    h.Add(IsAlive());
+    h.Add(HitPoint());
+    h.Add(MaxHitPoint());
+    h.Add(IsInCombat());
     h.Add(AreChainsBroken);
 }
 

@@ -5,11 +5,11 @@
 namespace VYR::Actors::Tower {
 
 void VYR_Tower_Actor::HashState(platform::StateHasher& h) const {
-    h.Add(static_cast<int>(_team));
-    h.Add(_isAlive);
-    h.Add(_hitPoint);
-    h.Add(_maxHitPoint);
-    h.Add(_isTargettable);
+    h.Add(static_cast<int>(Team()));
+    h.Add(IsAlive());
+    h.Add(HitPoint());
+    h.Add(MaxHitPoint());
+    h.Add(IsTargettable());
 }
 
 }  // namespace VYR::Actors::Tower
