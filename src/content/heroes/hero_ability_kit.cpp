@@ -59,7 +59,7 @@ Controller& AddController(GameObject& o, const HeroAbilityKitAssets& assets) {
     return c;
 }
 
-platform::Collider& Volume(GameObject& o, platform::Collider& c) {
+platform::Collider& Volume(GameObject&, platform::Collider& c) {
     c.SetIsTrigger(true);
     c.SetTriggerMask(platform::kAllLayers & ~platform::LayerBit(VYR_PhysicsLayers::Wall));
     return c;

@@ -63,10 +63,11 @@ TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
     const MatchResult& recorded = recording.result;
     EXPECT_EQ(tape.FrameCount(), ai ? 3000u : 1200u);
     ASSERT_GT(tape.entries.size(), 100u) << "the bot's stick is taped";
-    if (GetParam().bot == SimulateSettings::Bot::AI)
+    if (GetParam().bot == SimulateSettings::Bot::AI) {
         EXPECT_TRUE(std::any_of(tape.entries.begin(), tape.entries.end(), [](const auto& e) {
             return e.event.kind == platform::TapeEventKind::PointerDown;
         })) << "the bot's touches on the bar are taped";
+    }
 
     const SimulatedMatch replayed = RunMatch(settings, MatchTape{nullptr, &tape});
     ASSERT_EQ(replayed.error, "");

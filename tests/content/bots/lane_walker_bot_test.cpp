@@ -46,9 +46,10 @@ TEST_P(LaneWalkerBotTest, AStandOffRouteEndsOnTheRoadAtTheEdgeOfTheEnemysOuterTo
     map.lanes[1].waypoints = {{-40, 0}, {0, 0}, {0, 40}};
     const bool heaven = GetParam() == ::Team::HEAVEN;
     // Both sides' towers on the middle stretch; only the enemy's count.
-    const MapPoint away{{100, 100}};
-    map.lanes[1].towers[heaven ? kHeaven : kHell] = {MapPoint{{-30, 0}}, away, away};
-    map.lanes[1].towers[heaven ? kHell : kHeaven] = {MapPoint{{0, 20}}, MapPoint{{3, 0}}, away};
+    const auto at = [](float x, float z) { return MapPoint{{x, z}, 0.0f, {}}; };
+    const MapPoint away = at(100, 100);
+    map.lanes[1].towers[heaven ? kHeaven : kHell] = {at(-30, 0), away, away};
+    map.lanes[1].towers[heaven ? kHell : kHeaven] = {at(0, 20), at(3, 0), away};
     const auto full = LaneRoute(map, GetParam(), 1);
     const auto cut = LaneRoute(map, GetParam(), 1, 5.0f);
     ASSERT_GE(cut.size(), 2u);

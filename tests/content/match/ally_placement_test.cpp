@@ -42,7 +42,9 @@ TEST_P(AllyPlacement, EachAllyOnBothSidesAndTheEnemyGetsACopyOfThePlayersHero) {
     }
     EXPECT_EQ(placed, c.expected);
     ++sides[c.team == ::Team::HEAVEN ? 0 : 1];  // the player
-    if (!c.allies.empty()) EXPECT_EQ(sides[0], sides[1]) << "as many heroes a side";
+    if (!c.allies.empty()) {
+        EXPECT_EQ(sides[0], sides[1]) << "as many heroes a side";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
