@@ -1,7 +1,8 @@
 // The lane scenario at match scale: 200 navigation agents walk the jungle map's lanes at 30 Hz,
 // each re-planning its path every 15 ticks and searching for targets with an overlap sphere
 // every tick, for 1800 ticks (a minute). Target: 0.25 ms per tick in Release.
-// Also counts the heap allocations of the ticks after the first second (none are expected).
+// Also counts the heap allocations of the ticks after the first second: the searches and the
+// crowd make none; what remains is the grid's cell lists growing to a new peak.
 // Argument: the walkers' Avoidance (0 Full, 1 Lane); the crowd is sized like a match's (the
 // agents and a quarter more).
 #include <benchmark/benchmark.h>

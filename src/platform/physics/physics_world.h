@@ -142,8 +142,8 @@ class PhysicsWorld final : public WorldService {
         glm::vec3 b{0.0f};
         bool box = false;
     };
-    // A candidate within reach, as one sortable key: its distance's bits (>= 0, so they order as
-    // the floats do) above its slot.
+    // An overlap search's candidate as one sortable key: its distance's bits (>= 0, so they
+    // order as the floats do) above its slot.
     using Found = std::uint64_t;
     struct Touch {  // a collider in a trigger volume
         std::int64_t id;
