@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/presentation/palette.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
@@ -39,8 +40,14 @@ void UnitHealthBar::Follow() {
 }
 
 void UnitHealthBar::LateUpdate() {
-    if (platform::GameObject* bar = _bar.Get())
-        bar->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    platform::GameObject* bar = _bar.Get();
+    if (!bar) return;
+    // Turned as the main camera is: the bar faces the viewer and its local -x, where the fill
+    // is anchored, is the screen's left for either team (HEAVEN's camera looks the other way).
+    // Without a camera (headless runs) it stays square to the world.
+    const platform::Camera* camera = platform::Camera::Main(world());
+    bar->transform().SetRotation(camera ? camera->transform().Rotation()
+                                        : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void UnitHealthBar::ShowHealth() {

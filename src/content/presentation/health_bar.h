@@ -1,7 +1,7 @@
 // A world-space health bar above a unit (a hero, a minion): a dark back and a fill that shrinks
-// from the right with the unit's hit points, kept level and square to the world whichever way
-// the unit faces. Added by the unit's presentation; the fill starts in the unit's team colour
-// (a view may recolour it).
+// towards the screen's left with the unit's hit points, turned to face the main camera whichever
+// way the unit faces (square to the world when there is no camera). Added by the unit's
+// presentation; the fill starts in the unit's team colour (a view may recolour it).
 //
 //   <unit>
 //     HealthBar    MeshRenderer: the back

@@ -9,19 +9,23 @@
 
 namespace VYR::Content {
 
-void MinionPresentation::Start() {
-    auto* minion = GetComponent<Actor::Minion::VYR_Minion_Actor>();
-    if (!minion) return;
-    const bool caster = _type == Actor::Minion::EMinionType::CASTER;
+UnitLook MinionLook(Actor::Minion::EMinionType type, ::Team team) {
+    const bool caster = type == Actor::Minion::EMinionType::CASTER;
     UnitLook look;
-    look.team = minion->Team();
+    look.team = team;
     look.height = caster ? 1.5f : 1.3f;
     look.radius = caster ? 0.3f : 0.42f;
     look.accent =
         caster ? glm::vec4(0.85f, 0.55f, 1.0f, 1.0f) : glm::vec4(0.7f, 0.72f, 0.76f, 1.0f);
     look.iconSize = 1.6f;
+    return look;
+}
+
+void MinionPresentation::Start() {
+    auto* minion = GetComponent<Actor::Minion::VYR_Minion_Actor>();
+    if (!minion) return;
     platform::GameObject& unit = gameObject();
-    AddUnitPresentation(unit, look);
+    AddUnitPresentation(unit, MinionLook(_type, minion->Team()));
 
     auto& bar = unit.AddComponent<UnitHealthBar>();
     bar.Build(unit, *minion);

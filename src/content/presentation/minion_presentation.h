@@ -8,11 +8,15 @@
 #pragma once
 
 #include "actors/minion/EMinionType.h"
+#include "content/presentation/unit_presentation.h"
 #include "platform/refs/ref.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/component.h"
 
 namespace VYR::Content {
+
+/// The look of a minion of `type` on `team`'s side.
+UnitLook MinionLook(Actor::Minion::EMinionType type, ::Team team);
 
 class MinionPresentation : public platform::Component {
   public:

@@ -17,12 +17,6 @@ using platform::GameObject;
 using platform::MeshRenderer;
 using platform::PrimitiveShape;
 
-GameObject& Part(GameObject& unit, const char* name, glm::vec3 local) {
-    GameObject& o = unit.world().CreateObject(name, &unit.transform());
-    o.transform().SetLocalPosition(local);
-    return o;
-}
-
 void AddPoses(platform::Animator& a) {
     using C = VYR_AnimationsConstants;
     a.AddPoseOnTrigger(C::Trigger_AutoAttack, platform::Pose::Swing, 0.4f);
@@ -37,6 +31,12 @@ void AddPoses(platform::Animator& a) {
 }
 
 }  // namespace
+
+GameObject& AddFigurePart(GameObject& unit, const char* name, glm::vec3 local) {
+    GameObject& o = unit.world().CreateObject(name, &unit.transform());
+    o.transform().SetLocalPosition(local);
+    return o;
+}
 
 UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer) {
     UnitLook look;
@@ -57,6 +57,18 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
         PrimitiveShape::Capsule, body,
         glm::vec3(2.0f * look.radius, bodyHeight * 0.5f, 2.0f * look.radius));
     mesh.center = glm::vec3(0.0f, bodyHeight * 0.5f, 0.0f);
+
+    const float headSize = look.radius * 1.3f;
+    AddFigurePart(unit, "Head", {0.0f, bodyHeight + headSize * 0.45f, 0.0f})
+        .AddComponent<MeshRenderer>(PrimitiveShape::Sphere, look.accent, glm::vec3(headSize));
+    AddFigurePart(unit, "Facing", {0.0f, bodyHeight * 0.6f, look.radius * 0.95f})
+        .AddComponent<MeshRenderer>(
+            PrimitiveShape::Box, look.accent * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f),
+            glm::vec3(look.radius * 0.7f, look.radius * 0.35f, look.radius * 0.6f));
+    AddUnitMarkers(unit, look);
+}
+
+void AddUnitMarkers(GameObject& unit, const UnitLook& look) {
     // A unit whose model drives an animator of its own (a minion) keeps it.
     auto* existing = unit.GetComponent<platform::Animator>();
     auto& animator = existing ? *existing : unit.AddComponent<platform::Animator>();
@@ -64,21 +76,14 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
     if (auto* hero = unit.GetComponent<Actor::Hero::VYR_Hero_Actor>())
         hero->ComponentsMap().HeroAnimator = platform::Ref<platform::Component>(&animator);
 
-    const float headSize = look.radius * 1.3f;
-    Part(unit, "Head", {0.0f, bodyHeight + headSize * 0.45f, 0.0f})
-        .AddComponent<MeshRenderer>(PrimitiveShape::Sphere, look.accent, glm::vec3(headSize));
-    Part(unit, "Facing", {0.0f, bodyHeight * 0.6f, look.radius * 0.95f})
-        .AddComponent<MeshRenderer>(
-            PrimitiveShape::Box, look.accent * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f),
-            glm::vec3(look.radius * 0.7f, look.radius * 0.35f, look.radius * 0.6f));
-
-    GameObject& ring = Part(unit, "GroundRing", {0.0f, 0.08f, 0.0f});
+    const glm::vec4 body = Palette::TeamColor(look.team);
+    GameObject& ring = AddFigurePart(unit, kGroundRing, {0.0f, 0.08f, 0.0f});
     auto& ringSprite = ring.AddComponent<platform::SpriteRenderer>(
         "ring", look.localPlayer ? Palette::kLocalPlayerRing : body * glm::vec4(1, 1, 1, 0.85f),
         glm::vec2(look.radius * 3.4f));
     ringSprite.billboard = false;
 
-    GameObject& icon = Part(unit, "MinimapIcon", {0.0f, 6.0f, 0.0f});
+    GameObject& icon = AddFigurePart(unit, kMinimapIcon, {0.0f, 6.0f, 0.0f});
     icon.SetLayer(kMinimapLayer);
     auto& iconSprite = icon.AddComponent<platform::SpriteRenderer>(
         "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(look.iconSize));
@@ -87,7 +92,7 @@ void AddUnitPresentation(GameObject& unit, const UnitLook& look) {
 
 void AddHeroStealthView(GameObject& hero, std::optional<::Team> viewerSide) {
     if (hero.GetComponent<Views::Stealth::VYR_HeroStealth_View>()) return;
-    GameObject& icon = Part(hero, "StealthIcon", {0.0f, 2.6f, 0.0f});
+    GameObject& icon = AddFigurePart(hero, "StealthIcon", {0.0f, 2.6f, 0.0f});
     icon.AddComponent<platform::SpriteRenderer>("circle", Palette::kStealthIcon, glm::vec2(0.6f));
     icon.SetActive(false);
     auto& view = hero.AddComponent<Views::Stealth::VYR_HeroStealth_View>();

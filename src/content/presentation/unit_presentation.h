@@ -21,6 +21,8 @@ namespace VYR::Content {
 
 /// Layer of icons drawn only by the overview (minimap) camera.
 inline constexpr int kMinimapLayer = 30;
+inline constexpr const char* kGroundRing = "GroundRing";
+inline constexpr const char* kMinimapIcon = "MinimapIcon";
 
 struct UnitLook {
     ::Team team = ::Team::NEUTRAL;
@@ -40,6 +42,13 @@ UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer);
 /// Adds the renderers and animator above (an animator the unit already has is kept); calling it
 /// again on the same unit does nothing.
 void AddUnitPresentation(platform::GameObject& unit, const UnitLook& look);
+
+/// What every unit's figure carries whatever its shape: the animator with the unit poses, the
+/// ground ring and the minimap icon (a hero's own figure, hero_figure.h, adds these too).
+void AddUnitMarkers(platform::GameObject& unit, const UnitLook& look);
+
+/// A named child object of `unit` at `local`: one piece of its figure.
+platform::GameObject& AddFigurePart(platform::GameObject& unit, const char* name, glm::vec3 local);
 
 /// Fades a hero in a bush for its own side and hides it from the other (viewerSide: the side
 /// the window shows; none: headless). Adds a "StealthIcon" above the head. After

@@ -29,6 +29,10 @@ class MeshRenderer : public Component {
     float opacity = 1.0f;
     /// Lambert-shaded by the scene light when true; flat colour when false.
     bool lit = true;
+    /// Where something opaque stands between this (opaque) mesh and the camera, the hidden part
+    /// is drawn flat in this colour, blended by its alpha: a unit seen through a wall. Alpha 0
+    /// (the default): hidden parts stay hidden.
+    glm::vec4 occludedOutline{0.0f};
 
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveShape s, const glm::vec4& color = glm::vec4(1.0f),

@@ -188,7 +188,8 @@ void GlRenderer::Render(const World& world) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     Camera::AllCameras(world, cameras_);
     for (const Camera* cam : cameras_)
@@ -231,10 +232,11 @@ void GlRenderer::BindTarget(const Camera& camera) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  t.depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("render target '" + camera.targetTexture +
                        "' is incomplete; the camera draws nothing there");
@@ -255,12 +257,13 @@ void GlRenderer::DrawCamera(const World& world, const Camera& camera) {
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     if (camera.clearMode == ClearMode::Color) {
         const glm::vec4& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else if (camera.clearMode == ClearMode::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
     // --- what it sees
@@ -334,19 +337,20 @@ void GlRenderer::AddGroundBatch(const Camera& camera) {
     instances_.push_back(MeshInstance{glm::mat4(1.0f), glm::mat3(1.0f), glm::vec4(1.0f), 1.0f});
 }
 
-void GlRenderer::AddInstance(const MeshRenderer& m) {
+void GlRenderer::AddInstance(const MeshRenderer& m, bool outline) {
     MeshInstance& i = instances_.emplace_back();
     i.model = PosedShapeToWorld(m);
     i.normal = glm::transpose(glm::inverse(glm::mat3(i.model)));
-    i.color = m.material.color;
-    i.color.a = m.Alpha();
-    i.lit = m.lit ? 1.0f : 0.0f;
+    i.color = outline ? m.occludedOutline : m.material.color;
+    if (!outline) i.color.a = m.Alpha();
+    i.lit = m.lit && !outline ? 1.0f : 0.0f;
 }
 
-void GlRenderer::AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n) {
+void GlRenderer::AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n,
+                          bool outline) {
     batches_.push_back(
         Batch{&mesh, static_cast<GLuint>(instances_.size()), static_cast<GLsizei>(n)});
-    for (std::size_t i = 0; i < n; ++i) AddInstance(*first[i]);
+    for (std::size_t i = 0; i < n; ++i) AddInstance(*first[i], outline);
 }
 
 void GlRenderer::DrawBatch(const Batch& b) {
@@ -381,26 +385,37 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     // a strict depth test: the upper layers then hide the lower ones before they are shaded, and
     // of two coplanar polygons the later one still wins, as in authored order with a
     // less-or-equal test. Then the opaque
-    // primitives, one instanced draw per shape; then transparent meshes one by one back to front.
+    // primitives, one instanced draw per shape (those with an occluded outline after the others,
+    // then once more for the outline); then transparent meshes one by one back to front.
     instances_.clear();
     batches_.clear();
     transparent_.clear();
     polygonDraws_.clear();
     for (auto& list : byShape_) list.clear();
+    for (auto& list : outlinedByShape_) list.clear();
     for (const MeshRenderer* m : list_.meshes) {
         if (m->Alpha() < 1.0f)
             transparent_.push_back(m);
         else if (m->shape == PrimitiveShape::Polygon)
             polygonDraws_.push_back(m);
+        else if (m->occludedOutline.a > 0.0f)
+            outlinedByShape_[static_cast<int>(m->shape)].push_back(m);
         else
             byShape_[static_cast<int>(m->shape)].push_back(m);
     }
     AddGroundBatch(camera);
     const std::size_t polygons = batches_.size();
-    for (std::size_t s = 0; s < byShape_.size(); ++s)
-        if (!byShape_[s].empty() && primitives_[s].indexCount)
-            AddBatch(primitives_[s], byShape_[s].data(), byShape_[s].size());
+    const auto addByShape = [&](const auto& lists, bool outline) {
+        for (std::size_t s = 0; s < lists.size(); ++s)
+            if (!lists[s].empty() && primitives_[s].indexCount)
+                AddBatch(primitives_[s], lists[s].data(), lists[s].size(), outline);
+    };
+    addByShape(byShape_, false);
+    const std::size_t plain = batches_.size();
+    addByShape(outlinedByShape_, false);
     const std::size_t opaque = batches_.size();
+    addByShape(outlinedByShape_, true);
+    const std::size_t outlines = batches_.size();
     const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [&](const MeshRenderer* a, const MeshRenderer* b) {
@@ -433,12 +448,26 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     glDepthFunc(GL_LESS);
     for (std::size_t i = 0; i < polygons; ++i) DrawBatch(batches_[i]);
     glDepthFunc(GL_LEQUAL);
-    for (std::size_t i = polygons; i < opaque; ++i) DrawBatch(batches_[i]);
-    // Then transparent ones, without writing depth.
+    for (std::size_t i = polygons; i < plain; ++i) DrawBatch(batches_[i]);
+    // Outlined meshes mark the stencil where they are seen (1)...
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (std::size_t i = plain; i < opaque; ++i) DrawBatch(batches_[i]);
+    // ...then again, flat, only where something nearer hid them: not over their own visible
+    // pixels (a spear behind its bearer's body), and once per pixel (where the stencil is 0, it
+    // becomes 1), so overlapping hidden parts do not add up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (std::size_t i = opaque; i < batches_.size(); ++i) DrawBatch(batches_[i]);
+    glDepthFunc(GL_GREATER);
+    glStencilFunc(GL_GREATER, 1, 0xFF);  // passes where 1 > the stencil
+    for (std::size_t i = opaque; i < outlines; ++i) DrawBatch(batches_[i]);
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Then transparent ones, without writing depth.
+    for (std::size_t i = outlines; i < batches_.size(); ++i) DrawBatch(batches_[i]);
     glDepthMask(GL_TRUE);
 }
 

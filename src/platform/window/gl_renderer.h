@@ -1,5 +1,6 @@
 // The window's forward renderer: every camera in depth order draws the meshes it sees
-// (opaque first, then transparent ones back to front), then lines, particles and sprites as
+// (opaque first, then where an opaque mesh with an occluded outline is hidden, its outline; then
+// transparent ones back to front), then lines, particles and sprites as
 // blended camera-facing quads. Meshes are flat-coloured or Lambert-lit by one directional
 // light; an Animator on the object or a parent poses its meshes around the animator's pivot.
 #pragma once
@@ -84,8 +85,10 @@ class GlRenderer : public Renderer {
     void BindTarget(const Camera& camera);
     bool DueThisFrame(const Camera& camera) const;
     void DrawMeshes(const Camera& camera);
-    void AddInstance(const MeshRenderer& m);
-    void AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n);
+    /// `outline`: the instance of the mesh's occluded outline (flat, in its outline colour).
+    void AddInstance(const MeshRenderer& m, bool outline = false);
+    void AddBatch(const GpuMesh& mesh, const MeshRenderer* const* first, std::size_t n,
+                  bool outline = false);
     void DrawBatch(const Batch& b);
     void BuildQuads(const Camera& camera);
     void DrawQuads(const Camera& camera);
@@ -118,6 +121,7 @@ class GlRenderer : public Renderer {
     std::vector<MeshInstance> instances_;
     std::vector<Batch> batches_;
     std::array<std::vector<const MeshRenderer*>, 5> byShape_;
+    std::array<std::vector<const MeshRenderer*>, 5> outlinedByShape_;
     std::vector<const MeshRenderer*> polygonDraws_;
     std::vector<const MeshRenderer*> transparent_;
     RenderStats stats_;

@@ -94,7 +94,7 @@ TEST_P(PlaySceneTest, TheHeroStandsOnItsTeamsSpawnMarkerDressedInItsColour) {
 
     const auto* body = scene.hero->GetComponent<MeshRenderer>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->shape, PrimitiveShape::Capsule);
+    EXPECT_EQ(body->shape, PrimitiveShape::Cylinder) << "Jelina's robe";
     EXPECT_EQ(body->material.color, Palette::TeamColor(GetParam()));
     const auto* animator = scene.hero->GetComponent<platform::Animator>();
     ASSERT_NE(animator, nullptr);
@@ -123,9 +123,10 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
     }
     EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
-    // And the hero's facing box and the two of its health bar (back, fill).
-    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 3);
-    EXPECT_EQ(cylinders, 2 * 18 + 2);  // 18 towers of two parts, a nexus plinth per team
+    // And the two of the hero's health bar (back, fill); Jelina wears no box.
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 2);
+    // 18 towers of two parts, a nexus plinth per team, Jelina's robe.
+    EXPECT_EQ(cylinders, 2 * 18 + 2 + 1);
     for (const MapAreaShape& s : layout.areas)
         EXPECT_NE(Palette::AreaColor(s.area), Palette::AreaColor(0xFFFF)) << s.name;
 }
