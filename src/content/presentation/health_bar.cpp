@@ -16,12 +16,14 @@ void UnitHealthBar::Build(platform::GameObject& unit, Actor::ITargettable& model
         platform::PrimitiveShape::Box, glm::vec4(0.05f, 0.05f, 0.06f, 0.9f),
         glm::vec3(_look.width + 0.08f, _look.height + 0.06f, 0.06f));
     back.lit = false;
+    back.outlinedThrough = false;  // a hero behind the bar is not hidden by it
     // Its own object: views that fade a unit take one mesh per object.
     platform::GameObject& fillObject = unit.world().CreateObject("Fill", &bar.transform());
     auto& fill = fillObject.AddComponent<platform::MeshRenderer>(
         platform::PrimitiveShape::Box, Palette::TeamColor(model.Team()),
         glm::vec3(_look.width, _look.height, 0.1f));
     fill.lit = false;
+    fill.outlinedThrough = false;
     _fill = &fill;
     _bar = &bar;
     _model = platform::Ref<Actor::ITargettable>(&model);

@@ -11,10 +11,10 @@
 namespace VYR::Content {
 
 namespace {
-// The canvas is laid out in units fine enough for text (a font size of 40 is 0.2 world units
-// tall), about the width of a hero's bar.
-constexpr float kUnitsPerCanvasUnit = 0.005f;
-constexpr glm::vec2 kPlateSize{340.0f, 64.0f};
+// The canvas is laid out in units fine enough for text: its font size of 40 is 0.4 world units
+// tall, some 15 pixels at the default zoom, and the plate twice the width of a hero's bar.
+constexpr float kUnitsPerCanvasUnit = 0.01f;
+constexpr glm::vec2 kPlateSize{300.0f, 50.0f};
 constexpr int kFontSize = 40;
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 // Above the figures (Adae's spear tip reaches 3), under the stealth icon's old place.
 constexpr HealthBarLook kHeroBar{1.5f, 0.18f, 3.1f};
 // The plate's centre above the bar's.
-constexpr float kPlateAltitude = 0.3f;
+constexpr float kPlateAltitude = 0.42f;
 
 platform::GameObject* Child(platform::GameObject& unit, const char* name) {
     platform::Transform* t = unit.transform().Find(name);

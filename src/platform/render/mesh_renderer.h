@@ -33,6 +33,10 @@ class MeshRenderer : public Component {
     /// is drawn flat in this colour, blended by its alpha: a unit seen through a wall. Alpha 0
     /// (the default): hidden parts stay hidden.
     glm::vec4 occludedOutline{0.0f};
+    /// Whether those outlines are drawn over this mesh where it is what hides them. False for
+    /// small markers (a health bar) in front of a unit, which should not light up with the
+    /// outline of whoever stands behind.
+    bool outlinedThrough = true;
 
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveShape s, const glm::vec4& color = glm::vec4(1.0f),

@@ -393,6 +393,7 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     polygonDraws_.clear();
     for (auto& list : byShape_) list.clear();
     for (auto& list : outlinedByShape_) list.clear();
+    for (auto& list : markersByShape_) list.clear();
     for (const MeshRenderer* m : list_.meshes) {
         if (m->Alpha() < 1.0f)
             transparent_.push_back(m);
@@ -400,6 +401,8 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
             polygonDraws_.push_back(m);
         else if (m->occludedOutline.a > 0.0f)
             outlinedByShape_[static_cast<int>(m->shape)].push_back(m);
+        else if (!m->outlinedThrough)
+            markersByShape_[static_cast<int>(m->shape)].push_back(m);
         else
             byShape_[static_cast<int>(m->shape)].push_back(m);
     }
@@ -412,6 +415,7 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     };
     addByShape(byShape_, false);
     const std::size_t plain = batches_.size();
+    addByShape(markersByShape_, false);
     addByShape(outlinedByShape_, false);
     const std::size_t opaque = batches_.size();
     addByShape(outlinedByShape_, true);
@@ -449,15 +453,15 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     for (std::size_t i = 0; i < polygons; ++i) DrawBatch(batches_[i]);
     glDepthFunc(GL_LEQUAL);
     for (std::size_t i = polygons; i < plain; ++i) DrawBatch(batches_[i]);
-    // Outlined meshes mark the stencil where they are seen (1)...
+    // Markers and outlined meshes mark the stencil where they are seen (1)...
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (std::size_t i = plain; i < opaque; ++i) DrawBatch(batches_[i]);
-    // ...then again, flat, only where something nearer hid them: not over their own visible
-    // pixels (a spear behind its bearer's body), and once per pixel (where the stencil is 0, it
-    // becomes 1), so overlapping hidden parts do not add up.
+    // ...then outlined meshes again, flat, only where something nearer hid them: not over their
+    // own visible pixels (a spear behind its bearer's body) nor over a marker, and once per pixel
+    // (where the stencil is 0, it becomes 1), so overlapping hidden parts do not add up.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -122,6 +122,7 @@ class GlRenderer : public Renderer {
     std::vector<Batch> batches_;
     std::array<std::vector<const MeshRenderer*>, 5> byShape_;
     std::array<std::vector<const MeshRenderer*>, 5> outlinedByShape_;
+    std::array<std::vector<const MeshRenderer*>, 5> markersByShape_;  // not outlined through
     std::vector<const MeshRenderer*> polygonDraws_;
     std::vector<const MeshRenderer*> transparent_;
     RenderStats stats_;

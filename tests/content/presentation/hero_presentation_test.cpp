@@ -153,8 +153,12 @@ TEST_F(PresentedHeroes, EveryFigureShowsThroughWhatHidesItTheLocalHeroBrighter) 
             EXPECT_GT(own.a, outline.a + 0.2f) << "the local hero's outline stands out";
             EXPECT_GT(own.r + own.g + own.b, outline.r + outline.g + outline.b);
         }
-        // The bar is no part of the figure.
-        EXPECT_EQ(h->GetComponent<UnitHealthBar>()->Fill()->occludedOutline.a, 0.0f);
+        // The bar is no part of the figure, and an outline behind it does not show on it.
+        const MeshRenderer* fill = h->GetComponent<UnitHealthBar>()->Fill();
+        EXPECT_EQ(fill->occludedOutline.a, 0.0f);
+        EXPECT_FALSE(fill->outlinedThrough);
+        EXPECT_FALSE(
+            h->GetComponent<UnitHealthBar>()->Bar()->GetComponent<MeshRenderer>()->outlinedThrough);
     }
 }
 
