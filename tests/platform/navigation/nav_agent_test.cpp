@@ -6,6 +6,7 @@
 #include "nav_test_scene.h"
 #include "platform/log/log.h"
 #include "platform/scene/state_hasher.h"
+#include "support/case_names.h"
 
 using namespace platform;
 using namespace nav_test;
@@ -393,6 +394,8 @@ TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
 }
 
 namespace {
+using vyr_test::PrintTo;
+
 struct PlacementCase {
     const char* name;
     glm::vec3 point;
@@ -423,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"InTheWall", {0.4f, 0, 1.0f}, true},
                       PlacementCase{"FarOut", {27.0f, 0, 5.0f}, true},
                       PlacementCase{"TooFar", {31.0f, 0, 0.0f}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<PlacementCase>);
 }  // namespace
 
 TEST(NavAgent, RemainingDistanceFollowsMovesWithinOneStep) {
