@@ -16,6 +16,9 @@ namespace {
 using vyr_test::PrintTo;
 
 enum class Side { Left, Middle, Right };
+void PrintTo(Side side, std::ostream* os) {
+    *os << (side == Side::Left ? "left" : side == Side::Middle ? "middle" : "right");
+}
 
 struct LabelCase {
     const char* name;

@@ -266,7 +266,16 @@ TEST(NavAgent, CrowdRunsAreRepeatable) {
     EXPECT_EQ(first, run());
 }
 
-class CrowdCrossing : public ::testing::TestWithParam<Avoidance> {};
+namespace {
+using vyr_test::PrintTo;
+
+struct AvoidanceCase {
+    const char* name;
+    Avoidance avoidance;
+};
+}  // namespace
+
+class CrowdCrossing : public ::testing::TestWithParam<AvoidanceCase> {};
 
 // Both avoidance sets: the lane set steers by separation alone, and must still get a crowd
 // through two narrow gaps from both sides without walking into the wall or through each other.
@@ -276,7 +285,7 @@ TEST_P(CrowdCrossing, ManyAgentsCrossingNeverEnterTheWallNorEachOther) {
     for (int i = 0; i < 16; ++i) {
         const float z = -8.0f + float(i);
         NavAgent& a = s.AddAgent({i % 2 ? 10.0f : -10.0f, 0, z});
-        a.SetAvoidanceQuality(GetParam());
+        a.SetAvoidanceQuality(GetParam().avoidance);
         a.SetDestination({i % 2 ? -10.0f : 10.0f, 0, -z});
         agents.push_back(&a);
     }
@@ -298,10 +307,9 @@ TEST_P(CrowdCrossing, ManyAgentsCrossingNeverEnterTheWallNorEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NavAgent, CrowdCrossing,
-                         ::testing::Values(Avoidance::Full, Avoidance::Lane),
-                         [](const ::testing::TestParamInfo<Avoidance>& info) {
-                             return info.param == Avoidance::Full ? "Full" : "Lane";
-                         });
+                         ::testing::Values(AvoidanceCase{"Full", Avoidance::Full},
+                                           AvoidanceCase{"Lane", Avoidance::Lane}),
+                         vyr_test::CaseName<AvoidanceCase>);
 
 TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithAnErrorNamingEach) {
     World world;
