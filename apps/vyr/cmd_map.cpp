@@ -1,7 +1,8 @@
 // vyr map: loads a map, builds its navmesh and draws it top-down into a PNG, turned as a player
 // of the chosen team sees it (their base at the bottom), in the game's colours:
 // areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
-// towers with their range, nexus, spawn points, the river monster and the navmesh polygons.
+// towers with their range, nexus, spawn points, the river monster, the navmesh polygons and the
+// lane names.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +17,10 @@
 #include "content/map/map_loader.h"
 #include "content/map/map_vocabulary.h"
 #include "content/presentation/palette.h"
-#include "content/presentation/team_view.h"
 #include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
+#include "map_lane_labels.h"
+#include "map_view.h"
 #include "options.h"
 #include "output_file.h"
 #include "platform/render/raster_canvas.h"
@@ -49,36 +51,7 @@ const Rgb kHeaven = ToRgb(VYR::Content::Palette::TeamColor(::Team::HEAVEN)),
           kMonster = ToRgb(VYR::Content::Palette::kRiverMonster);
 const Rgb kInk{16, 16, 16}, kText{236, 236, 236};
 
-/// World (x, z) to pixels, turned the way `team`'s player sees the map: the picture's right and
-/// up are that player's screen right and up.
-struct View {
-    glm::vec2 right, up;  // ground directions of the picture's right and up
-    glm::vec2 min, max;   // bounds along (right, up)
-    float cell;
-
-    View(::Team team, glm::vec2 low, glm::vec2 high, float cellSize) : cell(cellSize) {
-        const glm::vec3 r = VYR::Content::ScreenRight(team), u = VYR::Content::ScreenUp(team);
-        right = {r.x, r.z};
-        up = {u.x, u.z};
-        const glm::vec2 a = Along(low), b = Along(high), c = Along({low.x, high.y}),
-                        d = Along({high.x, low.y});
-        min = glm::min(glm::min(a, b), glm::min(c, d));
-        max = glm::max(glm::max(a, b), glm::max(c, d));
-    }
-    glm::vec2 Along(glm::vec2 p) const { return {glm::dot(p, right), glm::dot(p, up)}; }
-    glm::vec2 Px(glm::vec2 p) const {
-        const glm::vec2 q = Along(p);
-        return {(q.x - min.x) / cell, (max.y - q.y) / cell};
-    }
-    glm::vec2 Px(const glm::vec3& p) const { return Px(glm::vec2(p.x, p.z)); }
-    float Len(float worldUnits) const { return worldUnits / cell; }
-    glm::vec2 Extent() const { return (max - min) / cell; }
-    std::vector<glm::vec2> Px(const std::vector<glm::vec2>& poly) const {
-        std::vector<glm::vec2> out;
-        for (const glm::vec2& p : poly) out.push_back(Px(p));
-        return out;
-    }
-};
+using View = vyr_app::MapView;
 
 void Ring(Canvas& c, glm::vec2 centre, float radius, Rgb colour, float width, float alpha) {
     constexpr int kSegments = 72;
@@ -170,6 +143,8 @@ void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map, f
     c.Disc(monster, towerRadius * 1.4f + 1.5f, kInk);
     c.Disc(monster, towerRadius * 1.4f, kMonster);
     label(monster + glm::vec2(0, towerRadius * 1.4f + 10), "River monster");
+    for (const vyr_app::LaneLabel& lane : vyr_app::LaneLabels(map, v))
+        label(lane.centre, lane.name, 3);
 }
 
 void DrawLegend(Canvas& c, const VYR::Content::MapLayout& map, const platform::NavMesh& mesh,
@@ -233,10 +208,7 @@ int RunMap(const std::vector<std::string>& args) {
     const std::optional<::Team> team = VYR::ParseEnum<::Team>(*teamName);
     const std::string png = opts.Get("--png");
     // Before the navmesh is built: that takes a while, and the picture could not be kept.
-    if (std::string error = vyr_app::WritablePath(png); !error.empty()) {
-        std::cerr << "vyr map: " << png << ": " << error << "\n";
-        return 1;
-    }
+    if (const auto refused = vyr_app::RefuseUnwritable("map", "--png", png)) return *refused;
     std::optional<double> cell;
     if (opts.Has("--cell")) {
         cell = opts.Number("--cell", 0.05, 2.0);
@@ -284,10 +256,8 @@ int RunMap(const std::vector<std::string>& args) {
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
     DrawMarkers(canvas, view, map, float(mapWidth));
     DrawLegend(canvas, map, *built.scene->navMesh, mapWidth, *team);
-    if (std::string error = canvas.WritePng(png); !error.empty()) {
-        std::cerr << "vyr map: " << error << "\n";
-        return 1;
-    }
+    if (std::string error = canvas.WritePng(png); !error.empty())
+        return vyr_app::CannotWriteOutput("map", error);
     std::cout << "vyr map: wrote " << png << " (" << canvas.Width() << " x " << canvas.Height()
               << " pixels, " << built.scene->navMesh->PolygonCount() << " navmesh polygons)\n";
     return 0;

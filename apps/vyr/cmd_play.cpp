@@ -180,16 +180,15 @@ int RunPlay(const std::vector<std::string>& args) {
             ? static_cast<long long>(replay->tape.FrameCount())
             : *frames;
     const std::string record = opt.Get("--record");
-    if (!record.empty())
-        if (std::string why = WritablePath(record); !why.empty()) {
-            std::cerr << "vyr play: --record " << record << ": " << why << "\n";
-            return 2;
-        }
     if (opt.Has("--screenshot") && runFrames == 0) {
         std::cerr
             << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
         return 2;
     }
+    // Before the window opens and the frames run: their results could not be kept.
+    for (const auto& [option, path] :
+         {std::pair{"--record", record}, {"--screenshot", opt.Get("--screenshot")}})
+        if (const auto refused = RefuseUnwritable("play", option, path)) return *refused;
 
     platform::WindowOptions wo;
     wo.title = replay ? "vyr (replay of " + commandLine.Get("--replay") + ")" : "vyr";
@@ -283,10 +282,8 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!record.empty()) {
         const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
                                             deck->Tape()};
-        if (std::string problem = VYR::Content::WriteReplayFile(record, file); !problem.empty()) {
-            std::cerr << "vyr play: " << problem << "\n";
-            return 1;
-        }
+        if (std::string problem = VYR::Content::WriteReplayFile(record, file); !problem.empty())
+            return CannotWriteOutput("play", problem);
         std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
                     record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
     }

@@ -135,8 +135,8 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     // Refuse an unwritable picture or replay before the match runs, not after.
     for (const auto& [option, path] :
          {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
-        if (const std::string why = path.empty() ? "" : WritablePath(path); !why.empty()) {
-            std::cerr << "vyr simulate: " << option << " " << path << ": " << why << "\n";
+        if (const auto refused = RefuseUnwritable("simulate", option, path)) {
+            exit = *refused;
             return std::nullopt;
         }
     std::optional<SimulateSettings> settings;
@@ -189,11 +189,9 @@ std::string TimelineTitle(const MatchResult& r) {
 
 /// A full disk or a closed pipe must not pass for a written report.
 bool ReportWritten() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "vyr simulate: cannot write the report: %s\n", std::strerror(errno));
-        return false;
-    }
-    return true;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    CannotWriteOutput("simulate", std::string("cannot write the report: ") + std::strerror(errno));
+    return false;
 }
 
 int RunOne(SimulateRun& run) {
@@ -224,26 +222,22 @@ int RunOne(SimulateRun& run) {
     if (!run.record.empty()) {
         run.replay->tape = std::move(recorded);
         if (std::string problem = VYR::Content::WriteReplayFile(run.record, *run.replay);
-            !problem.empty()) {
-            std::cerr << "vyr simulate: " << problem << "\n";
-            return 1;
-        }
+            !problem.empty())
+            return CannotWriteOutput("simulate", problem);
     }
     if (run.json)
         PrintJsonReport(stdout, match.result);
     else
         PrintTextReport(stdout, match.result);
-    if (!ReportWritten()) return 1;
+    if (!ReportWritten()) return kCannotWriteOutput;
     if (!run.timeline.empty()) {
         VYR::Content::TimelineChart chart;
         chart.title = TimelineTitle(match.result);
         chart.samples = match.samples;
         chart.marks = match.marks;
         if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
-            !error.empty()) {
-            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
-            return 1;
-        }
+            !error.empty())
+            return CannotWriteOutput("simulate", "cannot write the timeline: " + error);
     }
     if (!run.quiet) {
         if (!run.record.empty())
@@ -272,7 +266,7 @@ int RunSimulate(const std::vector<std::string>& args) {
         return 1;
     }
     PrintBatch(batch, run->json);
-    if (!ReportWritten()) return 1;
+    if (!ReportWritten()) return kCannotWriteOutput;
     if (!run->quiet)
         std::fprintf(stderr, "timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
                      batch.wallSeconds, batch.matches.size(), run->jobs);

@@ -11,6 +11,7 @@
 
 #include "command.h"
 #include "options.h"
+#include "output_file.h"
 
 #ifdef VYR_HAS_WINDOW
 #include <imgui.h>
@@ -252,6 +253,8 @@ int RunView(const std::vector<std::string>& args) {
             << "vyr view: --screenshot needs --frames N (the screenshot is of the last frame)\n";
         return 2;
     }
+    if (const auto refused = RefuseUnwritable("view", "--screenshot", opt.Get("--screenshot")))
+        return *refused;
 
     WindowOptions wo;
     wo.title = "vyr view";

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 namespace vyr_app {
 
@@ -20,10 +21,25 @@ std::string WritablePath(const std::string& path) {
     }
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+        return folder.string() + " is not a folder";
     if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
     if (access(folder.c_str(), W_OK) != 0)
         return "cannot create the file in " + folder.string() + ": " + std::strerror(errno);
     return "";
+}
+
+int CannotWriteOutput(std::string_view command, std::string_view problem) {
+    std::cerr << "vyr " << command << ": " << problem << "\n";
+    return kCannotWriteOutput;
+}
+
+std::optional<int> RefuseUnwritable(std::string_view command, std::string_view option,
+                                    const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const std::string why = WritablePath(path);
+    if (why.empty()) return std::nullopt;
+    return CannotWriteOutput(command, std::string(option) + " " + path + ": " + why);
 }
 
 }  // namespace vyr_app

@@ -168,6 +168,21 @@ enum class Arrangement {
     CombatStateAddedFirst,     // the combat state subscribes before the death controller
 };
 
+std::string ArrangementName(Arrangement a) {
+    switch (a) {
+        case Arrangement::KitOrder:
+            return "KitOrder";
+        case Arrangement::DeathControllerReenabled:
+            return "DeathControllerReenabled";
+        case Arrangement::CombatStateAddedFirst:
+            return "CombatStateAddedFirst";
+    }
+    return "Unknown";
+}
+void PrintTo(Arrangement a, std::ostream* os) {
+    *os << ArrangementName(a);
+}
+
 class DeathRecap : public CombatState, public ::testing::WithParamInterface<Arrangement> {
   protected:
     VYR_Hero_Actor& Arrange(const std::shared_ptr<VYR_DeathEvent>& channel) {
@@ -211,16 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, DeathRecap,
                          ::testing::Values(Arrangement::KitOrder,
                                            Arrangement::DeathControllerReenabled,
                                            Arrangement::CombatStateAddedFirst),
-                         [](const ::testing::TestParamInfo<Arrangement>& info) -> std::string {
-                             switch (info.param) {
-                                 case Arrangement::KitOrder:
-                                     return "KitOrder";
-                                 case Arrangement::DeathControllerReenabled:
-                                     return "DeathControllerReenabled";
-                                 case Arrangement::CombatStateAddedFirst:
-                                     return "CombatStateAddedFirst";
-                             }
-                             return "Unknown";
-                         });
+                         [](const auto& info) { return ArrangementName(info.param); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
+#include "support/case_names.h"
 #include "support/expect_assert.h"
 
 namespace {
@@ -85,6 +86,8 @@ TEST_F(RegionJoystick, DragBeyondTheRangeGivesLengthOneAndTheControlStopsAtTheRa
 
 // A drag past the range on any screen: the canvas scale makes the division by the range round
 // differently per screen size, and the value must still never be longer than 1.
+using vyr_test::PrintTo;
+
 struct FullDragCase {
     const char* name;
     glm::vec2 screen;
@@ -117,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullDrag,
                                            FullDragCase{"PhoneLeft", {2400, 1080}, {-1, 0}},
                                            FullDragCase{"TabletDown", {2048, 1536}, {0, -1}},
                                            FullDragCase{"SmallUpLeft", {800, 480}, {-3, 1}}),
-                         [](const ::testing::TestParamInfo<FullDragCase>& info) {
-                             return info.param.name;
-                         });
+                         vyr_test::CaseName<FullDragCase>);
 
 TEST_F(RegionJoystick, ReleaseWritesZeroAtOnceAndCancelsTheAction) {
     events.PointerDown(0, {200, 200});

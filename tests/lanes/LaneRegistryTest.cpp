@@ -5,6 +5,7 @@
 #include "lanes/registry/VYR_Lane_Actor.h"
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 namespace vyr_test {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using VYR::Actors::Tower::VYR_Lane_Actor;
 using VYR::Maps::VYR_SO_Lane_Map;
 using VYR::Tower::TowerLane;
+using vyr_test::PrintTo;
 
 class LaneRegistry : public ::testing::Test {
   protected:
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, NexusOpen,
                                            NexusCase{"TopLost", 0, 3, 3, true},
                                            NexusCase{"BotLost", 2, 2, 0, true},
                                            NexusCase{"AllLost", 0, 0, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<NexusCase>);
 
 TEST_F(LaneRegistry, ClearDropsTheLanesButKeepsTheNexusAndALaneIsReplacedByItsLastEntry) {
     VYR_Lane_Actor& first = Lane(TowerLane::Bot, 1);

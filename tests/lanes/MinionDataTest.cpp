@@ -54,6 +54,16 @@ struct BadFile {
     const char* file;
     std::vector<const char*> expected;
 };
+/// The file's name without its extension and underscores.
+std::string BadFileName(const BadFile& c) {
+    std::string name = c.file;
+    name = name.substr(0, name.find('.'));
+    std::erase(name, '_');
+    return name;
+}
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << BadFileName(c);
+}
 class MinionBadData : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(MinionBadData, IsRefusedNamingTheFileAndTheField) {
@@ -78,12 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"minion_zero_interval.json", {"/DamageDealerTemplate/AutoAttackInterval"}},
         BadFile{"objects_unknown_kind.json",
                 {"/DefaultTargetingPriority/1: expected one of Tower, Minion", "Dragon"}}),
-    [](const auto& info) {
-        std::string name = info.param.file;
-        name = name.substr(0, name.find('.'));
-        std::erase(name, '_');
-        return name;
-    });
+    [](const auto& info) { return BadFileName(info.param); });
 
 }  // namespace
 }  // namespace vyr_test

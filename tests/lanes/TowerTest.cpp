@@ -19,6 +19,7 @@ using VYR::Actors::Tower::VYR_Nexus_Actor;
 using VYR::Actors::Tower::VYR_Tower_Actor;
 using VYR::Controllers::Tower::VYR_NexusSpawner_Controller;
 using VYR::Controllers::Tower::VYR_TowerSpawner_Controller;
+using vyr_test::PrintTo;
 
 class TowerTest : public MinionWorldTest {
   protected:

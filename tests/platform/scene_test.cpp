@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 using namespace platform;
 
@@ -298,12 +299,15 @@ TEST(Scene, DestroyingAnObjectStopsItsComponentsRoutines) {
 namespace {
 
 // A component brought to life in the middle of a frame pass gets its Start before any update.
+using vyr_test::PrintTo;
+
 enum class Pass { FixedUpdate, Update, LateUpdate, PhysicsRoutine, FrameRoutine, LateRoutine };
 enum class Way { AddedToLiveObject, ObjectActivated, EnabledForTheFirstTime };
 
 struct LifeCase {
     Pass pass;
     Way way;
+    std::string name;
 };
 
 Routine OnNextTick(std::function<void()> act) {
@@ -413,14 +417,12 @@ std::vector<LifeCase> AllLifeCases() {
     for (Pass p : {Pass::FixedUpdate, Pass::Update, Pass::LateUpdate, Pass::PhysicsRoutine,
                    Pass::FrameRoutine, Pass::LateRoutine})
         for (Way w : {Way::AddedToLiveObject, Way::ObjectActivated, Way::EnabledForTheFirstTime})
-            cases.push_back({p, w});
+            cases.push_back({p, w, WayName(w) + "During" + PassName(p)});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringEachPass, ComingToLife, ::testing::ValuesIn(AllLifeCases()),
-                         [](const ::testing::TestParamInfo<LifeCase>& info) {
-                             return WayName(info.param.way) + "During" + PassName(info.param.pass);
-                         });
+                         vyr_test::CaseName<LifeCase>);
 
 }  // namespace
 
@@ -471,6 +473,8 @@ class Toggler : public Component {
     }
 };
 
+using vyr_test::PrintTo;
+
 struct ToggleCase {
     const char* name;
     bool otherFirst;    // the toggled component's object comes before the toggler's
@@ -497,7 +501,7 @@ TEST_P(ReEnabledInAPass, IsVisitedOnlyWhenItsTurnIsStillToCome) {
 INSTANTIATE_TEST_SUITE_P(Scene, ReEnabledInAPass,
                          ::testing::Values(ToggleCase{"Earlier", true, 1},
                                            ToggleCase{"Later", false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vyr_test::CaseName<ToggleCase>);
 }  // namespace
 
 TEST(Scene, WorldPosesFollowEveryChangeUpTheHierarchy) {

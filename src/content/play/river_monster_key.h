@@ -1,7 +1,7 @@
-// A debug key of `vyr play` until heroes can attack: "M" hurts the living river monster by a
-// quarter of its maximum hit points, as a blow from the local hero (the hero becomes the monster's
-// last attacker, so the death channel names it as the killer), which starts the monster's fight:
-// its chains break and it slams whoever stands in front of it.
+// A testing shortcut of `vyr play` (heroes fight the monster too, but slowly): "M" hurts the living
+// river monster by a quarter of its maximum hit points, as a blow from the local hero (the hero
+// becomes the monster's last attacker, so the death channel names it as the killer), which starts
+// the monster's fight: its chains break and it slams whoever stands in front of it.
 #pragma once
 
 #include "platform/input/input_action_map.h"

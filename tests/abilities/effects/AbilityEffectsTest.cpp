@@ -14,6 +14,7 @@
 
 namespace {
 
+using vyr_test::PrintTo;
 using namespace movement_test;
 using VYR::Controllers::Abilities::VYR_AbilitySubCollider_Controller;
 using VYR::Controllers::Abilities::VYR_SO_AbilityEffects;

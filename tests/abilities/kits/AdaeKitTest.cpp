@@ -15,6 +15,7 @@
 
 namespace {
 
+using vyr_test::PrintTo;
 using namespace kit_test;
 using namespace VYR::Actors::Abilities;
 using namespace VYR::Controllers::Abilities;

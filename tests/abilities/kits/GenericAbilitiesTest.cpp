@@ -9,6 +9,7 @@
 
 namespace {
 
+using vyr_test::PrintTo;
 using namespace kit_test;
 using namespace VYR::Actors::Abilities;
 using VYR::Controllers::Abilities::VYR_Generic_Recall_Controller;

@@ -8,10 +8,13 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/match/match_session.h"
+#include "support/case_names.h"
 
 using namespace VYR::Content;
 
 namespace {
+
+using vyr_test::PrintTo;
 
 struct PlacementCase {
     const char* name;
@@ -67,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"AI_Hero_JelinaHumanOpponent", ::Team::HEAVEN}}},
                       PlacementCase{
                           "NoAlliesIsALoneHero", ::Heroes::Jelina, ::Team::HEAVEN, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<PlacementCase>);
 
 }  // namespace

@@ -43,6 +43,12 @@ std::size_t PixelsOf(const platform::RgbaImage& image, const glm::vec4& colour) 
 struct Size {
     int width, height;
 };
+std::string SizeName(const Size& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+void PrintTo(const Size& s, std::ostream* os) {
+    *os << SizeName(s);
+}
 class TimelinePng : public ::testing::TestWithParam<Size> {};
 
 TEST_P(TimelinePng, IsWrittenAtItsSizeWithBothTeamsLines) {
@@ -60,10 +66,7 @@ TEST_P(TimelinePng, IsWrittenAtItsSizeWithBothTeamsLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TimelinePng, ::testing::Values(Size{1280, 760}, Size{800, 500}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         [](const auto& info) { return SizeName(info.param); });
 
 TEST(TimelinePngErrors, AnUnwritablePathIsAnErrorNamingTheFile) {
     const TempDir dir;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using vyr_test::PrintTo;
 using namespace movement_test;
 using VYR::Views::Stealth::VYR_HeroStealth_View;
 

@@ -4,10 +4,13 @@
 
 #include <cmath>
 
+#include "support/case_names.h"
+
 namespace {
 
 using platform::ApplyRadialDeadZone;
 using platform::LimitToUnitLength;
+using vyr_test::PrintTo;
 
 struct DeadZoneCase {
     const char* name;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeadZoneCase{"NoZone", {0.009f, 0.0f}, 0.0f, {0.009f, 0}},
                       DeadZoneCase{"NegativeZoneIsNone", {0.3f, 0.0f}, -1.0f, {0.3f, 0}},
                       DeadZoneCase{"NotFinite", {NAN, 0.5f}, 0.15f, {0, 0}}),
-    [](const ::testing::TestParamInfo<DeadZoneCase>& info) { return info.param.name; });
+    vyr_test::CaseName<DeadZoneCase>);
 
 TEST(LimitToUnitLength, ShortValuesStayAndLongOnesEndAtMostOne) {
     EXPECT_EQ(LimitToUnitLength({0.3f, -0.4f}), glm::vec2(0.3f, -0.4f));

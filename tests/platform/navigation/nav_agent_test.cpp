@@ -6,6 +6,7 @@
 #include "nav_test_scene.h"
 #include "platform/log/log.h"
 #include "platform/scene/state_hasher.h"
+#include "support/case_names.h"
 
 using namespace platform;
 using namespace nav_test;
@@ -265,7 +266,16 @@ TEST(NavAgent, CrowdRunsAreRepeatable) {
     EXPECT_EQ(first, run());
 }
 
-class CrowdCrossing : public ::testing::TestWithParam<Avoidance> {};
+namespace {
+using vyr_test::PrintTo;
+
+struct AvoidanceCase {
+    const char* name;
+    Avoidance avoidance;
+};
+}  // namespace
+
+class CrowdCrossing : public ::testing::TestWithParam<AvoidanceCase> {};
 
 // Both avoidance sets: the lane set steers by separation alone, and must still get a crowd
 // through two narrow gaps from both sides without walking into the wall or through each other.
@@ -275,7 +285,7 @@ TEST_P(CrowdCrossing, ManyAgentsCrossingNeverEnterTheWallNorEachOther) {
     for (int i = 0; i < 16; ++i) {
         const float z = -8.0f + float(i);
         NavAgent& a = s.AddAgent({i % 2 ? 10.0f : -10.0f, 0, z});
-        a.SetAvoidanceQuality(GetParam());
+        a.SetAvoidanceQuality(GetParam().avoidance);
         a.SetDestination({i % 2 ? -10.0f : 10.0f, 0, -z});
         agents.push_back(&a);
     }
@@ -297,10 +307,9 @@ TEST_P(CrowdCrossing, ManyAgentsCrossingNeverEnterTheWallNorEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NavAgent, CrowdCrossing,
-                         ::testing::Values(Avoidance::Full, Avoidance::Lane),
-                         [](const ::testing::TestParamInfo<Avoidance>& info) {
-                             return info.param == Avoidance::Full ? "Full" : "Lane";
-                         });
+                         ::testing::Values(AvoidanceCase{"Full", Avoidance::Full},
+                                           AvoidanceCase{"Lane", Avoidance::Lane}),
+                         vyr_test::CaseName<AvoidanceCase>);
 
 TEST(NavAgent, AFullCrowdLeavesLaterAgentsOffTheMeshWithAnErrorNamingEach) {
     World world;
@@ -393,6 +402,8 @@ TEST(NavAgent, ClosestEdgeIsMeasuredFromWhereTheAgentStands) {
 }
 
 namespace {
+using vyr_test::PrintTo;
+
 struct PlacementCase {
     const char* name;
     glm::vec3 point;
@@ -423,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"InTheWall", {0.4f, 0, 1.0f}, true},
                       PlacementCase{"FarOut", {27.0f, 0, 5.0f}, true},
                       PlacementCase{"TooFar", {31.0f, 0, 0.0f}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vyr_test::CaseName<PlacementCase>);
 }  // namespace
 
 TEST(NavAgent, RemainingDistanceFollowsMovesWithinOneStep) {
