@@ -14,6 +14,7 @@
 #include "core/interfaces/IPlayerOnlyTarget.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/state_hasher.h"
 
 namespace VYR::Actor::AI {
 
@@ -24,6 +25,8 @@ class VYR_SparringPartner_Controller final : public platform::Component, public 
 
     /// Where it stands (world position); set before it starts.
     glm::vec3 place{0.0f};
+
+    void HashState(platform::StateHasher& h) const override { h.Add(place); }
 
   protected:
     void Start() override;
