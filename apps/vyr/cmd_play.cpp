@@ -107,7 +107,9 @@ void DeclareOptions(Options& opt) {
                "stick sets a lasting offset; sensitivity 1)")
         .Value("--camera-sensitivity N",
                "store the camera stick's sensitivity, 0 to 10 (centered mode)")
-        .Flag("--sparring", "an enemy hero stands still just in front of the local hero")
+        .Flag("--sparring",
+              "a training match: an enemy hero that never moves, attacks or casts stands just in "
+              "front of the local hero (in place of the enemy's AI copy of the player's hero)")
         .Value("--record FILE",
                "write a replay of the match (its options, seed, input and frame times) to FILE "
                "when the window closes")

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "actors/abilities/adae/WarpLanding.h"
 #include "factories/hero/hero_stand_ins.h"
+#include "platform/log/log.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -55,12 +57,23 @@ platform::Routine VYR_Adae_C3_Controller::_AbilityMainCoroutine() {
     EndStance();
 }
 
+void VYR_Adae_C3_Wrap_Controller::TriggerAbility() {
+    const auto* actor = Actor();
+    if (actor && !actor->IsDestinationReachable()) {
+        platform::Log::Info("WARP DESTINATION UNREACHABLE");
+        return;
+    }
+    VYR_Adae_Ability_Controller::TriggerAbility();
+}
+
 platform::Routine VYR_Adae_C3_Wrap_Controller::_AbilityMainCoroutine() {
     auto* actor = Actor();
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!actor || !hero) co_return;
     actor->SetPreviousPosition(hero->Transform().Position());
-    Actor::Hero::StandIns::TeleportCharacter(*hero, transform().Position());
+    const glm::vec3 destination = transform().Position();
+    Actor::Hero::StandIns::TeleportCharacter(
+        *hero, Actors::Abilities::WarpLanding(world(), destination).value_or(destination));
     AdaeMoves::GiveBack(*hero);
     co_await platform::WaitSeconds{1.0f};
     if ((actor = Actor())) actor->SetIsOnCooldown(true);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "actors/abilities/AbilityInterfaces.h"
 #include "actors/abilities/SHeroAbilityData.h"
@@ -36,6 +37,12 @@ class VYR_Abs_HeroAbility_Actor : public platform::Component, public virtual IHe
     /// The authoring validation: every per-level table is fitted to MaxLevel entries, with the
     /// warning naming the table ("CooldownPerLevel can not exceed MaxLevel" ...).
     virtual void OnValidate(const std::string& where = {});
+
+    /// Why a launch now would be refused by the ability's own rule, for the player to read
+    /// (empty: nothing of the ability's own stops it; mana, level and cooldown are the cast's
+    /// rules and not counted). The ability bar dims the button and refuses the press with it;
+    /// the controller refuses the launch alike. Polled: it may change every frame.
+    virtual std::string_view LaunchRefusal() const { return {}; }
 
     // --- IHeroAbility
     const std::string& Icon() const override { return _icon; }

@@ -21,7 +21,7 @@ using Actor::Hero::VYR_Hero_Actor;
 
 VYR_Hero_Actor& AddHeroModel(platform::GameObject& object, ::Heroes hero, HeroControl control) {
     using namespace Actor::Hero;
-    const bool ai = control == HeroControl::AI;
+    const bool ai = control != HeroControl::Player;
     if (hero == ::Heroes::Jelina)
         return ai ? static_cast<VYR_Hero_Actor&>(object.AddComponent<VYR_AI_Hero_Jelina_Actor>())
                   : object.AddComponent<VYR_Hero_Jelina_Actor>();
@@ -30,7 +30,7 @@ VYR_Hero_Actor& AddHeroModel(platform::GameObject& object, ::Heroes hero, HeroCo
 }
 
 void AuthorModel(VYR_Hero_Actor& model, const HeroObjectSettings& s, HeroControl control) {
-    model.SetAI(control == HeroControl::AI);
+    model.SetAI(control != HeroControl::Player);
     model.SetIcon(s.Icon);
     model.SetSpeed(s.Speed);
     model.SetExperienceOnDeath(s.ExperienceOnDeath);
@@ -41,7 +41,10 @@ void AuthorModel(VYR_Hero_Actor& model, const HeroObjectSettings& s, HeroControl
 }  // namespace
 
 std::string HeroTemplateName(::Heroes hero, HeroControl control) {
-    return std::string(control == HeroControl::AI ? "AI_Hero_" : "Hero_") + HeroName(hero);
+    const char* prefix = control == HeroControl::AI      ? "AI_Hero_"
+                         : control == HeroControl::Dummy ? "Dummy_Hero_"
+                                                         : "Hero_";
+    return prefix + std::string(HeroName(hero));
 }
 
 platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero,
@@ -77,7 +80,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         // Last: when it starts on an AI hero, every ability controller is listening.
         auto& wrapper =
             o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
-        wrapper.SetIsAI(control == HeroControl::AI);
+        wrapper.SetIsAI(control != HeroControl::Player);
         wrapper.SetHeroAutoAttacks(model.AutoAttacks());
         // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
         if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))

@@ -2,6 +2,9 @@
 //
 //   "Hero_Adae", "Hero_Jelina"         player: tag "Player", AI false
 //   "AI_Hero_Adae", "AI_Hero_Jelina"   AI: AI true, the model also a lane unit (ILaneNPC)
+//   "Dummy_Hero_Adae", ...             dummy: the AI variant without its AI components (no
+//                                      decision loop, no lane, no side by name): a hero that
+//                                      nothing drives, the sparring partner of `vyr play`
 //
 // Both carry the hero model (Jelina's adds queen mode) with the authored values of
 // HeroObjectSettings, and a VYR_HeroInitiator wired to the shared assets, so enabling the object
@@ -26,9 +29,9 @@
 
 namespace VYR::Content {
 
-enum class HeroControl { Player, AI };
+enum class HeroControl { Player, AI, Dummy };
 
-/// "Hero_<name>" or "AI_Hero_<name>".
+/// "Hero_<name>", "AI_Hero_<name>" or "Dummy_Hero_<name>".
 std::string HeroTemplateName(::Heroes hero, HeroControl control);
 
 /// The full hero: model and initiator.

@@ -8,6 +8,7 @@
 #include "hud/abilitybar/InfoPopButton.h"
 #include "hud/abilitybar/VYR_AbilityDescription_View.h"
 #include "hud/abilitybar/VYR_AbilityLevelIndicator_View.h"
+#include "hud/abilitybar/VYR_AbilityRefusal_View.h"
 #include "input/player_actions.h"
 #include "platform/input/control_path.h"
 #include "platform/ui/image.h"
@@ -161,6 +162,9 @@ Hud::VYR_AbilityButton& Button(platform::World& world, GameObject& root, const B
     button.Configure(std::move(parts));
     caption.button = &button;
     pips._button = &button;
+    auto& refusal = o.AddComponent<Hud::VYR_AbilityRefusal_View>();
+    refusal._button = &button;
+    refusal._images = {o.GetComponent<ui::Image>(), button.GetParts().abilityIconImage};
 
     auto& stick = o.AddComponent<Hud::AbilityAimStick>();
     stick.SetControlPath(platform::control_paths::VirtualStick(Input::kAbilityTargetting));

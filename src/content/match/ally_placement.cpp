@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ai/VYR_SparringPartner_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/shared_assets.h"
 
@@ -13,12 +14,20 @@ namespace {
 constexpr std::array<std::pair<::Team, const char*>, 2> kSides{
     {{::Team::HEAVEN, "Human"}, {::Team::HELL, "Evil"}}};
 
-platform::GameObject& PlaceAIHero(platform::World& world, SharedAssets& assets, ::Heroes hero,
-                                  ::Team team, const char* mark, const std::string& suffix) {
-    platform::ObjectTemplate t = HeroObjectTemplate(assets, hero, HeroControl::AI);
-    t.name = HeroTemplateName(hero, HeroControl::AI) + mark + suffix;
+/// The hero is placed by the initiator on a free spawn point of `team` (the selected team while
+/// it is made); the caller restores the choice.
+platform::GameObject& PlaceHero(platform::World& world, SharedAssets& assets, ::Heroes hero,
+                                HeroControl control, ::Team team, const std::string& name) {
+    platform::ObjectTemplate t = HeroObjectTemplate(assets, hero, control);
+    t.name = name;
     assets.loadingData->SelectedTeam = team;
     return world.Instantiate(t, glm::vec3(0.0f));
+}
+
+platform::GameObject& PlaceAIHero(platform::World& world, SharedAssets& assets, ::Heroes hero,
+                                  ::Team team, const char* mark, const std::string& suffix) {
+    return PlaceHero(world, assets, hero, HeroControl::AI, team,
+                     HeroTemplateName(hero, HeroControl::AI) + mark + suffix);
 }
 
 }  // namespace
@@ -49,6 +58,22 @@ platform::GameObject* PlaceOpponent(platform::World& world, SharedAssets& assets
         PlaceAIHero(world, assets, loading.SelectedHero, team, mark, "Opponent");
     loading.SelectedTeam = chosen;
     return &opponent;
+}
+
+platform::GameObject* PlaceSparringPartner(platform::World& world, SharedAssets& assets,
+                                           const platform::GameObject& localHero) {
+    SO_LoadingData& loading = *assets.loadingData;
+    const ::Team chosen = loading.SelectedTeam;
+    const ::Heroes kind =
+        loading.SelectedHero == ::Heroes::Adae ? ::Heroes::Jelina : ::Heroes::Adae;
+    platform::GameObject& partner =
+        PlaceHero(world, assets, kind, HeroControl::Dummy, OpposingTeam(chosen),
+                  HeroTemplateName(kind, HeroControl::Dummy));
+    loading.SelectedTeam = chosen;
+    const platform::Transform& at = localHero.transform();
+    partner.AddComponent<Actor::AI::VYR_SparringPartner_Controller>().place =
+        at.Position() + at.Forward() * kSparringDistance;
+    return &partner;
 }
 
 }  // namespace VYR::Content

@@ -24,4 +24,16 @@ std::vector<platform::GameObject*> PlaceAllies(platform::World& world, SharedAss
 /// Returns the opponent, or null when none is placed.
 platform::GameObject* PlaceOpponent(platform::World& world, SharedAssets& assets);
 
+/// How far in front of the local hero the sparring partner stands, world units.
+inline constexpr float kSparringDistance = 2.5f;
+
+/// A training match (`vyr play --sparring`): the enemy's AI copy of the player's hero is left
+/// out and a sparring partner stands in its place in the team count: a hero of the other kind
+/// on the enemy's side, "Dummy_Hero_<hero>", that nothing drives. It stands kSparringDistance in
+/// front of the local hero as it is now, never attacks or casts, takes damage, dies, and
+/// revives there (ai/VYR_SparringPartner_Controller.h); the player's AI allies leave it alone.
+/// With allies each side keeps as many heroes; without, it is the lone hero's only opponent.
+platform::GameObject* PlaceSparringPartner(platform::World& world, SharedAssets& assets,
+                                           const platform::GameObject& localHero);
+
 }  // namespace VYR::Content

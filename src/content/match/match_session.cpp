@@ -40,8 +40,10 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     platform::GameObject* hero = spawners.front()->Spawn();
     if (!hero) return {nullptr, "the local player's hero could not be spawned\n", {}};
     std::vector<platform::GameObject*> aiHeroes = PlaceAllies(world, assets);
+    if (options.sparringPartner)
+        return {hero, {}, aiHeroes, PlaceSparringPartner(world, assets, *hero)};
     if (platform::GameObject* opponent = PlaceOpponent(world, assets)) aiHeroes.push_back(opponent);
-    return {hero, {}, aiHeroes};
+    return {hero, {}, aiHeroes, nullptr};
 }
 
 std::filesystem::path ResolveDataRoot(const std::filesystem::path& fallback) {

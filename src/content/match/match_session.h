@@ -21,6 +21,9 @@ struct MatchOptions {
     std::vector<std::string> allies{"Adae", "Jelina"};
     AILane adaeLane = AILane::Mid;
     AILane jelinaLane = AILane::Mid;
+    /// A training match: a sparring partner takes the place of the enemy's AI copy of the
+    /// player's hero (content/match/ally_placement.h, PlaceSparringPartner).
+    bool sparringPartner = false;
 };
 
 struct MatchStart {
@@ -28,6 +31,7 @@ struct MatchStart {
     std::string error;                          ///< one line per problem; empty on success
     std::vector<platform::GameObject*>
         allies;  ///< the AI heroes, in the order placed (allies, then the opponent)
+    platform::GameObject* sparringPartner = nullptr;  ///< with MatchOptions::sparringPartner
 };
 
 /// Installs the shared assets, loads the match scene, records the choices in the loading data,

@@ -15,7 +15,6 @@
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
 #include "factories/hero/SO_LoadingData.h"
-#include "factories/hero/hero_stand_ins.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -159,29 +158,6 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
 }
 
-/// An enemy hero of the other kind, standing still 1.5 units in front of `hero`.
-GameObject* SparringPartner(platform::World& world, GameObject& hero, ::Heroes own) {
-    SharedAssets* assets = SharedAssets::Of(world);
-    const auto* actor = hero.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!assets || !actor) return nullptr;
-    const ::Team team = assets->loadingData->SelectedTeam;
-    const ::Team enemy = OpposingTeam(team);
-    const ::Heroes kind = own == ::Heroes::Adae ? ::Heroes::Jelina : ::Heroes::Adae;
-    // Spawning reads the team from the loading data: the enemy's, for this one hero.
-    enemy == ::Team::HEAVEN ? assets->loadingData->SetHumanTeam()
-                            : assets->loadingData->SetEvilTeam();
-    GameObject& partner = world.Instantiate(HeroObjectTemplate(*assets, kind, HeroControl::AI), {});
-    team == ::Team::HEAVEN ? assets->loadingData->SetHumanTeam()
-                           : assets->loadingData->SetEvilTeam();
-    world.Step(1.0f / 60.0f);
-    auto* model = partner.GetComponent<Actor::Hero::VYR_Hero_Actor>();
-    if (!model) return nullptr;
-    const glm::vec3 at = hero.transform().Position() + hero.transform().Forward() * 1.5f;
-    Actor::Hero::StandIns::TeleportCharacter(*model, at);
-    PresentHero(partner, false, team);
-    return &partner;
-}
-
 }  // namespace
 
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
@@ -197,13 +173,16 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     SharedAssets::Of(world)->presentUnits = true;
     Camera& main =
         MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
-    MatchStart start = StartMatch(world, options.match);
+    MatchOptions match = options.match;
+    match.sparringPartner = options.sparringPartner;
+    MatchStart start = StartMatch(world, match);
     if (!start.localHero) {
         world.Destroy(main.gameObject());
         scene.error = start.error;
         return scene;
     }
     scene.hero = start.localHero;
+    scene.sparringPartner = start.sparringPartner;
     if (const auto maps = world.FindComponents<MapGeometry>(); !maps.empty()) {
         scene.map = platform::Ref<GameObject>(&maps.front()->gameObject());
         PresentMap(*scene.map);
@@ -211,7 +190,8 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
 
     const auto* actor = scene.hero->GetComponent<Actor::Hero::VYR_Hero_Actor>();
     const ::Team side = actor ? actor->Team() : options.match.team;
-    // Every hero of the match is drawn: the player's, and the AI allies and enemies.
+    // Every hero of the match is drawn: the player's, the AI allies and enemies, and the
+    // sparring partner.
     PresentHero(*scene.hero, true, side);
     for (auto* hero : world.FindComponents<Actor::Hero::VYR_Hero_Actor>())
         if (&hero->gameObject() != scene.hero) PresentHero(hero->gameObject(), false, side);
@@ -225,8 +205,6 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = BuildAbilityBar(world, assets->loadingData, 11);
-    if (options.sparringPartner)
-        scene.sparringPartner = SparringPartner(world, *scene.hero, options.match.hero);
     Hud(world, options.match.hero, side, options.overview);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(

@@ -17,8 +17,9 @@
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
 //   the ability bar (content/input/ability_bar.h) in the lower right, bound to the hero, and
 //       the ground indicators of the hero's abilities (content/presentation/ability_indicators.h)
-//   with `sparringPartner`: an enemy hero standing still just in front of the local hero (a
-//       target to try the attacks on)
+//   with `sparringPartner`: a training match, where an enemy hero nothing drives stands just in
+//       front of the local hero (a target to try the attacks on) in place of the enemy's AI copy
+//       of the player's hero (content/match/ally_placement.h, PlaceSparringPartner)
 // The world gets an InputSystem and a ui::EventSystem (whose sprite-alpha lookup answers for the
 // placeholder sprite shapes) if it has none.
 #pragma once
@@ -50,7 +51,8 @@ struct PlaySceneOptions {
     /// The main camera watches the middle of the Mid lane, where the first waves meet between
     /// the two outer Mid towers, instead of the hero.
     bool watchMidLane = false;
-    /// An enemy hero standing still in front of the local hero.
+    /// A sparring partner standing still in front of the local hero (overrides
+    /// `match.sparringPartner`).
     bool sparringPartner = false;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/presentation/warp_destination_marker.h"
 #include "input/targeting/VYR_AbilityTargetting_AreaTarget.h"
 #include "platform/input/player_input.h"
 #include "platform/render/mesh_renderer.h"
@@ -97,6 +98,7 @@ void AddAbilityIndicators(platform::GameObject& heroObject) {
     for (const auto* list : {&hero->HeroAbilities(), &hero->GenericAbility(), &hero->AutoAttacks()})
         for (const auto& ability : *list)
             if (Ability* a = ability.Get()) AddIndicator(heroObject, *a, input);
+    AddWarpDestinationMarkers(heroObject);
 }
 
 }  // namespace VYR::Content

@@ -9,13 +9,16 @@
 //                         world units (the range scaling undone): Arrow a long triangle,
 //                         MultiArrow three, Cone a wide triangle
 //         Plane/Marker    (CrossHair) the aimed point, moved out along the indicator's axis
+// and, for Adae's warp stance, the markers at both warp destinations while the stance offers
+// them (content/presentation/warp_destination_marker.h).
 #pragma once
 
 #include "platform/scene/game_object.h"
 
 namespace VYR::Content {
 
-/// Adds the indicators of every ability the hero holds (kit, spells, auto-attacks).
+/// Adds the indicators of every ability the hero holds (kit, spells, auto-attacks) and the warp
+/// destination markers.
 void AddAbilityIndicators(platform::GameObject& hero);
 
 }  // namespace VYR::Content

@@ -95,6 +95,12 @@ void VYR_AbilityButton::RequestAbilityRelease() {
     const bool skip = _skipAction;
     ShowCancelArea(false);
     if (!skip && model->CurrentLevel() != 0) {
+        // The ability's own rule refuses it now (a warp into a wall): said, nothing launched.
+        if (const std::string_view refusal = model->LaunchRefusal(); !refusal.empty()) {
+            ShowNotice(refusal);
+            model->SetAbilityUsageState(EAbilityUsageState::WAITING);
+            return;
+        }
         // Before the launch: the cast's own cooldown start clears it again.
         if (_marksCurrentAbility)
             if (auto* bar = Controllers::Abilities::AbilitiesInputsLocator::Find(world()))
@@ -106,12 +112,16 @@ void VYR_AbilityButton::RequestAbilityRelease() {
     RequestAbilityCastCancel();
 }
 
-void VYR_AbilityButton::RequestAbilityCastCancel() {
+void VYR_AbilityButton::ShowNotice(std::string_view text) {
     if (platform::ui::Text* notice = _parts.abilityNotReadyDescription.Get()) {
-        notice->SetText(kNotLearntText);
+        notice->SetText(std::string(text));
         if (platform::Animator* animator = _parts.abilityNotReadyAnimator.Get())
             animator->Play(kNoticeState, 0, 0.0f);
     }
+}
+
+void VYR_AbilityButton::RequestAbilityCastCancel() {
+    ShowNotice(kNotLearntText);
     if (Ability* model = AbilityActorModel())
         model->SetAbilityUsageState(EAbilityUsageState::WAITING);
 }

@@ -5,7 +5,8 @@
 //                        for one available point; disabled overlay while level 0; OnButtonReady
 //   pointer down         RequestAbilityPress: AbilityUsageState = TARGETTING
 //   pointer up           RequestAbilityRelease: learnt and no skip → IsLaunched, then WAITING;
-//                        otherwise RequestAbilityCastCancel
+//                        otherwise RequestAbilityCastCancel; a learnt ability whose model
+//                        gives a LaunchRefusal shows that text instead, then WAITING, no launch
 //   (a launch from a hero-ability or spell button also makes it the bar's CurrentAbility)
 //   cast cancel          notice "Abilty Not Learnt Yet" (its "Fade" replayed), then WAITING
 //   cancel area          shown from the press to the release; its OnCastCancel(b) sets
@@ -99,6 +100,8 @@ class VYR_AbilityButton final : public platform::Component,
 
   private:
     void SubscribeModel();
+    /// The notice shows `text`, its "Fade" replayed from the start.
+    void ShowNotice(std::string_view text);
     void ShowCancelArea(bool show);
     void UpdateLevelUpButton(std::int32_t abilityPoints);
     void ShowDisableImage();

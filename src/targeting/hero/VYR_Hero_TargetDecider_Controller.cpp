@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/constants/VYR_GameplayConstants.h"
+#include "core/interfaces/IPlayerOnlyTarget.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 
@@ -66,6 +67,8 @@ void VYR_Hero_TargetDecider_Controller::CollectCandidates(const VYR_Hero_Actor& 
         if (!_targetMap->IsTarget(object)) continue;
         ITargettable* unit = _targetMap->GetTargettable(object);
         if (!unit || unit->Team() == hero.Team() || !unit->IsAlive()) continue;
+        if (hero.AI() && unit->Transform().gameObject().GetComponent<Actor::IPlayerOnlyTarget>())
+            continue;
         if (std::find(_potentialTargets.begin(), _potentialTargets.end(), unit) !=
             _potentialTargets.end())
             continue;

@@ -4,6 +4,7 @@
 //   1. overlap query: every collider within 7 world units of the hero (SelectionRadius);
 //   2. candidates: the registered units of those colliders of another Team that are alive
 //      (IsTargettable and stealth are not consulted; a unit with several colliders counts once);
+//      an AI hero also passes over an IPlayerOnlyTarget (the sparring partner);
 //   3. none  → TargetInRange = none, log "I FOUND NO VALID TARGETS";
 //   4. one   → TargetInRange = it whatever its kind, start the watch, log
 //              "I FOUND : <object name> AS ONLY TARGET";

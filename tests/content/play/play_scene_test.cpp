@@ -8,7 +8,9 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/tower/VYR_Tower_Actor.h"
+#include "ai/VYR_SparringPartner_Controller.h"
 #include "content/map/map_geometry.h"
+#include "content/match/ally_placement.h"
 #include "content/presentation/health_bar.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/team_view.h"
@@ -17,6 +19,7 @@
 #include "core/types/EnumNames.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input_system.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/event_system.h"
@@ -333,3 +336,106 @@ TEST(PlaySceneViews, TheMidLaneViewLooksAtTheMiddleOfMidNotAtTheHero) {
     EXPECT_LT(glm::distance(Ground(seen), middle), 8.0f);
     EXPECT_GT(glm::distance(Ground(scene.hero->transform().Position()), middle), 30.0f);
 }
+
+namespace {
+
+struct SparringCase {
+    const char* name;
+    ::Heroes hero;
+    ::Team team;
+    std::vector<std::string> allies;
+    int heroesPerSide;
+};
+using vyr_test::PrintTo;
+
+class PlaySceneSparring : public ::testing::TestWithParam<SparringCase> {
+  protected:
+    void SetUp() override {
+        const SparringCase& c = GetParam();
+        PlaySceneOptions o = Options(c.team);
+        o.match.hero = c.hero;
+        o.match.allies = c.allies;
+        o.sparringPartner = true;
+        scene = BuildPlayScene(world, o);
+        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.sparringPartner, nullptr);
+        partner = scene.sparringPartner->GetComponent<VYR_Hero_Actor>();
+        ASSERT_NE(partner, nullptr);
+        hero = scene.hero->GetComponent<VYR_Hero_Actor>();
+        world.Step(kFrame);
+        place = scene.sparringPartner->transform().Position();
+    }
+    float DistanceFromPlace() const {
+        return glm::distance(Ground(scene.sparringPartner->transform().Position()), Ground(place));
+    }
+
+    platform::World world;
+    PlayScene scene;
+    VYR_Hero_Actor* hero = nullptr;
+    VYR_Hero_Actor* partner = nullptr;
+    glm::vec3 place{0.0f};
+};
+
+}  // namespace
+
+TEST_P(PlaySceneSparring, ThePartnerStandsStillNeverFightsAndEachSideKeepsAsManyHeroes) {
+    EXPECT_EQ(partner->Team(), OpposingTeam(GetParam().team));
+    EXPECT_NEAR(glm::distance(Ground(place), Ground(scene.hero->transform().Position())),
+                kSparringDistance, 0.1f)
+        << "just in front of the local hero";
+    int sides[2] = {0, 0};
+    for (const VYR_Hero_Actor* h : world.FindComponents<VYR_Hero_Actor>())
+        ++sides[h->Team() == ::Team::HEAVEN ? 0 : 1];
+    EXPECT_EQ(sides[0], GetParam().heroesPerSide);
+    EXPECT_EQ(sides[1], GetParam().heroesPerSide);
+
+    int launches = 0;
+    platform::SubscriptionBag watch;
+    for (const auto* list :
+         {&partner->HeroAbilities(), &partner->GenericAbility(), &partner->AutoAttacks()})
+        for (const auto& ability : *list)
+            if (auto* a = ability.Get())
+                watch.Add(a->OnAbilityLaunched().Subscribe([&launches] { ++launches; }));
+    ASSERT_FALSE(partner->AutoAttacks().empty());
+    // The allies walk out of the base past the partner after their first 5 seconds.
+    float farthest = 0.0f;
+    int alliesOnIt = 0;
+    for (float t = 0.0f; t < 30.0f; t += kFrame) {
+        world.Step(kFrame);
+        farthest = std::max(farthest, DistanceFromPlace());
+        for (const VYR_Hero_Actor* h : world.FindComponents<VYR_Hero_Actor>())
+            if (h != hero && h->Team() == hero->Team() && h->TargetInRange() == partner)
+                ++alliesOnIt;
+    }
+    EXPECT_LT(farthest, 0.05f) << "it stands where it was placed";
+    EXPECT_EQ(launches, 0) << "no attack, no cast";
+    EXPECT_EQ(partner->TargetInRange(), nullptr);
+    EXPECT_EQ(alliesOnIt, 0) << "the player's AI allies leave it alone";
+    EXPECT_EQ(partner->HitPoint(), partner->MaxHitPoint()) << "nobody but the player hits it";
+}
+
+TEST_P(PlaySceneSparring, AKilledPartnerRevivesWhereItStoodAndAPushedOneWalksBack) {
+    partner->SetHitPoint(0);
+    ASSERT_FALSE(partner->IsAlive());
+    for (float t = 0.0f; t < 11.0f; t += kFrame) world.Step(kFrame);
+    EXPECT_TRUE(partner->IsAlive());
+    EXPECT_LT(DistanceFromPlace(), 0.05f) << "not on its team's spawn point";
+
+    // A knock-back moves it through its agent; it walks back and stops there.
+    scene.sparringPartner->GetComponent<platform::NavAgent>()->Move({2.0f, 0.0f, 0.0f});
+    world.Step(kFrame);
+    EXPECT_GT(DistanceFromPlace(), 1.0f);
+    for (float t = 0.0f; t < 3.0f; t += kFrame) world.Step(kFrame);
+    EXPECT_LT(DistanceFromPlace(), VYR::Actor::AI::VYR_SparringPartner_Controller::kDrift + 0.05f)
+        << "back on its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, PlaySceneSparring,
+    ::testing::Values(
+        SparringCase{
+            "AdaeForHeavenWithAllies", ::Heroes::Adae, ::Team::HEAVEN, {"Adae", "Jelina"}, 3},
+        SparringCase{
+            "JelinaForHellWithAllies", ::Heroes::Jelina, ::Team::HELL, {"Adae", "Jelina"}, 3},
+        SparringCase{"AloneAgainstThePartner", ::Heroes::Adae, ::Team::HELL, {}, 1}),
+    vyr_test::CaseName<SparringCase>);

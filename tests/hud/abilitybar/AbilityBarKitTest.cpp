@@ -13,6 +13,7 @@
 #include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
 #include "core/types/EnumNames.h"
+#include "factories/hero/hero_stand_ins.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/world.h"
@@ -150,6 +151,10 @@ TEST_P(BarKeys, TheLastKeyLaunchesTheButtonShownForIt) {
     ASSERT_TRUE(s.hero);
     if (c.queenMode)
         static_cast<VYR::Actor::Hero::VYR_Hero_Jelina_Actor*>(s.hero)->SetIsQueenMode(true);
+    // Open ground all round, away from the map's edge by the spawn: a warp has somewhere to
+    // land whichever way the keys turn her (one into a wall is refused).
+    VYR::Actor::Hero::StandIns::TeleportCharacter(
+        *s.hero, {-50.0f, s.hero->transform().Position().y, -50.0f});
     s.world.Step(kFrame);
     std::vector<const Ability*> launches;
     std::vector<platform::Subscription> listening;
