@@ -75,11 +75,21 @@ void VYR_Abs_HeroAutoAttack_Controller::AdvanceCombo() {
     _comboCount = _comboCount >= _maxCombo ? 1 : _comboCount + 1;
 }
 
-void VYR_Abs_HeroAutoAttack_Controller::EndSwing() {
+void VYR_Abs_HeroAutoAttack_Controller::CancelAbility() {
+    const auto* model = Actor();
+    if (model && model->IsRunning()) Disengage();
+    VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();
+}
+
+void VYR_Abs_HeroAutoAttack_Controller::Disengage() {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (platform::Animator* animator = HeroAnimator())
         animator->SetTrigger(Anim::Trigger_Disengage);
     if (hero && !hero->AI()) hero->SetIsControllable(true);
+}
+
+void VYR_Abs_HeroAutoAttack_Controller::EndSwing() {
+    Disengage();
     CloseAbility();
 }
 
