@@ -62,7 +62,11 @@ void VYR_Abs_HeroAutoAttack_Controller::TriggerAbilityLight() {
 
 void VYR_Abs_HeroAutoAttack_Controller::ChangeTargetPriority(const TargetPriorityList& priority) {
     _currentTargetPriority = priority;
-    if (!IsMainRoutineRunning()) TriggerAbilityLight();
+    // Chosen at once even mid-swing: that swing ends on its target, the next takes the new one.
+    if (IsMainRoutineRunning())
+        ReDecideTarget(_currentTargetPriority);
+    else
+        TriggerAbilityLight();
 }
 
 void VYR_Abs_HeroAutoAttack_Controller::CancelAndResetAbility() {
