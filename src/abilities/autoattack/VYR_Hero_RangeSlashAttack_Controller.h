@@ -1,7 +1,7 @@
 // A slash that needs no target: each swing (physics step) waits 0.05 s, takes its direction and
-// turns the hero along it, and after the hit delay sends a
-// straight-line projectile along the hero's forward, as far as the hero's AutoAttackRange,
-// hitting the model's target kinds with its damages. No loop follows.
+// turns the hero along it, and after the hit delay sends a straight-line projectile along the
+// hero's forward, as far as the hero's AutoAttackRange, hitting the model's target kinds with its
+// damages. No loop follows.
 //
 // The direction: an aimed launch (a drag, an AI hero's or bot's aim) keeps the hero's
 // AbilityLaunchDirection; a tap (no aim: IsAbilityLaunchAimed false) turns to the target
