@@ -108,11 +108,10 @@ void DrawMarkers(Canvas& c, const View& v, const VYR::Content::MapLayout& map, f
         const Rgb colour = t == VYR::Content::kHeaven ? kHeaven : kHell;
         const VYR::Content::MapTeamLayout& team = map.teams[t];
         for (const VYR::Content::MapLane& lane : map.lanes)
-            for (std::size_t tier = 0; tier < 3; ++tier)
-                Ring(c, v.Px(lane.towers[t][tier].position), v.Len(kTowerRange), colour, 1.5f,
-                     0.5f);
+            for (const VYR::Content::MapPoint& tower : lane.towers[t])
+                Ring(c, v.Px(tower.position), v.Len(kTowerRange), colour, 1.5f, 0.5f);
         for (const VYR::Content::MapLane& lane : map.lanes)
-            for (std::size_t tier = 0; tier < 3; ++tier) {
+            for (std::size_t tier = 0; tier < lane.towers[t].size(); ++tier) {
                 const glm::vec2 p = v.Px(lane.towers[t][tier].position);
                 c.Disc(p, towerRadius + 1.5f, kInk);
                 c.Disc(p, towerRadius, colour);

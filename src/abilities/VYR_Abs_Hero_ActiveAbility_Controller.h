@@ -6,8 +6,12 @@
 //   7. already running                                        → done (the mana is paid)
 //   8. the main routine starts in the physics step (its first step runs at once); the ability
 //      becomes USED and IsRunning
-// CancelAbility kills a running main routine and starts the cooldown; it leaves the hero's
-// IsUsingAbility and the sub-abilities as they are (concrete kits override it for that).
+// CancelAbility kills a running main routine and starts the cooldown. An interrupted use ends
+// as a use: when it was still open (IsRunning) it is closed (CloseAbility: sub-abilities and
+// overlay hidden, the hero no longer using an ability), or every later cast of the hero would be
+// refused. Concrete kits add what their own phases set (control, volumes, dashes). A cancel that
+// reaches a use already over (the last used ability is never cleared) only starts the cooldown
+// step, which leaves a running countdown alone.
 #pragma once
 
 #include "abilities/CastRules.h"
@@ -33,8 +37,12 @@ class VYR_Abs_Hero_ActiveAbility_Controller : public VYR_Abs_HeroAbility_Control
     void CancelAbility() override {
         T* actor = this->Actor();
         if (!actor) return;
-        if (actor->IsRunning()) this->_abilityCoroutineHandle.Stop();
-        actor->SetIsOnCooldown(true);
+        if (!actor->IsRunning()) {
+            actor->SetIsOnCooldown(true);
+            return;
+        }
+        this->_abilityCoroutineHandle.Stop();
+        CloseAbility();
     }
 
   protected:

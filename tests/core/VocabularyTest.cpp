@@ -14,6 +14,10 @@ namespace {
 // Stored values are part of the data format: pin them.
 static_assert(std::is_same_v<std::underlying_type_t<Team>, std::int32_t>);
 static_assert(std::is_same_v<std::underlying_type_t<VYR::Tower::TowerLane>, std::int32_t>);
+static_assert(std::is_same_v<std::underlying_type_t<VYR::Tower::TowerPosition>, std::int32_t>);
+static_assert(static_cast<int>(VYR::Tower::TowerPosition::T1) == 0 &&
+              static_cast<int>(VYR::Tower::TowerPosition::T3) == 2 &&
+              static_cast<int>(VYR::Tower::TowerPosition::Nexus) == 3);
 static_assert(static_cast<int>(Team::HELL) == 2 &&
               static_cast<int>(VYR_ETargetDescription::Hero) == 3);
 static_assert(static_cast<int>(EDamageType::TRUE) == 2 &&
@@ -63,6 +67,7 @@ TEST(Vocabulary, EnumeratorNamesRoundTrip) {
     ExpectNamesRoundTrip<AILane>();
     ExpectNamesRoundTrip<Heroes>();
     ExpectNamesRoundTrip<VYR::Tower::TowerLane>();
+    ExpectNamesRoundTrip<VYR::Tower::TowerPosition>();
     EXPECT_EQ(VYR::ParseEnum<Team>("heaven"), std::nullopt);  // names are exact
 }
 

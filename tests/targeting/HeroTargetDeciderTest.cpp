@@ -198,6 +198,19 @@ TEST_F(HeroReDecide, ListsAreComparedByIdentityNotContents) {
     EXPECT_EQ(hero->TargetInRange(), held) << "now it is the list used last time";
 }
 
+TEST_F(HeroReDecide, OneArrayRefilledWithOtherKindsIsAnotherList) {
+    // A caller's own copy of the list in use, which keeps its storage when a list of the same
+    // length is copied in.
+    std::array<Kind, 2> copy = list;
+    ReDecide(copy);
+    hero->SetTargetInRange(held);
+    ReDecide(copy);
+    ASSERT_EQ(hero->TargetInRange(), held) << "the same array with the same kinds";
+    copy = {Kind::Minion, Kind::Hero};
+    ReDecide(copy);
+    EXPECT_EQ(hero->TargetInRange(), near);
+}
+
 TEST_F(HeroReDecide, LockedTargetIsKeptButTheListIsRemembered) {
     const std::array<Kind, 1> other{Kind::Minion};
     hero->SetIsTargetLocked(true);

@@ -62,7 +62,11 @@ void VYR_Abs_HeroAutoAttack_Controller::TriggerAbilityLight() {
 
 void VYR_Abs_HeroAutoAttack_Controller::ChangeTargetPriority(const TargetPriorityList& priority) {
     _currentTargetPriority = priority;
-    if (!IsMainRoutineRunning()) TriggerAbilityLight();
+    // Chosen at once even mid-swing: that swing ends on its target, the next takes the new one.
+    if (IsMainRoutineRunning())
+        ReDecideTarget(_currentTargetPriority);
+    else
+        TriggerAbilityLight();
 }
 
 void VYR_Abs_HeroAutoAttack_Controller::CancelAndResetAbility() {
@@ -75,11 +79,21 @@ void VYR_Abs_HeroAutoAttack_Controller::AdvanceCombo() {
     _comboCount = _comboCount >= _maxCombo ? 1 : _comboCount + 1;
 }
 
-void VYR_Abs_HeroAutoAttack_Controller::EndSwing() {
+void VYR_Abs_HeroAutoAttack_Controller::CancelAbility() {
+    const auto* model = Actor();
+    if (model && model->IsRunning()) Disengage();
+    VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();
+}
+
+void VYR_Abs_HeroAutoAttack_Controller::Disengage() {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (platform::Animator* animator = HeroAnimator())
         animator->SetTrigger(Anim::Trigger_Disengage);
     if (hero && !hero->AI()) hero->SetIsControllable(true);
+}
+
+void VYR_Abs_HeroAutoAttack_Controller::EndSwing() {
+    Disengage();
     CloseAbility();
 }
 

@@ -48,6 +48,9 @@ class VYR_Abs_HeroAutoAttack_Controller : public VYR_Abs_Hero_ActiveAbility_Cont
     void Initialize() override;
     void TriggerAbility() override;
     void CancelAndResetAbility() override;
+    /// An interrupted swing (an ability that may cancel others) gives the hero back as the
+    /// swing's end would, then ends as a use.
+    void CancelAbility() override;
 
     void HashState(platform::StateHasher& h) const override;
 
@@ -63,7 +66,9 @@ class VYR_Abs_HeroAutoAttack_Controller : public VYR_Abs_Hero_ActiveAbility_Cont
     /// _comboCount = 1 after _maxCombo, else + 1.
     void AdvanceCombo();
     void ReDecideTarget(const TargetPriorityList& priority);
-    /// The end of a swing: "DISENGAGE", a player's hero controllable again, CloseAbility.
+    /// "DISENGAGE" and a player's hero controllable again.
+    void Disengage();
+    /// The end of a swing: Disengage, CloseAbility.
     void EndSwing();
 
     std::int32_t _comboCount = 0;

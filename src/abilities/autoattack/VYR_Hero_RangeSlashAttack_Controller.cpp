@@ -1,5 +1,7 @@
 #include "abilities/autoattack/VYR_Hero_RangeSlashAttack_Controller.h"
 
+#include <glm/geometric.hpp>
+
 #include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 
@@ -34,7 +36,7 @@ platform::Routine VYR_Hero_RangeSlashAttack_Controller::_AbilityMainCoroutine() 
     hero->SetIsControllable(false);
     co_await platform::WaitSeconds{kAimDelay};
     if (!(hero = Hero())) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
+    _baseDirection = SlashDirection(*hero);
     if (auto* movement = HeroMovement()) movement->RotateHeroInDirection(_baseDirection);
     AdvanceCombo();
     if (platform::Animator* animator = HeroAnimator()) {
@@ -45,6 +47,17 @@ platform::Routine VYR_Hero_RangeSlashAttack_Controller::_AbilityMainCoroutine() 
     StartRoutine(platform::Segment::Frame, _DelayedSlash());
     co_await platform::WaitSeconds{_animationDuration};
     EndSwing();
+}
+
+glm::vec2 VYR_Hero_RangeSlashAttack_Controller::SlashDirection(
+    const Actor::Hero::VYR_Hero_Actor& hero) const {
+    // A tap cannot aim: it slashes at the target in reach rather than along the facing.
+    if (!hero.IsAbilityLaunchAimed() && hero.IsTargetInAttackRange()) {
+        const glm::vec3 at = hero.TargetInRange()->Transform().Position();
+        const glm::vec2 toward = glm::vec2(at.x, at.z) - hero.Position();
+        if (glm::length(toward) > 1e-4f) return glm::normalize(toward);
+    }
+    return hero.AbilityLaunchDirection();
 }
 
 platform::Routine VYR_Hero_RangeSlashAttack_Controller::_DelayedSlash() {

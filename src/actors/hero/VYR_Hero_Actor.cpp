@@ -116,7 +116,8 @@ void VYR_Hero_Actor::SetTowerKills(std::int32_t count) {
 void VYR_Hero_Actor::SetAbilityLaunchDirection(glm::vec2 direction) {
     // HEAVEN looks at the map from the other side, so its screen aim is mirrored.
     _abilityLaunchDirection = Team() == ::Team::HEAVEN ? -direction : direction;
-    if (_abilityLaunchDirection == glm::vec2(0.0f)) {
+    _isAbilityLaunchAimed = _abilityLaunchDirection != glm::vec2(0.0f);
+    if (!_isAbilityLaunchAimed) {
         const glm::vec3 forward = transform().Forward();
         _abilityLaunchDirection = glm::vec2(forward.x, forward.z);
     }

@@ -9,7 +9,8 @@
 //   CurrentLevel            change-only, OnLevelChanged, then AbilityPoints + 1 (per level up)
 //   AbilityPoints           change-only on the requested value; stores max(0, value)
 //   Experience              change-only, raises the normalized experience
-//   AbilityLaunchDirection  negated for HEAVEN; (0, 0) becomes the hero's forward (x, z)
+//   AbilityLaunchDirection  negated for HEAVEN; (0, 0) becomes the hero's forward (x, z), and
+//                           IsAbilityLaunchAimed tells the two apart (false for (0, 0): a tap)
 //   IsRecallCanceled        pulse raising OnRecallCancel(true)
 //
 // A new hero starts with AI and IsTargettable true, every other number 0, flag false and
@@ -198,6 +199,8 @@ class VYR_Hero_Actor : public platform::Component,
     void SetIsUsingAbility(bool value) override { _isUsingAbility = value; }
     glm::vec2 AbilityLaunchDirection() const override { return _abilityLaunchDirection; }
     void SetAbilityLaunchDirection(glm::vec2 direction) override;
+    /// Whether the last launch direction was given (a drag, an AI's aim), not a tap's (0, 0).
+    bool IsAbilityLaunchAimed() const { return _isAbilityLaunchAimed; }
     /// Never cleared by the ability rules; reads null once that ability's object is destroyed.
     IHeroAbility* LastUsedAbility() const override { return _lastUsedAbility.Get(); }
     void SetLastUsedAbility(IHeroAbility* ability) override;
@@ -245,6 +248,7 @@ class VYR_Hero_Actor : public platform::Component,
     HeroAbilityList _autoAttacks;
     bool _isUsingAbility = false;
     glm::vec2 _abilityLaunchDirection{0.0f};
+    bool _isAbilityLaunchAimed = false;
     platform::Ref<IHeroAbility> _lastUsedAbility;
     std::int32_t _abilityPoints = 0;
     TimedTargetList _enemiesThatIHit;

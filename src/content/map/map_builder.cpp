@@ -83,7 +83,7 @@ class Builder {
             const std::string laneName = n + "_" + std::string(kLaneNames[lane]);
             GameObject& laneObject = Child(laneName, teamRoot);
             out.lanes[lane] = Ref<GameObject>(&laneObject);
-            for (std::size_t tier = 0; tier < 3; ++tier)
+            for (std::size_t tier = 0; tier < out.towers[lane].size(); ++tier)
                 out.towers[lane][tier] =
                     Marker(laneName + "_" + std::string(kTowerTiers[tier]), laneObject,
                            _map.lanes[lane].towers[slot][tier], MapMarkerKind::Tower, t,

@@ -30,9 +30,12 @@ namespace VYR::Content {
 struct MapTeamObjects {
     platform::Ref<platform::GameObject> root;
     platform::Ref<platform::GameObject> nexus;
-    std::array<platform::Ref<platform::GameObject>, 3> lanes;                  ///< [lane]
-    std::array<std::array<platform::Ref<platform::GameObject>, 3>, 3> towers;  ///< [lane][tier]
-    std::array<platform::Ref<platform::GameObject>, 3> minionSpawns;           ///< [lane]
+    std::array<platform::Ref<platform::GameObject>, 3> lanes;  ///< [lane]
+    /// [lane][TowerIndex(position)]
+    std::array<std::array<platform::Ref<platform::GameObject>, Tower::kLaneTowerPositions.size()>,
+               3>
+        towers;
+    std::array<platform::Ref<platform::GameObject>, 3> minionSpawns;  ///< [lane]
     std::vector<platform::Ref<platform::GameObject>> heroSpawns;
 };
 

@@ -47,8 +47,8 @@ struct MapLane {
     float roadWidth = 8.0f;
     /// The lane's road from HELL's base to HEAVEN's base.
     std::vector<glm::vec2> waypoints;
-    /// towers[team][tier]: tier 0 is T1 (outermost) to 2, T3 (innermost, nearest the base).
-    std::array<std::array<MapPoint, 3>, 2> towers;
+    /// towers[team][TowerIndex(position)]: T1 (outermost) to T3 (innermost, nearest the base).
+    std::array<std::array<MapPoint, Tower::kLaneTowerPositions.size()>, 2> towers;
     std::string source;
 };
 

@@ -124,12 +124,12 @@ std::size_t ReadIndex(const JsonReader& r, std::string_view key, const auto& nam
 }
 
 void ReadTowers(const JsonReader& lane, MapLane& out) {
-    std::array<std::array<bool, 3>, 2> seen{};
+    std::array<std::array<bool, Tower::kLaneTowerPositions.size()>, 2> seen{};
     for (const JsonReader& t : lane.Array("towers", 6, 6)) {
         const std::size_t team = ReadIndex(t, "team", kTeamNames);
         const std::size_t tier = ReadIndex(t, "tier", kTowerTiers);
         const MapPoint p = ReadPoint(t, "position");
-        if (team >= 2 || tier >= 3) continue;
+        if (team >= 2 || tier >= kTowerTiers.size()) continue;
         if (seen[team][tier])
             t.Errors().Add(t.Path(), std::string(kTeamNames[team]) + " " +
                                          std::string(kTowerTiers[tier]) + " appears twice");
@@ -137,10 +137,10 @@ void ReadTowers(const JsonReader& lane, MapLane& out) {
         out.towers[team][tier] = p;
     }
     for (std::size_t team = 0; team < 2; ++team)
-        for (std::size_t tier = 0; tier < 3; ++tier)
-            if (!seen[team][tier] && lane.Has("towers"))
+        for (Tower::TowerPosition position : Tower::kLaneTowerPositions)
+            if (!seen[team][Tower::TowerIndex(position)] && lane.Has("towers"))
                 lane.Fail("towers", std::string(kTeamNames[team]) + " " +
-                                        std::string(kTowerTiers[tier]) + " is missing");
+                                        std::string(ToString(position)) + " is missing");
 }
 
 void ReadLanes(const JsonReader& root, MapLayout& map) {
@@ -207,8 +207,8 @@ void CheckLanes(const MapLayout& map, platform::JsonErrors& errors) {
             errors.Add(lane.source + "/waypoints",
                        "expected the road to run from HELL's base to HEAVEN's base");
         for (std::size_t team = 0; team < 2; ++team) {
-            std::array<float, 3> along{};
-            for (std::size_t tier = 0; tier < 3; ++tier) {
+            std::array<float, Tower::kLaneTowerPositions.size()> along{};
+            for (std::size_t tier = 0; tier < along.size(); ++tier) {
                 const MapPoint& t = lane.towers[team][tier];
                 if (t.source.empty()) continue;
                 const PolylineProjection p = Project(lane.waypoints, t.position);
@@ -219,8 +219,11 @@ void CheckLanes(const MapLayout& map, platform::JsonErrors& errors) {
                                              Number(lane.roadWidth) + ")");
             }
             // Along the road from HELL: HELL's T3 comes first, HEAVEN's T1 comes first.
-            const bool ordered = team == kHell ? along[2] < along[1] && along[1] < along[0]
-                                               : along[0] < along[1] && along[1] < along[2];
+            using Tower::TowerPosition;
+            const auto at = [&along](TowerPosition p) { return along[Tower::TowerIndex(p)]; };
+            const float t1 = at(TowerPosition::T1), t2 = at(TowerPosition::T2),
+                        t3 = at(TowerPosition::T3);
+            const bool ordered = team == kHell ? t3 < t2 && t2 < t1 : t1 < t2 && t2 < t3;
             if (!ordered)
                 errors.Add(lane.source + "/towers",
                            std::string(kTeamNames[team]) +
@@ -249,7 +252,9 @@ void FaceMarkers(MapLayout& map) {
         for (MapPoint& p : team.heroSpawns) p.yawDegrees = YawTowards(p.position, centre);
         for (std::size_t lane = 0; lane < 3; ++lane) {
             MapPoint& spawn = team.minionSpawns[lane];
-            spawn.yawDegrees = YawTowards(spawn.position, map.lanes[lane].towers[t][2].position);
+            spawn.yawDegrees = YawTowards(
+                spawn.position,
+                map.lanes[lane].towers[t][Tower::TowerIndex(Tower::TowerPosition::T3)].position);
         }
         team.nexus.yawDegrees = YawTowards(team.nexus.position, centre);
     }

@@ -10,7 +10,7 @@ enum class MapMarkerKind { Nexus, Tower, MinionSpawn, HeroSpawn, RiverMonsterSpa
 class MapMarker : public platform::Component {
   public:
     /// `team`: slot 0 HEAVEN / 1 HELL, or -1; `lane`: 0 Top / 1 Mid / 2 Bot, or -1; `index`: the
-    /// tower tier (0 = T1) or the hero spawn number.
+    /// tower's TowerIndex (0 = T1) or the hero spawn number.
     MapMarker(MapMarkerKind kind, int team, int lane, int index)
         : _kind(kind), _team(team), _lane(lane), _index(index) {}
     MapMarkerKind Kind() const { return _kind; }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
+#include "core/types/TowerLane.h"
 
 namespace VYR::Content {
 
@@ -21,8 +23,11 @@ inline constexpr std::array<std::string_view, 2> kTeamNames{"HEAVEN", "HELL"};
 inline constexpr std::array<std::string_view, 3> kLaneNames{"Top", "Mid", "Bot"};
 /// Scene names of the minion spawn points, per lane (minions are parented to them).
 inline constexpr std::array<std::string_view, 3> kMinionSpawnNames{"TOP", "MID", "BOT"};
-/// Tower tiers in lane order: T1 is the outermost tower, T3 the innermost.
-inline constexpr std::array<std::string_view, 3> kTowerTiers{"T1", "T2", "T3"};
+/// Names of the lane's tower positions in lane order ("T1" outermost to "T3" innermost), as the
+/// map data writes them: kTowerTiers[TowerIndex(position)].
+inline constexpr std::array<std::string_view, Tower::kLaneTowerPositions.size()> kTowerTiers{
+    ToString(Tower::TowerPosition::T1), ToString(Tower::TowerPosition::T2),
+    ToString(Tower::TowerPosition::T3)};
 
 struct NamedArea {
     std::string_view name;  ///< as written in map files

@@ -43,6 +43,9 @@ VYR_ENUM_NAMES(AILane, {AILane::Top, "Top"}, {AILane::Mid, "Mid"}, {AILane::Bot,
 VYR_ENUM_NAMES(Heroes, {Heroes::Adae, "Adae"}, {Heroes::Jelina, "Jelina"});
 VYR_ENUM_NAMES(Tower::TowerLane, {Tower::TowerLane::Top, "Top"}, {Tower::TowerLane::Mid, "Mid"},
                {Tower::TowerLane::Bot, "Bot"}, {Tower::TowerLane::None, "None"});
+VYR_ENUM_NAMES(Tower::TowerPosition, {Tower::TowerPosition::T1, "T1"},
+               {Tower::TowerPosition::T2, "T2"}, {Tower::TowerPosition::T3, "T3"},
+               {Tower::TowerPosition::Nexus, "Nexus"});
 
 #undef VYR_ENUM_NAMES
 

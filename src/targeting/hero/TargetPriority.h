@@ -1,8 +1,10 @@
 // A target priority list: kinds of unit, the most wanted first.
 //
 // Lists are owned by whoever authored them (an ability's default priority, a priority switch)
-// and passed as views. A decider that remembers "the list used last time" compares lists by
-// identity (the same array), never by contents.
+// and passed as views. A decider that remembers "the list used last time" takes a list for
+// another one when either its identity (the array viewed) or its contents differ: another array
+// is another list even with the same kinds, and one buffer refilled with other kinds (a caller's
+// copy reusing its storage for a list of the same length) is another list too.
 #pragma once
 
 #include <cstddef>

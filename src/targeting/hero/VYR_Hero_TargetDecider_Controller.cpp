@@ -114,14 +114,17 @@ platform::Routine VYR_Hero_TargetDecider_Controller::_WatchTargetDistance() {
 
 void VYR_Hero_TargetDecider_Controller::ReDecideTarget(Targetting::TargetPriority priority) {
     const auto identity = Targetting::TargetPriorityIdentity::Of(priority);
+    const bool sameList =
+        identity == previousPriority && std::ranges::equal(priority, previousPriorityKinds);
     if (VYR_Hero_Actor* hero = Actor(); hero && !hero->IsTargetLocked()) {
         const ITargettable* target = hero->TargetInRange();
-        if (!target || !target->IsAlive() || identity != previousPriority ||
+        if (!target || !target->IsAlive() || !sameList ||
             hero->DistanceFromTarget() >
                 static_cast<float>(VYR_GameplayConstants::HeroMaxChasingRange))
             DecideTarget(priority);
     }
     previousPriority = identity;
+    previousPriorityKinds.assign(priority.begin(), priority.end());
 }
 
 }  // namespace VYR::Controllers::Attack

@@ -19,8 +19,9 @@
 // ends at once. With no target the distance reads 0, so it waits for a later target to stray.
 //
 // ReDecideTarget(priority) decides again only when there is no target, the target is dead, the
-// list is not the one used last time (identity), or the target is beyond HeroMaxChasingRange
-// (15); the hero's IsTargetLocked skips it. Either way `priority` becomes the last list.
+// list is not the one used last time (another array, or other contents in the same one), or the
+// target is beyond HeroMaxChasingRange (15); the hero's IsTargetLocked skips it. Either way
+// `priority` becomes the last list.
 #pragma once
 
 #include <cstdint>
@@ -92,7 +93,9 @@ class VYR_Hero_TargetDecider_Controller
     std::vector<Actor::ITargettable*> _potentialTargets;
     Targetting::Utils::TargettingPriority _targettingPriority;
     platform::RoutineHandle _watchHandle;
+    /// The list ReDecideTarget was given last: which array, and what it held.
     Targetting::TargetPriorityIdentity previousPriority;
+    std::vector<VYR_ETargetDescription> previousPriorityKinds;
 };
 
 }  // namespace VYR::Controllers::Attack

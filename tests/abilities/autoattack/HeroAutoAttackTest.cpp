@@ -16,8 +16,10 @@
 #include "content/match/shared_assets.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "factories/hero/hero_stand_ins.h"
+#include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/world.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -65,6 +67,18 @@ class HeroAutoAttackTest : public ::testing::Test {
     }
     static void Place(VYR_Hero_Actor& hero, glm::vec3 at) {
         VYR::Actor::Hero::StandIns::TeleportCharacter(hero, at);
+    }
+    using Shot = VYR::Actor::Projectile::VYR_StraightLineProjectile_Actor;
+    /// Adae's slash launched with `aim` (on the screen; (0, 0) is a tap); its projectile once
+    /// it flies (null when none came within a second).
+    Shot* AdaesSlash(glm::vec2 aim) {
+        adae->SetAbilityLaunchDirection(aim);
+        adae->AutoAttacks().front()->SetIsLaunched(true);
+        for (int i = 0; i < 60; ++i) {
+            world.Step(kFrame);
+            if (auto shots = world.FindComponents<Shot>(); !shots.empty()) return shots.front();
+        }
+        return nullptr;
     }
     /// Runs `seconds`, recording COMBOCOUNT at every new swing.
     void Run(float seconds) {
@@ -185,23 +199,54 @@ TEST_F(HeroAutoAttackTest, JelinaNeverTracksMinionsOrTowers) {
     EXPECT_EQ(controller->TargetHitList().size(), 1u);
 }
 
+// Both of Jelina's lists hold four kinds: the loop's copy keeps its storage across the switch.
+struct PrioritySwitchCase {
+    const char* name;
+    float pressedAfter;  ///< seconds into the attack loop
+};
+using vyr_test::PrintTo;
+
+class PrioritySwitchTest : public HeroAutoAttackTest,
+                           public ::testing::WithParamInterface<PrioritySwitchCase> {};
+
+TEST_P(PrioritySwitchTest, TurnsAValidTargetToTheSwitchedKindAndARelaunchTurnsItBack) {
+    // A second enemy, counted as a minion, as near as the enemy hero.
+    VYR_Hero_Actor* minion = Spawn(Heroes::Adae, HeroControl::AI, true);
+    minion->SetTargetDescription(VYR_ETargetDescription::Minion);
+    Place(*minion, {-3, 0, 6});
+    world.Step(kFrame);
+    Ability* farm = jelina->AutoAttacks().back().Get();
+    farm->SetIsInitialized(true);
+    ASSERT_EQ(farm->DefaultTargetingPriority().size(), attack->DefaultTargetingPriority().size());
+    ASSERT_EQ(farm->DefaultTargetingPriority().front(), VYR_ETargetDescription::Minion);
+
+    attack->SetIsLaunched(true);
+    Run(GetParam().pressedAfter);
+    ASSERT_EQ(jelina->TargetInRange(), static_cast<VYR::Actor::ITargettable*>(adae));
+    farm->SetIsLaunched(true);
+    Run(0.1f);
+    EXPECT_EQ(jelina->TargetInRange(), static_cast<VYR::Actor::ITargettable*>(minion));
+    Run(2.0f);
+    EXPECT_EQ(jelina->TargetInRange(), static_cast<VYR::Actor::ITargettable*>(minion));
+    EXPECT_LT(minion->HitPoint(), minion->MaxHitPoint()) << "the loop went on at the minion";
+
+    attack->SetIsLaunched(true);
+    Run(0.1f);
+    EXPECT_EQ(jelina->TargetInRange(), static_cast<VYR::Actor::ITargettable*>(adae))
+        << "a relaunch returns to the attack's own priority";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroAutoAttack, PrioritySwitchTest,
+                         ::testing::Values(PrioritySwitchCase{"MidSwing", 0.2f},
+                                           PrioritySwitchCase{"BetweenSwings", 0.8f}),
+                         vyr_test::CaseName<PrioritySwitchCase>);
+
 TEST_F(HeroAutoAttackTest, AdaesSlashGoesAlongTheAimAsFarAsHerReachAndHitsAnEnemyThere) {
     Ability* slash = adae->AutoAttacks().front().Get();
-    auto* slashController =
-        slash->gameObject().GetComponent<VYR_Hero_RangeSlashAttack_Controller>();
-    ASSERT_TRUE(slashController);
+    ASSERT_TRUE(slash->gameObject().GetComponent<VYR_Hero_RangeSlashAttack_Controller>());
     Place(*jelina, {1.5f, 0, 3});
     world.Step(kFrame);
-    adae->SetAbilityLaunchDirection({-1.0f, 0.0f});  // HEAVEN: the setter turns it to +x
-    slash->SetIsLaunched(true);
-    VYR::Actor::Projectile::VYR_StraightLineProjectile_Actor* shot = nullptr;
-    for (int i = 0; i < 60 && !shot; ++i) {
-        world.Step(kFrame);
-        if (auto shots =
-                world.FindComponents<VYR::Actor::Projectile::VYR_StraightLineProjectile_Actor>();
-            !shots.empty())
-            shot = shots.front();
-    }
+    Shot* shot = AdaesSlash({-1.0f, 0.0f});  // HEAVEN: the setter turns it to +x
     ASSERT_TRUE(shot);
     EXPECT_NEAR(shot->Direction().x, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(shot->Distance(), adae->AutoAttackRange());
@@ -211,6 +256,42 @@ TEST_F(HeroAutoAttackTest, AdaesSlashGoesAlongTheAimAsFarAsHerReachAndHitsAnEnem
     EXPECT_LT(jelina->HitPoint(), jelina->MaxHitPoint());
     EXPECT_EQ(slash->AbilityCurrentState(), EAbilityState::USED) << "cooling, no loop";
 }
+
+// Adae faces away from Jelina (world -x) when the slash is launched. (A target beyond her reach
+// but within the decider's radius is chased, which turns her to it anyway.)
+struct SlashAimCase {
+    const char* name;
+    glm::vec3 jelinaAt;
+    glm::vec2 aim;    ///< on the screen; (0, 0) is a tap
+    float expectedX;  ///< the slash's world direction along x
+    bool hitsJelina;
+};
+
+class SlashAimTest : public HeroAutoAttackTest,
+                     public ::testing::WithParamInterface<SlashAimCase> {};
+
+TEST_P(SlashAimTest, ATapTurnsToTheTargetInReachADragKeepsItsDirection) {
+    const SlashAimCase& c = GetParam();
+    Place(*jelina, c.jelinaAt);
+    auto* movement = dynamic_cast<VYR::Controllers::Movement::VYR_HeroMovement_Controller*>(
+        adae->ComponentsMap().HeroMovementController.Get());
+    ASSERT_TRUE(movement);
+    movement->RotateHeroInDirection({-1.0f, 0.0f});
+    world.Step(kFrame);
+    Shot* shot = AdaesSlash(c.aim);
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->Direction().x, c.expectedX, 1e-3f);
+    Run(1.0f);
+    EXPECT_EQ(jelina->HitPoint() < jelina->MaxHitPoint(), c.hitsJelina);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeroAutoAttack, SlashAimTest,
+    ::testing::Values(SlashAimCase{"TapWithTheTargetInReach", {1.5f, 0, 3}, {0, 0}, 1.0f, true},
+                      SlashAimCase{"TapWithNoTargetAround", {-3, 0, 11}, {0, 0}, -1.0f, false},
+                      SlashAimCase{"DragAwayFromTheTarget", {1.5f, 0, 3}, {1, 0}, -1.0f, false},
+                      SlashAimCase{"DragTowardTheTarget", {1.5f, 0, 3}, {-1, 0}, 1.0f, true}),
+    vyr_test::CaseName<SlashAimCase>);
 
 TEST_F(HeroAutoAttackTest, ThePrioritySwitchHandsItsPriorityToTheMainAutoAttack) {
     auto& o = world.CreateObject("Switch", &jelina->transform());

@@ -155,6 +155,9 @@ struct WallCase {
     float gapFromEdge;  // past the agent's radius; <0: the agent is disabled
     bool expected;
     const char* logLine;  // expected prefix, or null: nothing logged
+    float searchRadius = 30.0f;
+    /// The logged number: the gap (the true distance), or the radius after "beyond ".
+    bool beyond = false;
 };
 
 class WallCheckTest : public ::testing::TestWithParam<WallCase> {};
@@ -163,6 +166,7 @@ TEST_P(WallCheckTest, ReportsWhetherTheUnitStandsWithinTheMinimumDistance) {
     const WallCase& c = GetParam();
     EffectsScene s;
     s.effects.CheckWallCollision->_minimumDistance = 0.5f;
+    s.effects.CheckWallCollision->_searchRadius = c.searchRadius;
     VYR_Hero_Actor& hero = s.MakeHero(HeroOptions(::Team::HELL, true, {-10, 0, 15}));
     platform::NavAgent& agent = *hero.GetComponent<platform::NavAgent>();
     const float gap = std::abs(c.gapFromEdge);
@@ -178,16 +182,21 @@ TEST_P(WallCheckTest, ReportsWhetherTheUnitStandsWithinTheMinimumDistance) {
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string& line = log.Lines().front().text;
-    EXPECT_EQ(line.rfind(c.logLine, 0), 0u) << line;
-    EXPECT_NEAR(std::stof(line.substr(std::string(c.logLine).size())), gap, 0.05f) << line;
+    const std::string prefix = std::string(c.logLine) + (c.beyond ? "beyond " : "");
+    ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+    EXPECT_NEAR(std::stof(line.substr(prefix.size())), c.beyond ? c.searchRadius : gap, 0.05f)
+        << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, WallCheckTest,
-                         ::testing::Values(WallCase{"CloseToTheWall", 0.2f, true, "Hit The wall "},
-                                           WallCase{"AwayFromTheWall", 2.0f, false,
-                                                    "Not Hit The wall "},
-                                           WallCase{"DisabledAgent", -0.2f, false, nullptr}),
-                         vyr_test::CaseName<WallCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Walls, WallCheckTest,
+    ::testing::Values(WallCase{"CloseToTheWall", 0.2f, true, "Hit The wall "},
+                      WallCase{"AwayFromTheWall", 2.0f, false, "Not Hit The wall "},
+                      WallCase{"FarFromAnyWall", 8.0f, false, "Not Hit The wall "},
+                      WallCase{"NoWallWithinTheSearch", 8.0f, false, "Not Hit The wall ", 3.0f,
+                               true},
+                      WallCase{"DisabledAgent", -0.2f, false, nullptr}),
+    vyr_test::CaseName<WallCase>);
 
 TEST(WallCheck, NoAgentIsNotAgainstAWall) {
     VYR_SO_AbilityEffects effects;

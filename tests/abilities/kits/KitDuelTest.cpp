@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/kits/KitTestScene.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
@@ -74,14 +75,8 @@ class KitDuel : public ::testing::Test {
         VYR::Actor::Hero::StandIns::TeleportCharacter(*adae, {0.0f, 0.0f, 3.0f});
         world.Step(kFrame);
     }
-    /// The ability of `hero` in the slot named `slot`.
     static Ability& In(VYR_Hero_Actor& hero, const std::string& slot) {
-        for (const auto* list :
-             {&hero.HeroAbilities(), &hero.GenericAbility(), &hero.AutoAttacks()})
-            for (const auto& a : *list)
-                if (a->InputButtonType() && a->InputButtonType()->InputName == slot) return *a;
-        ADD_FAILURE() << "no ability in " << slot;
-        return *hero.AutoAttacks().front();
+        return kit_test::KitScene::InSlot(hero, slot);
     }
     /// A launch request as the bar makes it, aimed at `at` (the direction in the player's screen
     /// axes, which the hero's setter turns for HEAVEN). As a player would, it waits for a swing

@@ -72,6 +72,16 @@ struct KitScene : movement_test::MovementScene {
         return *m;
     }
 
+    /// The ability of `hero` bound to the input slot named `slot` ("C1", "AA", "S", ...).
+    static VYR_Abs_HeroAbility_Actor& InSlot(VYR_Hero_Actor& hero, const std::string& slot) {
+        for (const auto* list :
+             {&hero.HeroAbilities(), &hero.GenericAbility(), &hero.AutoAttacks()})
+            for (const auto& a : *list)
+                if (a->InputButtonType() && a->InputButtonType()->InputName == slot) return *a;
+        ADD_FAILURE() << "no ability in " << slot;
+        return *hero.AutoAttacks().front();
+    }
+
     /// Casts as the ability bar and the AI do: a launch request on the model.
     static void Cast(VYR_Abs_HeroAbility_Actor& ability, glm::vec2 direction = {1, 0}) {
         if (VYR_Hero_Actor* hero = ability.HeroActor()) hero->SetAbilityLaunchDirection(direction);
