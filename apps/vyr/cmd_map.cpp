@@ -245,7 +245,7 @@ int RunMap(const std::vector<std::string>& args) {
 
     const VYR::Content::MapLoadResult loaded = VYR::Content::LoadMapLayout(opts.Get("--map"));
     if (!loaded) {
-        std::cerr << loaded.error;
+        std::cerr << loaded.status.Message();
         return 1;
     }
     platform::World world;
@@ -284,8 +284,8 @@ int RunMap(const std::vector<std::string>& args) {
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
     DrawMarkers(canvas, view, map, float(mapWidth));
     DrawLegend(canvas, map, *built.scene->navMesh, mapWidth, *team);
-    if (std::string error = canvas.WritePng(png); !error.empty()) {
-        std::cerr << "vyr map: " << error << "\n";
+    if (const platform::Status written = canvas.WritePng(png); !written) {
+        std::cerr << "vyr map: " << written.Message() << "\n";
         return 1;
     }
     std::cout << "vyr map: wrote " << png << " (" << canvas.Width() << " x " << canvas.Height()

@@ -223,9 +223,9 @@ int RunOne(SimulateRun& run) {
     }
     if (!run.record.empty()) {
         run.replay->tape = std::move(recorded);
-        if (std::string problem = VYR::Content::WriteReplayFile(run.record, *run.replay);
-            !problem.empty()) {
-            std::cerr << "vyr simulate: " << problem << "\n";
+        if (const platform::Status written = VYR::Content::WriteReplayFile(run.record, *run.replay);
+            !written) {
+            std::cerr << "vyr simulate: " << written.Message() << "\n";
             return 1;
         }
     }
@@ -239,9 +239,10 @@ int RunOne(SimulateRun& run) {
         chart.title = TimelineTitle(match.result);
         chart.samples = match.samples;
         chart.marks = match.marks;
-        if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
-            !error.empty()) {
-            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n", error.c_str());
+        if (const platform::Status written = VYR::Content::WriteTimelinePng(run.timeline, chart);
+            !written) {
+            std::fprintf(stderr, "vyr simulate: cannot write the timeline: %s\n",
+                         written.Message().c_str());
             return 1;
         }
     }

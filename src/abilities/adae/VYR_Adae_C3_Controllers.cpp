@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -60,7 +60,7 @@ platform::Routine VYR_Adae_C3_Wrap_Controller::_AbilityMainCoroutine() {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!actor || !hero) co_return;
     actor->SetPreviousPosition(hero->Transform().Position());
-    Actor::Hero::StandIns::TeleportCharacter(*hero, transform().Position());
+    Actor::Hero::Placement::TeleportCharacter(*hero, transform().Position());
     AdaeMoves::GiveBack(*hero);
     co_await platform::WaitSeconds{1.0f};
     if ((actor = Actor())) actor->SetIsOnCooldown(true);

@@ -14,8 +14,8 @@
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
+#include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
-#include "factories/hero/hero_stand_ins.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -177,7 +177,7 @@ GameObject* SparringPartner(platform::World& world, GameObject& hero, ::Heroes o
     auto* model = partner.GetComponent<Actor::Hero::VYR_Hero_Actor>();
     if (!model) return nullptr;
     const glm::vec3 at = hero.transform().Position() + hero.transform().Forward() * 1.5f;
-    Actor::Hero::StandIns::TeleportCharacter(*model, at);
+    Actor::Hero::Placement::TeleportCharacter(*model, at);
     PresentHero(partner, false, team);
     return &partner;
 }
@@ -190,8 +190,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     // Units made during the match (minions) dress themselves as they are created. The camera
     // rig must stand before the hero spawns (spawning sets it up), so the data it reads is
     // loaded first.
-    if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
-        scene.error = error;
+    if (platform::Status installed = SharedAssets::Install(world, options.match.dataRoot);
+        !installed) {
+        scene.error = installed.Message();
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;

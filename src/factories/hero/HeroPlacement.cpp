@@ -8,8 +8,8 @@
 namespace VYR::Actor::Hero::Placement {
 
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position) {
-    auto* placement = dynamic_cast<IHeroPlacement*>(
-        hero.ComponentsMap().HeroNavigationController.Get());
+    auto* placement =
+        dynamic_cast<IHeroPlacement*>(hero.ComponentsMap().HeroNavigationController.Get());
     if (!placement) placement = hero.GetComponent<IHeroPlacement>();
     if (placement) {
         placement->TeleportCharacter(position);
