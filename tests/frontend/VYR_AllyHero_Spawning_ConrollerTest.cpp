@@ -1,6 +1,7 @@
 // The selection screen's pickers write the choices the match loader reads from the loading data.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ TEST_F(AllyPicker, WithoutLoadingDataOrParts) {
 
 struct LaneCase {
     const char* name;
-    void (VYR_AllyHero_Spawning_Conroller::*setter)();
+    std::function<void(VYR_AllyHero_Spawning_Conroller&)> setter;
     AILane expectedAdae;
     AILane expectedJelina;
 };
@@ -67,7 +68,7 @@ struct LanePicker : AllyPicker, ::testing::WithParamInterface<LaneCase> {};
 TEST_P(LanePicker, StoresTheAIHerosLane) {
     data->AIAdaeLane = AILane::Mid;
     data->AIJelinaLane = AILane::Mid;
-    (picker.*GetParam().setter)();
+    GetParam().setter(picker);
     EXPECT_EQ(data->AIAdaeLane, GetParam().expectedAdae);
     EXPECT_EQ(data->AIJelinaLane, GetParam().expectedJelina);
 }
