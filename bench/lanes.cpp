@@ -29,9 +29,10 @@ void BM_LaneWavesTenMinutes(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         platform::World world;
-        if (std::string error = VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR);
-            !error.empty()) {
-            state.SkipWithError(error.c_str());
+        if (const platform::Status installed =
+                VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR);
+            !installed) {
+            state.SkipWithError(installed.Message().c_str());
             return;
         }
         VYR::Content::RegisterMatchScene(platform::SceneManager::Of(world));

@@ -216,7 +216,7 @@ int RunMap(const std::vector<std::string>& args) {
 
     const VYR::Content::MapLoadResult loaded = VYR::Content::LoadMapLayout(opts.Get("--map"));
     if (!loaded) {
-        std::cerr << loaded.error;
+        std::cerr << loaded.status.Message();
         return 1;
     }
     platform::World world;
@@ -255,8 +255,8 @@ int RunMap(const std::vector<std::string>& args) {
     DrawTerrain(canvas, view, map, *built.scene->navMesh);
     DrawMarkers(canvas, view, map, float(mapWidth));
     DrawLegend(canvas, map, *built.scene->navMesh, mapWidth, *team);
-    if (std::string error = canvas.WritePng(png); !error.empty())
-        return vyr_app::CannotWriteOutput("map", error);
+    if (const platform::Status written = canvas.WritePng(png); !written)
+        return vyr_app::CannotWriteOutput("map", written.Message());
     std::cout << "vyr map: wrote " << png << " (" << canvas.Width() << " x " << canvas.Height()
               << " pixels, " << built.scene->navMesh->PolygonCount() << " navmesh polygons)\n";
     return 0;

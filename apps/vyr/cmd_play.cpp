@@ -215,11 +215,11 @@ int RunPlay(const std::vector<std::string>& args) {
     if (replay) deck = &platform::InputTapeDeck::StartPlaying(world, replay->tape);
     // The camera choices are stored as the settings panel stores them, then read by the rig.
     auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
-    if (std::string e = VYR::Camera::StoreCameraSettings(
+    if (const platform::Status stored = VYR::Camera::StoreCameraSettings(
             prefs, CameraModeChoice(*cameraMode),
             *sensitivity < 0 ? std::nullopt : std::optional<std::int32_t>(*sensitivity));
-        !e.empty()) {
-        std::cerr << "vyr play: " << e << "\n";
+        !stored) {
+        std::cerr << "vyr play: " << stored.Message() << "\n";
         return 2;
     }
     VYR::Content::PlaySceneOptions po;
@@ -284,8 +284,9 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!record.empty()) {
         const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
                                             deck->Tape()};
-        if (std::string problem = VYR::Content::WriteReplayFile(record, file); !problem.empty())
-            return CannotWriteOutput("play", problem);
+        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file);
+            !written)
+            return CannotWriteOutput("play", written.Message());
         std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
                     record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
     }

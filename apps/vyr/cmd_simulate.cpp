@@ -221,9 +221,9 @@ int RunOne(SimulateRun& run) {
     }
     if (!run.record.empty()) {
         run.replay->tape = std::move(recorded);
-        if (std::string problem = VYR::Content::WriteReplayFile(run.record, *run.replay);
-            !problem.empty())
-            return CannotWriteOutput("simulate", problem);
+        if (const platform::Status written = VYR::Content::WriteReplayFile(run.record, *run.replay);
+            !written)
+            return CannotWriteOutput("simulate", written.Message());
     }
     if (run.json)
         PrintJsonReport(stdout, match.result);
@@ -235,9 +235,9 @@ int RunOne(SimulateRun& run) {
         chart.title = TimelineTitle(match.result);
         chart.samples = match.samples;
         chart.marks = match.marks;
-        if (const std::string error = VYR::Content::WriteTimelinePng(run.timeline, chart);
-            !error.empty())
-            return CannotWriteOutput("simulate", "cannot write the timeline: " + error);
+        if (const platform::Status written = VYR::Content::WriteTimelinePng(run.timeline, chart);
+            !written)
+            return CannotWriteOutput("simulate", "cannot write the timeline: " + written.Message());
     }
     if (!run.quiet) {
         if (!run.record.empty())

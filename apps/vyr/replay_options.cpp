@@ -33,8 +33,8 @@ std::optional<VYR::Content::ReplayFile> LoadReplay(const Options& options,
         }
     const std::string file = options.Get("--replay");
     VYR::Content::ReplayFile replay;
-    if (std::string problem = VYR::Content::ReadReplayFile(file, replay); !problem.empty()) {
-        std::cerr << prefix << "cannot replay " << problem << "\n";
+    if (const platform::Status read = VYR::Content::ReadReplayFile(file, replay); !read) {
+        std::cerr << prefix << "cannot replay " << read.Message() << "\n";
         return std::nullopt;
     }
     if (std::find(recorders.begin(), recorders.end(), replay.recorder) == recorders.end()) {

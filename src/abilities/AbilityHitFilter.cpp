@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "combat/damage/AbilityDamageLanding.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -39,8 +40,8 @@ Actor::ITargettable* HitEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
 
 void ApplyAbilityHit(const IHeroAbility& ability, Actor::IFighter* hero,
                      Actor::ITargettable* target) {
-    Actors::Abilities::ApplyAbilityDamages(ability.IAbilityDamage(), ability.CurrentLevel(), hero,
-                                           target);
+    Controllers::Attack::Implementation::LandAbilityDamages(ability.IAbilityDamage(),
+                                                            ability.CurrentLevel(), hero, target);
 }
 
 }  // namespace VYR::Controllers::Abilities

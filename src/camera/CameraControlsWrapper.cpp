@@ -132,8 +132,9 @@ void CameraControlsWrapper::WatchDoubleTaps() {
 }
 
 void CameraControlsWrapper::Store(CameraType type) {
+    // A failed write has been reported by the store, and the mode still holds for this run.
     if (PlayerPreferences* prefs = PlayerPreferences::Of(world()))
-        prefs->SetCameraPositionPreference(static_cast<std::int32_t>(type));
+        static_cast<void>(prefs->SetCameraPositionPreference(static_cast<std::int32_t>(type)));
 }
 
 void CameraControlsWrapper::ChangeCameraSetting(const CameraTypeSetting& cameraTypeSetting) {

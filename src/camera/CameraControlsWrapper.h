@@ -18,7 +18,7 @@
 #include "camera/CameraZoomInputs.h"
 #include "camera/ICameraControlsWrapper.h"
 #include "camera/ICameraFreeViewInput.h"
-#include "factories/hero/ILocalPlayerCamera.h"
+#include "core/interfaces/ILocalPlayerCamera.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 

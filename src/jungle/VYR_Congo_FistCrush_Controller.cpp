@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/damage/AbilityDamageLanding.h"
+
 namespace VYR::Controllers::Abilities {
 
 void VYR_Congo_FistCrush_Controller::Awake() {
@@ -42,7 +44,8 @@ void VYR_Congo_FistCrush_Controller::OnTriggerEnter(platform::Collider& other) {
     if (!unit || !unit->IsAlive() ||
         std::find(kinds.begin(), kinds.end(), unit->TargetDescription()) == kinds.end())
         return;
-    Actors::Abilities::ApplyAbilityDamages(ability->AbilityDamages(), 1, monster, unit);
+    Controllers::Attack::Implementation::LandAbilityDamages(ability->AbilityDamages(), 1, monster,
+                                                            unit);
 }
 
 }  // namespace VYR::Controllers::Abilities

@@ -4,15 +4,15 @@
 
 #include <memory>
 
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/interfaces/IFighter.h"
-#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "jungle/VYR_RiverMonster_View.h"
 
 namespace VYR::Views::RiverMonster {
 
 class VYR_RiverMonster_Announcer_View : public VYR_RiverMonster_View<Actor::IFighter> {
   public:
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> _announcementData;
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> _announcementData;
 
   protected:
     void Subscribe(Actor::IFighter& model) override;

@@ -11,7 +11,7 @@
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "content/projectiles/projectile_templates.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -44,7 +44,7 @@ class BoltAttackController final
 
 TEST(RangedHeroScenario, AutoAttacksKillAnEnemyHeroThroughRealProjectiles) {
     platform::World world{{.seed = 7}};
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     SharedAssets& assets = *SharedAssets::Of(world);
     BuildMatchLogic(world);
     assets.loadingData->SetHumanTeam();
@@ -56,8 +56,8 @@ TEST(RangedHeroScenario, AutoAttacksKillAnEnemyHeroThroughRealProjectiles) {
         *world.Instantiate(HeroObjectTemplate(assets, Heroes::Adae, HeroControl::AI), {})
              .GetComponent<VYR_Hero_Actor>();
     world.Step(1.0f / 60);
-    VYR::Actor::Hero::StandIns::TeleportCharacter(jelina, {3, 0, 3});
-    VYR::Actor::Hero::StandIns::TeleportCharacter(adae, {-1, 0, -1});
+    VYR::Actor::Hero::Placement::TeleportCharacter(jelina, {3, 0, 3});
+    VYR::Actor::Hero::Placement::TeleportCharacter(adae, {-1, 0, -1});
     world.Step(1.0f / 60);
 
     platform::GameObject& slot = world.CreateObject("AutoAttack", &jelina.transform());

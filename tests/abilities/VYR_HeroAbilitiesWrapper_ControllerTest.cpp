@@ -29,7 +29,7 @@ class KitController final
 
 TEST(AIHeroAbilities, AnAIHerosControllersRunTheirInitializeWhenItIsSetUp) {
     platform::World world;
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     SharedAssets& assets = *SharedAssets::Of(world);
     BuildMatchLogic(world);
     for (HeroControl control : {HeroControl::AI, HeroControl::Player}) {

@@ -36,7 +36,7 @@ class AIMatch : public ::testing::Test {
     VYR::Content::SharedAssets* assets = nullptr;
 
     void SetUp() override {
-        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = VYR::Content::SharedAssets::Of(world);
         VYR::Content::BuildMatchLogic(world);
     }

@@ -26,8 +26,8 @@ class CameraRigTeams : public ::testing::TestWithParam<::Team> {
     }
     bool Heaven() const { return GetParam() == ::Team::HEAVEN; }
     void Start(CameraType mode, int sensitivity) {
-        scene.prefs->SetCameraPositionPreference(static_cast<int>(mode));
-        scene.prefs->SetCameraJoystickSensitivityPreference(sensitivity);
+        EXPECT_TRUE(scene.prefs->SetCameraPositionPreference(static_cast<int>(mode)));
+        EXPECT_TRUE(scene.prefs->SetCameraJoystickSensitivityPreference(sensitivity));
         scene.Initialize(GetParam());
         scene.Physics();
     }
@@ -114,7 +114,7 @@ class CameraRigModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(CameraRigModes, WithSensitivityZeroTheStickDoesNothing) {
     CameraScene scene(::Team::HELL);
-    scene.prefs->SetCameraPositionPreference(static_cast<int>(GetParam().mode));
+    EXPECT_TRUE(scene.prefs->SetCameraPositionPreference(static_cast<int>(GetParam().mode)));
     scene.Initialize(::Team::HELL);
     scene.Physics();
     const glm::vec3 before = scene.Position();
@@ -126,7 +126,7 @@ TEST_P(CameraRigModes, WithSensitivityZeroTheStickDoesNothing) {
 
 TEST_P(CameraRigModes, ThePlacementNeverLeavesTheClampRectangleAndTheZoomKeepsItsGroundPoint) {
     CameraScene scene(::Team::HEAVEN);
-    scene.prefs->SetCameraJoystickSensitivityPreference(10);
+    EXPECT_TRUE(scene.prefs->SetCameraJoystickSensitivityPreference(10));
     scene.Initialize(::Team::HEAVEN);
     scene.Physics();
     // Panned (centered) or pushed (offset) far out, with the target beyond a corner, then in
@@ -183,7 +183,7 @@ TEST(CameraRigModes, EachOperationSetsItsModeAndStoresWhatItShould) {
          static_cast<CameraType>(5), -1},
     };
     for (const auto& step : steps) {
-        scene.prefs->SetCameraPositionPreference(5);
+        EXPECT_TRUE(scene.prefs->SetCameraPositionPreference(5));
         rig.SetCurrentCameraType(CameraType::FixedCentered);
         step.run(rig, preset);
         EXPECT_EQ(rig.currentCameraType(), step.mode) << step.name;
@@ -201,7 +201,7 @@ TEST(CameraRigModes, WithoutAStoredModeTheCameraStartsCentered) {
 
 TEST(CameraLockButton, TogglingTwiceReturnsToTheStoredModeAndHidesTheModeSwitchMeanwhile) {
     CameraScene scene(::Team::HELL);
-    scene.prefs->SetCameraPositionPreference(1);
+    EXPECT_TRUE(scene.prefs->SetCameraPositionPreference(1));
     scene.Initialize(::Team::HELL);
     scene.rig->SetCurrentCameraType(CameraType::FixedCentered);  // chosen, not stored
     platform::GameObject& modeButton = scene.world.CreateObject("ModeSwitch");

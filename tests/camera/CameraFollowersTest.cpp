@@ -16,7 +16,7 @@ TEST(CameraFollowPlayer, StandsAboveAndBehindTheTargetOrOnItWhileTheOffsetModeIs
     scene.target->transform().SetPosition({2.0f, 0.0f, 3.0f});
     scene.world.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(follower.transform().Position(), glm::vec3(2.0f, 9.0f, -1.0f));
-    scene.prefs->SetCameraPositionPreference(1);
+    EXPECT_TRUE(scene.prefs->SetCameraPositionPreference(1));
     scene.world.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(follower.transform().Position(), glm::vec3(2.0f, 0.0f, 3.0f));
 }

@@ -23,7 +23,9 @@ class CameraStickReader : public ::testing::TestWithParam<StickCase> {};
 TEST_P(CameraStickReader, ScalesTheStickBySensitivityAndTheAxisMultipliers) {
     const StickCase& c = GetParam();
     CameraScene scene(::Team::HELL);
-    if (c.sensitivity >= 0) scene.prefs->SetCameraJoystickSensitivityPreference(c.sensitivity);
+    if (c.sensitivity >= 0) {
+        EXPECT_TRUE(scene.prefs->SetCameraJoystickSensitivityPreference(c.sensitivity));
+    }
     scene.Stick(c.stick);
     VYR::Camera::CameraFreeViewJoystickInput reader(scene.world);
     reader.GetInput(scene.target->GetComponent<platform::PlayerInput>());

@@ -27,9 +27,11 @@ TEST_P(CameraSettingsStore, WritesTheModeAndTheSensitivityTheOffsetModeFixesAtOn
     const StoreCase& c = GetParam();
     TempDir dir;
     VYR::PlayerPreferences prefs(dir.Path() / "vyr" / "preferences.json");
-    if (c.storedMode >= 0) prefs.SetCameraPositionPreference(c.storedMode);
-    const std::string error = VYR::Camera::StoreCameraSettings(prefs, c.mode, c.sensitivity);
-    EXPECT_EQ(error.empty(), c.ok) << error;
+    if (c.storedMode >= 0) {
+        ASSERT_TRUE(prefs.SetCameraPositionPreference(c.storedMode));
+    }
+    const platform::Status result = VYR::Camera::StoreCameraSettings(prefs, c.mode, c.sensitivity);
+    EXPECT_EQ(result.IsOk(), c.ok) << result.Message();
     VYR::PlayerPreferences reread(prefs.File());
     auto stored = [&](std::string_view key) {
         return reread.HasKey(key) ? reread.GetInt(key) : -1;

@@ -33,7 +33,7 @@ platform::AssetResult<CameraSetting> Load(const nlohmann::json& doc, const TempD
 TEST(CameraSettingFile, TheAuthoredTuningLoadsWithMirroredSidesAndANarrowView) {
     TempDir dir;
     const auto loaded = Load(AuthoredFile(), dir);
-    ASSERT_TRUE(loaded) << loaded.error;
+    ASSERT_TRUE(loaded) << loaded.status.Message();
     const CameraSetting& s = *loaded.asset;
     // HEAVEN's camera stands on the +z side of its hero, HELL's on the -z side.
     EXPECT_LT(s.humanFixedCenteredDistance.y, 0.0f);
@@ -68,8 +68,10 @@ TEST_P(CameraSettingBadFile, IsRejectedNamingTheFileAndThePath) {
     TempDir dir;
     const auto loaded = Load(doc, dir);
     EXPECT_FALSE(loaded);
-    EXPECT_NE(loaded.error.find("camera.json: "), std::string::npos) << loaded.error;
-    EXPECT_NE(loaded.error.find(c.expected), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.status.Message().find("camera.json: "), std::string::npos)
+        << loaded.status.Message();
+    EXPECT_NE(loaded.status.Message().find(c.expected), std::string::npos)
+        << loaded.status.Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,7 +18,7 @@ using namespace VYR::Controllers::Attack::Implementation;
 TEST(DamageDealerCatalog, LoadsTheAuthoredData) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto catalog = LoadDamageDealerCatalog(store);
-    ASSERT_TRUE(catalog) << catalog.error;
+    ASSERT_TRUE(catalog) << catalog.status.Message();
     const auto& master = *catalog->Master();
     ASSERT_TRUE(master.PhysicalDamage() && master.MagicalDamage() && master.TrueDamage());
     EXPECT_EQ(master.PhysicalDamage()->DamageType(), EDamageType::PHYSICAL);
@@ -37,7 +37,7 @@ TEST(DamageDealerCatalog, LoadsTheAuthoredData) {
 TEST(DamageDealerCatalog, UnknownNamesWarnAndReadNull) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto catalog = LoadDamageDealerCatalog(store);
-    ASSERT_TRUE(catalog) << catalog.error;
+    ASSERT_TRUE(catalog) << catalog.status.Message();
     platform::LogCapture log;
     EXPECT_FALSE(catalog->ForUnit("Dragon"));
     EXPECT_FALSE(catalog->Ability("Nope"));
@@ -125,7 +125,8 @@ TEST(DamageDealerCatalog, BadFilesNameFileAndField) {
         auto catalog = LoadDamageDealerCatalog(store);
         EXPECT_FALSE(catalog);
         for (const std::string& fragment : c.expected)
-            EXPECT_NE(catalog.error.find(fragment), std::string::npos) << catalog.error;
+            EXPECT_NE(catalog.status.Message().find(fragment), std::string::npos)
+                << catalog.status.Message();
     }
 }
 

@@ -10,7 +10,7 @@
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/events/VYR_DeathEventListener.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 
@@ -33,7 +33,7 @@ class DeathRecord final : public VYR_DeathEventListener {
 class HeroFightScenario : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         BuildMatchLogic(world);
         deaths = &world.CreateObject("DeathRecord").AddComponent<DeathRecord>();
@@ -68,8 +68,8 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     VYR_Hero_Actor& jelina = Spawn(::Heroes::Jelina, HeroControl::AI, ::Team::HELL);
     world.Step(1.0f / 60);  // first frame: the experience getters read the level table
     // Meet at the river, away from the fountains whose regeneration would undo the fight.
-    VYR::Actor::Hero::StandIns::TeleportCharacter(adae, {2, 0, 2});
-    VYR::Actor::Hero::StandIns::TeleportCharacter(jelina, {-2, 0, -2});
+    VYR::Actor::Hero::Placement::TeleportCharacter(adae, {2, 0, 2});
+    VYR::Actor::Hero::Placement::TeleportCharacter(jelina, {-2, 0, -2});
     world.Step(1.0f / 60);
     ASSERT_EQ(adae.Team(), ::Team::HEAVEN);
     ASSERT_EQ(jelina.Team(), ::Team::HELL);
@@ -140,7 +140,7 @@ struct SeededHit {
 // Adae strikes Jelina once, with even odds of a critical hit, in a world of this seed.
 SeededHit StrikeOnce(std::uint64_t seed) {
     platform::World world{{.seed = seed}};
-    EXPECT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    EXPECT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     SharedAssets& assets = *SharedAssets::Of(world);
     BuildMatchLogic(world);
     auto spawn = [&](::Heroes hero, HeroControl control, ::Team team) -> VYR_Hero_Actor& {

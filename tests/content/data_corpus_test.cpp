@@ -32,7 +32,7 @@ std::string StoreError(const fs::path& folder, const std::string& file,
                        const std::function<T(const platform::JsonReader&)>& parse) {
     platform::AssetStore store(folder);
     auto loaded = store.Load<T>(file, parse);
-    return loaded ? "" : loaded.error;
+    return loaded ? "" : loaded.status.Message();
 }
 
 struct CorpusCase {
@@ -57,12 +57,12 @@ std::string LoadFile(const CorpusCase& c, const fs::path& folder) {
     if (c.loader == "units") {
         platform::AssetStore data(VYR_DATA_DIR);
         auto dealers = data.Load<DamageDealerSet>("damage/dealers.json", ParseDamageDealerSet);
-        EXPECT_TRUE(dealers) << dealers.error;
+        EXPECT_TRUE(dealers) << dealers.status.Message();
         return StoreError<std::map<std::string, std::string>>(folder, c.file, [&](const auto& r) {
             return ParseDamageUnitChoices(r, *dealers.asset);
         });
     }
-    return VYR::Content::LoadMapLayout((folder / c.file).string()).error;
+    return VYR::Content::LoadMapLayout((folder / c.file).string()).status.Message();
 }
 
 std::vector<CorpusCase> Corpus() {

@@ -30,7 +30,7 @@ namespace {
 class MatchScenario : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         RegisterMatchScene(platform::SceneManager::Of(world));
     }

@@ -117,14 +117,14 @@ class HeroFactoryTest : public FactoryTest {
     void SetUp() override {
         auto levelResult = data.Load<VYR::InGameLevels::VYR_SO_LevelSystem>(
             "levels.json", VYR::InGameLevels::ParseLevelSystem);
-        ASSERT_TRUE(levelResult) << levelResult.error;
+        ASSERT_TRUE(levelResult) << levelResult.status.Message();
         levels = levelResult.asset;
     }
     std::shared_ptr<const VYR_SO_HeroDataTemplate> Hero(platform::AssetStore& store,
                                                         const char* file, std::string name) {
         auto hero = store.Load<VYR::Content::HeroFile>(
             file, [name](const auto& r) { return VYR::Content::ParseHeroFile(r, name); });
-        EXPECT_TRUE(hero) << hero.error;
+        EXPECT_TRUE(hero) << hero.status.Message();
         if (!hero) return nullptr;
         return std::shared_ptr<const VYR_SO_HeroDataTemplate>(hero.asset, &hero->data);
     }

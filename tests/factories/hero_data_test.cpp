@@ -26,21 +26,21 @@ platform::AssetResult<VYR_SO_HeroDataTemplate> LoadHero(platform::AssetStore& st
     auto loaded = store.Load<VYR::Content::HeroFile>(file, [hero](const platform::JsonReader& r) {
         return VYR::Content::ParseHeroFile(r, hero);
     });
-    if (!loaded) return {nullptr, loaded.error};
+    if (!loaded) return {nullptr, loaded.status};
     return {std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data), {}};
 }
 
 TEST(HeroData, AuthoredHeroesAndLevelTableLoadAndPassTheGrowthChecks) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto levels = store.Load<VYR_SO_LevelSystem>("levels.json", ParseLevelSystem);
-    ASSERT_TRUE(levels) << levels.error;
+    ASSERT_TRUE(levels) << levels.status.Message();
     EXPECT_GE(levels->MaxLevel(), 12);
     EXPECT_LE(levels->MaxLevel(), 18);
 
     auto adae = LoadHero(store, "heroes/adae.json");
     auto jelina = LoadHero(store, "heroes/jelina.json", "Jelina");
-    ASSERT_TRUE(adae) << adae.error;
-    ASSERT_TRUE(jelina) << jelina.error;
+    ASSERT_TRUE(adae) << adae.status.Message();
+    ASSERT_TRUE(jelina) << jelina.status.Message();
     EXPECT_EQ(adae->HeroName, "Adae");
     EXPECT_EQ(jelina->HeroName, "Jelina");
     for (const auto* hero : {adae.asset.get(), jelina.asset.get()}) {
@@ -58,7 +58,7 @@ TEST(HeroData, AuthoredHeroesAndLevelTableLoadAndPassTheGrowthChecks) {
 TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto adae = LoadHero(store, "heroes/adae.json");
-    ASSERT_TRUE(adae) << adae.error;
+    ASSERT_TRUE(adae) << adae.status.Message();
     const auto& h = adae->DamageableTemplate;
     EXPECT_EQ(h.MaxHitPoint, 650);
     EXPECT_FLOAT_EQ(h.CrowdControlResistance, 12.0f);
@@ -78,7 +78,7 @@ TEST(HeroData, EveryFieldOfTheRecordsIsRead) {
 
     auto file = store.Load<VYR::Content::HeroFile>(
         "heroes/adae.json", [](const auto& r) { return VYR::Content::ParseHeroFile(r, "Adae"); });
-    ASSERT_TRUE(file) << file.error;
+    ASSERT_TRUE(file) << file.status.Message();
     EXPECT_FLOAT_EQ(file->object.Speed, 3.6f);
     EXPECT_EQ(file->object.ExperienceOnDeath, 100);
     EXPECT_EQ(file->object.GoldOnDeath, 300);
@@ -111,19 +111,20 @@ TEST(HeroData, BadHeroFilesStopLoadingWithTheFileAndField) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/heroes");
         auto hero = LoadHero(store, c.file);
         EXPECT_FALSE(hero) << c.file;
-        EXPECT_NE(hero.error.find(std::string("heroes/") + c.file + ": "), std::string::npos)
-            << hero.error;
+        EXPECT_NE(hero.status.Message().find(std::string("heroes/") + c.file + ": "),
+                  std::string::npos)
+            << hero.status.Message();
         for (const char* fragment : c.expected)
-            EXPECT_NE(hero.error.find(fragment), std::string::npos)
+            EXPECT_NE(hero.status.Message().find(fragment), std::string::npos)
                 << c.file << " lacks '" << fragment << "' in:\n"
-                << hero.error;
+                << hero.status.Message();
     }
 }
 
 TEST(HeroData, AHeroWithoutManaMayHaveAnEmptyPool) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/heroes");
     auto hero = LoadHero(store, "no_mana.json", "Manaless");
-    ASSERT_TRUE(hero) << hero.error;
+    ASSERT_TRUE(hero) << hero.status.Message();
     EXPECT_EQ(hero->HasMana, EHasMana::NO);
 }
 
@@ -145,7 +146,7 @@ TEST(HeroData, GrowthMustKeepTheAttackIntervalAndCriticalChanceSane) {
 TEST(LevelTable, CapIsTheLengthAndEntriesAreRequirementsPerLevel) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/levels");
     auto levels = store.Load<VYR_SO_LevelSystem>("three_levels.json", ParseLevelSystem);
-    ASSERT_TRUE(levels) << levels.error;
+    ASSERT_TRUE(levels) << levels.status.Message();
     EXPECT_EQ(levels->MaxLevel(), 3);
     EXPECT_EQ(levels->RequiredExperienceToReachLevel(1), 100);
     EXPECT_EQ(levels->RequiredExperienceToReachLevel(3), 300);
@@ -168,8 +169,9 @@ TEST(LevelTable, BadTablesStopLoading) {
         platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/levels");
         auto levels = store.Load<VYR_SO_LevelSystem>(file, ParseLevelSystem);
         EXPECT_FALSE(levels) << file;
-        EXPECT_NE(levels.error.find(std::string(file) + ": " + expected), std::string::npos)
-            << levels.error;
+        EXPECT_NE(levels.status.Message().find(std::string(file) + ": " + expected),
+                  std::string::npos)
+            << levels.status.Message();
     }
 }
 
@@ -177,7 +179,7 @@ TEST(TowerTemplate, OlderDamageableTemplateIsValidatedToo) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/towers");
     auto good = store.Load<VYR::Factory::SO_DamageableTemplate>(
         "so_damageable.json", VYR::Factory::ParseSO_DamageableTemplate);
-    ASSERT_TRUE(good) << good.error;
+    ASSERT_TRUE(good) << good.status.Message();
     EXPECT_EQ(good->team, Team::HELL);
     EXPECT_EQ(good->maxHitPoint, 2500);
     EXPECT_FLOAT_EQ(good->hitPointRegenerationDelay, 2.5f);
@@ -188,7 +190,7 @@ TEST(TowerTemplate, OlderDamageableTemplateIsValidatedToo) {
     for (const char* fragment : {"/targetDescription: expected one of Tower, Minion, Monster, Hero",
                                  "/hitPointRegenerationDelay: expected a number from 0.05",
                                  "/isInvulnerable: expected true or false"})
-        EXPECT_NE(bad.error.find(fragment), std::string::npos) << bad.error;
+        EXPECT_NE(bad.status.Message().find(fragment), std::string::npos) << bad.status.Message();
 }
 
 // The shared assets check a hero's growth against the level table when they are installed.
@@ -203,7 +205,7 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
     std::ofstream(root.Path() / "heroes/jelina.json") << jelina.dump(2);
 
     platform::World world;
-    const std::string errors = VYR::Content::SharedAssets::Install(world, root.Path());
+    const std::string errors = VYR::Content::SharedAssets::Install(world, root.Path()).Message();
     EXPECT_NE(errors.find("jelina.json: /DamageDealerTemplate/AttackSpeedScaling"),
               std::string::npos)
         << errors;
@@ -213,14 +215,14 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
     // carry past every limit.
     std::ofstream(root.Path() / "levels.json")
         << nlohmann::json{{"experiencePerLevel", std::vector<int>(2'000'000, 100)}}.dump();
-    const std::string tooLong = VYR::Content::SharedAssets::Install(world, root.Path());
+    const std::string tooLong = VYR::Content::SharedAssets::Install(world, root.Path()).Message();
     EXPECT_NE(tooLong.find("levels.json: /experiencePerLevel: expected at most 1000 entries"),
               std::string::npos)
         << tooLong.substr(0, 300);
     EXPECT_EQ(tooLong.find("adae.json"), std::string::npos) << tooLong.substr(0, 300);
 
     platform::World good;
-    EXPECT_EQ(VYR::Content::SharedAssets::Install(good, VYR_DATA_DIR), "");
+    EXPECT_EQ(VYR::Content::SharedAssets::Install(good, VYR_DATA_DIR).Message(), "");
     ASSERT_NE(VYR::Content::SharedAssets::Of(good), nullptr);
     EXPECT_EQ(VYR::Content::SharedAssets::Of(good)->jelina.data->HeroName, "Jelina");
 }

@@ -19,7 +19,7 @@ namespace {
 class HeroInitiatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         for (glm::vec3 p : {glm::vec3(-40, 0, -45), glm::vec3(-42.5f, 0, -45)}) {
             platform::ObjectTemplate t{"point", [this](platform::GameObject& o) {

@@ -17,17 +17,17 @@ TEST(MonsterData, AuthoredTemplateAndCampLoad) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto monster =
         store.Load<VYR_SO_MonsterDataTemplate>("monster/congo.json", ParseMonsterDataTemplate);
-    ASSERT_TRUE(monster) << monster.error;
+    ASSERT_TRUE(monster) << monster.status.Message();
     EXPECT_EQ(monster->DamageableTemplate.Team, ::Team::NEUTRAL);
     EXPECT_GT(monster->DefaultGoldValue, 0);
 
     auto dealers = VYR::Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
-    ASSERT_TRUE(dealers) << dealers.error;
+    ASSERT_TRUE(dealers) << dealers.status.Message();
     auto camp = store.Load<VYR::Content::RiverMonsterCamp>(
         "monster/camp.json", [&](const platform::JsonReader& r) {
             return VYR::Content::ParseRiverMonsterCamp(r, *dealers.asset);
         });
-    ASSERT_TRUE(camp) << camp.error;
+    ASSERT_TRUE(camp) << camp.status.Message();
     EXPECT_FLOAT_EQ(camp->TimeBeforeFirstSpawn, 60.0f);
     EXPECT_FLOAT_EQ(camp->TimeToRespawnAfterDeath, 120.0f);
     EXPECT_FLOAT_EQ(camp->FistCrush.Cooldown, 6.0f);
@@ -51,19 +51,20 @@ class BadMonsterFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadMonsterFile, IsRefusedNamingTheFileAndField) {
     platform::AssetStore data(VYR_DATA_DIR);
     auto dealers = VYR::Controllers::Attack::Implementation::LoadDamageDealerCatalog(data);
-    ASSERT_TRUE(dealers) << dealers.error;
+    ASSERT_TRUE(dealers) << dealers.status.Message();
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/monster");
     const std::string file = std::string(GetParam().name) + ".json";
     const std::string error =
         GetParam().kind == MonsterFile::Template
-            ? store.Load<VYR_SO_MonsterDataTemplate>(file, ParseMonsterDataTemplate).error
+            ? store.Load<VYR_SO_MonsterDataTemplate>(file, ParseMonsterDataTemplate)
+                  .status.Message()
             : store
                   .Load<VYR::Content::RiverMonsterCamp>(
                       file,
                       [&](const platform::JsonReader& reader) {
                           return VYR::Content::ParseRiverMonsterCamp(reader, *dealers.asset);
                       })
-                  .error;
+                  .status.Message();
     EXPECT_NE(error.find(file), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().fault), std::string::npos) << error;
 }

@@ -16,7 +16,7 @@ using VYR::Actor::RiverMonster::VYR_RiverMonster_Actor;
 class RiverMonsterTest : public CombatTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = VYR::Content::SharedAssets::Of(world);
         ASSERT_TRUE(assets->riverMonster.factory);
     }

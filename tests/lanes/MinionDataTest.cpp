@@ -21,12 +21,13 @@ using VYR::Lanes::VYR_SO_MinionWaveSettings;
 std::string LoadError(const std::string& root, const std::string& file) {
     platform::AssetStore store(root);
     if (file.rfind("waves", 0) == 0)
-        return store.Load<VYR_SO_MinionWaveSettings>(file, ParseMinionWaveSettings).error;
+        return store.Load<VYR_SO_MinionWaveSettings>(file, ParseMinionWaveSettings)
+            .status.Message();
     if (file.rfind("objects", 0) == 0)
         return store
             .Load<VYR::Content::MinionObjectSettings>(file, VYR::Content::ParseMinionObjectSettings)
-            .error;
-    return store.Load<VYR_SO_MinionDataTemplate>(file, ParseMinionDataTemplate).error;
+            .status.Message();
+    return store.Load<VYR_SO_MinionDataTemplate>(file, ParseMinionDataTemplate).status.Message();
 }
 
 TEST(MinionData, TheShippedFilesLoad) {
@@ -42,7 +43,9 @@ TEST(MinionData, TheCasterShotMustNameAMinionProjectile) {
     const VYR::Content::ProjectileCatalog catalog({bolt});
     VYR::Content::MinionContent content;
     const std::string error = VYR::Content::LoadMinionContent(
-        store, nullptr, &catalog, std::make_shared<VYR::Maps::VYR_SO_Targettable_Map>(), content);
+                                  store, nullptr, &catalog,
+                                  std::make_shared<VYR::Maps::VYR_SO_Targettable_Map>(), content)
+                                  .Message();
     EXPECT_NE(error.find("minions/objects.json: /CasterProjectile: expected the name of a "
                          "\"Minion\" projectile"),
               std::string::npos)

@@ -39,7 +39,7 @@ class MinionWorldTest : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = VYR::Content::SharedAssets::Of(world);
         world.AddService<platform::Navigation>().SetNavMesh(FlatMesh());
         for (Team team : {Team::HEAVEN, Team::HELL}) {

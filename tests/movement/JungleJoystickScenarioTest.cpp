@@ -44,7 +44,7 @@ class JungleJoystick : public ::testing::TestWithParam<::Team> {
   protected:
     void SetUp() override {
         events.SetScreenSize({1280.0f, 720.0f});
-        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         VYR::Content::RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(VYR::Content::kMatchLogicScene), 0);
         layout = VYR::Content::SharedAssets::Of(world)->map;  // the scene built it

@@ -40,7 +40,7 @@ TEST(AssetStore, LoadsOnceAndSharesTheSameAsset) {
           R"({"stats":{"hp":10,"speed":2.5},"name":"x","side":"Right","levels":[1,2]})");
     AssetStore store(dir.Path());
     auto first = store.Load<Sample>("a.json", ParseSample);
-    ASSERT_TRUE(first) << first.error;
+    ASSERT_TRUE(first) << first.status.Message();
     EXPECT_EQ(first->hp, 10);
     EXPECT_EQ(first->side, Side::Right);
     EXPECT_EQ(first->levels, (std::vector<int>{1, 2}));
@@ -77,8 +77,9 @@ TEST(AssetStore, ErrorsNameFileJsonPathAndExpectation) {
         AssetStore store(dir.Path());
         auto r = store.Load<Sample>("bad.json", ParseSample);
         EXPECT_FALSE(r) << c.json;
-        EXPECT_NE(r.error.find("bad.json: "), std::string::npos) << r.error;
-        EXPECT_NE(r.error.find(c.expected), std::string::npos) << "got: " << r.error;
+        EXPECT_NE(r.status.Message().find("bad.json: "), std::string::npos) << r.status.Message();
+        EXPECT_NE(r.status.Message().find(c.expected), std::string::npos)
+            << "got: " << r.status.Message();
     }
 }
 
@@ -87,7 +88,7 @@ TEST(AssetStore, MissingFileIsAnErrorAndIsNotCached) {
     AssetStore store(dir.Path());
     auto r = store.Load<Sample>("none.json", ParseSample);
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("cannot open"), std::string::npos);
+    EXPECT_NE(r.status.Message().find("cannot open"), std::string::npos);
     EXPECT_FALSE(store.IsLoaded("none.json"));
 }
 
@@ -124,7 +125,8 @@ TEST(AssetStore, FilesThatAreNotSmallJsonAreErrorsNotCrashesOrHangs) {
     for (const Case& c : cases) {
         auto r = store.Load<Sample>(c.file, ParseSample);
         EXPECT_FALSE(r) << c.file;
-        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.file << " gave: " << r.error;
+        EXPECT_NE(r.status.Message().find(c.expected), std::string::npos)
+            << c.file << " gave: " << r.status.Message();
     }
 }
 
@@ -170,11 +172,12 @@ TEST(AssetStore, SilentlyAcceptedDataIsAnError) {
         AssetStore store(dir.Path());
         auto r = store.Load<Sample>("bad.json", ParseSample);
         EXPECT_FALSE(r) << c.json.substr(0, 80);
-        EXPECT_NE(r.error.find("bad.json: " + c.expected), std::string::npos) << r.error;
+        EXPECT_NE(r.status.Message().find("bad.json: " + c.expected), std::string::npos)
+            << r.status.Message();
         // One line per message, none of them long.
-        for (std::size_t start = 0, end; (end = r.error.find('\n', start)) != std::string::npos;
-             start = end + 1)
-            EXPECT_LT(end - start, 200u) << r.error.substr(start, 200);
+        for (std::size_t start = 0, end;
+             (end = r.status.Message().find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LT(end - start, 200u) << r.status.Message().substr(start, 200);
     }
 }
 

@@ -154,7 +154,7 @@ TEST(Preferences, FolderOrPipeInPlaceOfTheFileIsLeftAloneWithAWarning) {
         EXPECT_TRUE(log.Contains(file.string() + " is not a file; using defaults"));
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.1"));
         // A write replaces a pipe, but not a folder with things in it.
-        EXPECT_EQ(prefs.SetInt("FirstTime", 1), file == pipe);
+        EXPECT_EQ(prefs.SetInt("FirstTime", 1).IsOk(), file == pipe);
         EXPECT_EQ(prefs.GetInt("FirstTime"), 1);
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));

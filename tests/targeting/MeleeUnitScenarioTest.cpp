@@ -35,7 +35,7 @@ constexpr float kSightRadius = 5.0f;
 class MeleeUnitScenario : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);  // with the map

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "actors/abilities/adae/WarpLanding.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/log/log.h"
 
 namespace VYR::Controllers::Abilities {
@@ -72,7 +72,7 @@ platform::Routine VYR_Adae_C3_Wrap_Controller::_AbilityMainCoroutine() {
     if (!actor || !hero) co_return;
     actor->SetPreviousPosition(hero->Transform().Position());
     const glm::vec3 destination = transform().Position();
-    Actor::Hero::StandIns::TeleportCharacter(
+    Actor::Hero::Placement::TeleportCharacter(
         *hero, Actors::Abilities::WarpLanding(world(), destination).value_or(destination));
     AdaeMoves::GiveBack(*hero);
     co_await platform::WaitSeconds{1.0f};

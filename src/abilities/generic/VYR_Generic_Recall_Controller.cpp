@@ -1,7 +1,7 @@
 #include "abilities/generic/VYR_Generic_Recall_Controller.h"
 
 #include "core/constants/VYR_GameplayConstants.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -98,7 +98,7 @@ platform::Routine VYR_Generic_Recall_Controller::_AbilityMainCoroutine() {
     Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
     if (hero && _heroSpawnPositionMap)
         if (const auto home = _heroSpawnPositionMap->HomePosition(hero->Team(), hero->Transform()))
-            Actor::Hero::StandIns::TeleportCharacter(*hero, *home);
+            Actor::Hero::Placement::TeleportCharacter(*hero, *home);
     ResetRecallTimer(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/damage/AbilityDamageLanding.h"
 #include "platform/log/assert.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
@@ -54,8 +55,8 @@ void VYR_StraightLineProjectile_Controller::OnTriggerEnter(platform::Collider& o
     const Actor::IToken* side = actor->Token();
     // Without its launcher's side the shot cannot tell friend from foe: it hits no one.
     if (!unit || !side || unit->Team() == side->Team() || !unit->IsAlive()) return;
-    Actors::Abilities::ApplyAbilityDamages(actor->Damages(), actor->Level(), actor->Attacker(),
-                                           unit);
+    Controllers::Attack::Implementation::LandAbilityDamages(actor->Damages(), actor->Level(),
+                                                            actor->Attacker(), unit);
     // The hits may have raised events that destroyed anything: read the model again.
     actor = Actor();
     if (!actor) return;

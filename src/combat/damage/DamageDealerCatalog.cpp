@@ -177,12 +177,12 @@ std::shared_ptr<const VYR_SOAbs_DamageDealer_Controller> DamageDealerCatalog::Fo
 
 platform::AssetResult<DamageDealerCatalog> LoadDamageDealerCatalog(platform::AssetStore& store) {
     auto dealers = store.Load<DamageDealerSet>("damage/dealers.json", ParseDamageDealerSet);
-    if (!dealers) return {nullptr, dealers.error};
+    if (!dealers) return {nullptr, dealers.status};
     const DamageDealerSet& set = *dealers.asset;
     auto units = store.Load<std::map<std::string, std::string>>(
         "damage/units.json",
         [&set](const platform::JsonReader& r) { return ParseDamageUnitChoices(r, set); });
-    if (!units) return {nullptr, units.error};
+    if (!units) return {nullptr, units.status};
     return {std::make_shared<const DamageDealerCatalog>(dealers.asset, units.asset), {}};
 }
 

@@ -1,6 +1,6 @@
 #include "combat/hero/VYR_HeroRespawn_Controller.h"
 
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 
 namespace VYR::Controllers::Death {
 
@@ -10,7 +10,7 @@ void VYR_HeroRespawn_Controller::MoveToRespawnPosition() {
     const glm::vec3 position =
         _spawnPositions ? _spawnPositions->GetSpawnPosition(hero->Team(), hero->Transform())
                         : glm::vec3(0.0f);
-    Actor::Hero::StandIns::TeleportCharacter(*hero, position);
+    Actor::Hero::Placement::TeleportCharacter(*hero, position);
 }
 
 }  // namespace VYR::Controllers::Death

@@ -44,7 +44,7 @@ struct Wiring {
         dealer;
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;
     std::shared_ptr<VYR_DeathEvent> deathEvent;
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData;
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> announcerData;
     platform::ObjectTemplate projectile;
 };
 
@@ -154,17 +154,18 @@ TowerData ParseTowerData(const platform::JsonReader& r) {
     return d;
 }
 
-std::string LoadTowerContent(platform::AssetStore& store, const TowerWiring& wiring,
-                             TowerContent& out) {
+platform::Status LoadTowerContent(platform::AssetStore& store, const TowerWiring& wiring,
+                                  TowerContent& out) {
     auto data = store.Load<TowerData>(TowerContent::kFile, ParseTowerData);
-    if (!data.error.empty()) return data.error;
+    if (!data) return data.status;
     out.data = data.asset;
     const ProjectileSettings* shot =
         wiring.projectiles ? wiring.projectiles->Find(out.data->Projectile) : nullptr;
     if (wiring.projectiles && (!shot || shot->controller != ProjectileController::Tower))
-        return (store.Root() / TowerContent::kFile).string() +
-               ": /object/Projectile: expected the name of a \"Tower\" projectile of " +
-               "projectiles/projectiles.json, got \"" + out.data->Projectile + "\"\n";
+        return platform::Status::Failure(
+            (store.Root() / TowerContent::kFile).string() +
+            ": /object/Projectile: expected the name of a \"Tower\" projectile of " +
+            "projectiles/projectiles.json, got \"" + out.data->Projectile + "\"\n");
     Wiring w{out.data,
              wiring.dealers ? wiring.dealers->ForUnit("Tower") : nullptr,
              wiring.targettableMap,
@@ -181,7 +182,7 @@ std::string LoadTowerContent(platform::AssetStore& store, const TowerWiring& wir
             NexusTemplate(w), wiring.targettableMap, OfTeam(out.data->nexus.damageable, team),
             out.data->nexus.attacker);
     }
-    return {};
+    return platform::Status::Success();
 }
 
 }  // namespace VYR::Content

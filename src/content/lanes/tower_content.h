@@ -13,13 +13,14 @@
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/types/Enums.h"
 #include "factories/templates/SO_AttackerTemplate.h"
 #include "factories/templates/SO_DamageableTemplate.h"
 #include "factories/tower/VYR_SO_Tower_Factory.h"
-#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
+#include "platform/files/status.h"
 #include "platform/scene/object_template.h"
 
 namespace VYR::Content {
@@ -67,12 +68,11 @@ struct TowerWiring {
     const ProjectileCatalog* projectiles = nullptr;
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap;
     std::shared_ptr<VYR_DeathEvent> deathEvent;
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData;
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> announcerData;
 };
 
-/// Loads the file and builds the four factories; returns the problems (file and field), empty
-/// on success.
-std::string LoadTowerContent(platform::AssetStore& store, const TowerWiring& wiring,
-                             TowerContent& out);
+/// Loads the file and builds the four factories; a failure names the problems (file and field).
+platform::Status LoadTowerContent(platform::AssetStore& store, const TowerWiring& wiring,
+                                  TowerContent& out);
 
 }  // namespace VYR::Content

@@ -299,11 +299,11 @@ MapLayout ParseMapLayout(const JsonReader& root) {
 MapLoadResult LoadMapLayout(const std::string& file) {
     platform::JsonErrors errors(file);
     const nlohmann::json doc = platform::ReadJsonFile(file, errors, kMapLimits.fileBytes);
-    if (!errors.Ok()) return {nullptr, errors.Text()};
+    if (!errors.Ok()) return {nullptr, platform::Status::Failure(errors.Text())};
     auto layout =
         std::make_shared<MapLayout>(ParseMapLayout(platform::JsonReader(doc, "", errors)));
     platform::ReportUnknownKeys(doc, errors);
-    if (!errors.Ok()) return {nullptr, errors.Text()};
+    if (!errors.Ok()) return {nullptr, platform::Status::Failure(errors.Text())};
     return {std::move(layout), {}};
 }
 

@@ -30,6 +30,7 @@
 
 #include "content/map/map_layout.h"
 #include "platform/assets/json_reader.h"
+#include "platform/files/status.h"
 
 namespace VYR::Content {
 
@@ -49,7 +50,7 @@ MapLayout ParseMapLayout(const platform::JsonReader& root);
 
 struct MapLoadResult {
     std::shared_ptr<const MapLayout> layout;
-    std::string error;  ///< one line per problem; empty on success
+    platform::Status status;  ///< a failure names every problem, one line each
     explicit operator bool() const { return layout != nullptr; }
 };
 

@@ -12,8 +12,8 @@
 namespace VYR::Content {
 
 MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
-    if (std::string error = SharedAssets::Install(world, options.dataRoot); !error.empty())
-        return {nullptr, error, {}};
+    if (platform::Status installed = SharedAssets::Install(world, options.dataRoot); !installed)
+        return {nullptr, installed.Message(), {}};
     SharedAssets& assets = *SharedAssets::Of(world);
     // The player's hero reads its actions from the input system, whoever drives it (a device,
     // a bot, a test).

@@ -241,28 +241,32 @@ std::string ParseReplay(std::string_view text, ReplayFile& out) {
     return "";
 }
 
-std::string WriteReplayFile(const std::filesystem::path& file, const ReplayFile& replay) {
-    if (std::string problem = platform::ReplaceFile(file, FormatReplay(replay)); !problem.empty())
-        return "cannot write " + file.string() + ": " + problem;
-    return "";
+platform::Status WriteReplayFile(const std::filesystem::path& file, const ReplayFile& replay) {
+    if (const platform::Status written = platform::ReplaceFile(file, FormatReplay(replay));
+        !written)
+        return platform::Status::Failure("cannot write " + file.string() + ": " +
+                                         written.Message());
+    return platform::Status::Success();
 }
 
-std::string ReadReplayFile(const std::filesystem::path& file, ReplayFile& out) {
+platform::Status ReadReplayFile(const std::filesystem::path& file, ReplayFile& out) {
     namespace fs = std::filesystem;
+    const auto failure = [&file](const std::string& why) {
+        return platform::Status::Failure(file.string() + ": " + why);
+    };
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) return file.string() + ": no such file";
-    if (!fs::is_regular_file(status)) return file.string() + ": not a file";
+    if (!fs::exists(status)) return failure("no such file");
+    if (!fs::is_regular_file(status)) return failure("not a file");
     const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return file.string() + ": cannot read: " + ec.message();
-    if (size > kMaxFileBytes) return file.string() + ": too large to be a vyr replay";
+    if (ec) return failure("cannot read: " + ec.message());
+    if (size > kMaxFileBytes) return failure("too large to be a vyr replay");
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        return file.string() + ": cannot read: " + std::strerror(errno);
-    if (std::string problem = ParseReplay(text, out); !problem.empty())
-        return file.string() + ": " + problem;
-    return "";
+        return failure(std::string("cannot read: ") + std::strerror(errno));
+    if (std::string problem = ParseReplay(text, out); !problem.empty()) return failure(problem);
+    return platform::Status::Success();
 }
 
 }  // namespace VYR::Content

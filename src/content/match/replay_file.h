@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/status.h"
 #include "platform/replay/input_tape.h"
 
 namespace VYR::Content {
@@ -35,11 +36,11 @@ std::string FormatReplay(const ReplayFile& replay);
 /// "line 4: 'frames' expects a whole number, got 'x'".
 std::string ParseReplay(std::string_view text, ReplayFile& out);
 
-/// Writes the file whole or not at all (a temporary file renamed over it). Returns "" or
+/// Writes the file whole or not at all (a temporary file renamed over it). A failure says
 /// "cannot write FILE: why".
-std::string WriteReplayFile(const std::filesystem::path& file, const ReplayFile& replay);
-/// Returns "" or "FILE: what is wrong" (missing, unreadable, not a replay, another version,
+platform::Status WriteReplayFile(const std::filesystem::path& file, const ReplayFile& replay);
+/// A failure says "FILE: what is wrong" (missing, unreadable, not a replay, another version,
 /// truncated, a bad line).
-std::string ReadReplayFile(const std::filesystem::path& file, ReplayFile& out);
+platform::Status ReadReplayFile(const std::filesystem::path& file, ReplayFile& out);
 
 }  // namespace VYR::Content

@@ -20,26 +20,27 @@ SharedAssets* SharedAssets::Of(const platform::World& world) {
     return world.GetService<SharedAssets>();
 }
 
-std::string SharedAssets::Install(platform::World& world, const std::filesystem::path& dataRoot) {
-    if (Of(world)) return {};
+platform::Status SharedAssets::Install(platform::World& world,
+                                       const std::filesystem::path& dataRoot) {
+    if (Of(world)) return platform::Status::Success();
     auto candidate = std::make_unique<SharedAssets>(dataRoot);
-    if (std::string errors = candidate->LoadAll(); !errors.empty()) return errors;
+    if (platform::Status loaded = candidate->LoadAll(); !loaded) return loaded;
     world.AddService<SharedAssets>(std::move(*candidate));
-    return {};
+    return platform::Status::Success();
 }
 
-std::string SharedAssets::LoadAll() {
-    std::string errors;
+platform::Status SharedAssets::LoadAll() {
+    platform::Status status;
     auto levels =
         store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
-    errors += levels.error;
+    status.Add(levels.status);
     levelSystem = levels.asset;
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
-    errors += dealers.error;
+    status.Add(dealers.status);
     damageDealers = dealers.asset;
     auto projectileCatalog =
         store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
-    errors += projectileCatalog.error;
+    status.Add(projectileCatalog.status);
     projectiles = projectileCatalog.asset;
     if (projectiles)
         if (const ProjectileSettings* shot = projectiles->Find("SkillShot"))
@@ -48,21 +49,21 @@ std::string SharedAssets::LoadAll() {
     if (damageDealers) {
         auto generic =
             LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers, GenericKitSchema());
-        errors += generic.error;
+        status.Add(generic.status);
         genericAbilities = generic.asset;
         auto adaeKit =
             LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
-        errors += adaeKit.error;
+        status.Add(adaeKit.status);
         adaeAbilities = adaeKit.asset;
         auto jelinaAbilities = LoadJelinaKit(store, kJelinaKitFile, *damageDealers);
-        errors += jelinaAbilities.error;
+        status.Add(jelinaAbilities.status);
         jelinaKit = jelinaAbilities.asset;
         if (projectiles) {
             auto attacks = store.Load<AutoAttackCatalog>(
                 kAutoAttacksFile, [this](const platform::JsonReader& r) {
                     return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
                 });
-            errors += attacks.error;
+            status.Add(attacks.status);
             autoAttacks = attacks.asset;
         }
     }
@@ -71,12 +72,12 @@ std::string SharedAssets::LoadAll() {
         const std::string_view name = ToString(hero);
         auto loaded = store.Load<HeroFile>(
             file, [name](const platform::JsonReader& r) { return ParseHeroFile(r, name); });
-        errors += loaded.error;
+        status.Add(loaded.status);
         if (!loaded) return;
         if (levelSystem)
             for (const std::string& p : ValidateHeroGrowth(loaded->data, levelSystem->MaxLevel(),
                                                            (store.Root() / file).string()))
-                errors += p + "\n";
+                status.Add(platform::Status::Failure(p + "\n"));
         // Views of the one loaded file, which they keep alive.
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
         out.object = std::shared_ptr<const HeroObjectSettings>(loaded.asset, &loaded->object);
@@ -91,11 +92,11 @@ std::string SharedAssets::LoadAll() {
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
     };
     MapLoadResult layout = LoadMapLayout((store.Root() / kMapFile).string());
-    errors += layout.error;
+    status.Add(layout.status);
     map = layout.layout;
 
     auto camera = store.Load<Camera::CameraSetting>(kCameraFile, Camera::ParseCameraSetting);
-    errors += camera.error;
+    status.Add(camera.status);
     if (camera) {
         auto setting = std::make_shared<Camera::CameraSetting>(*camera.asset);
         setting->loadingData = loadingData;
@@ -109,40 +110,40 @@ std::string SharedAssets::LoadAll() {
                 return ParseAIAbilityLevels(r, *adaeAbilities, jelinaKit->abilities,
                                             levelSystem->MaxLevel());
             });
-        errors += ai.error;
+        status.Add(ai.status);
         aiAbilityLevels = ai.asset;
     }
     loadHero(kAdaeFile, ::Heroes::Adae, adae);
     loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
-    errors +=
-        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions);
-    errors += LoadTowerContent(
+    status.Add(
+        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions));
+    status.Add(LoadTowerContent(
         store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent, announcerData},
-        towers);
-    errors += LoadRiverMonster();
-    return errors;
+        towers));
+    status.Add(LoadRiverMonster());
+    return status;
 }
 
-std::string SharedAssets::LoadRiverMonster() {
+platform::Status SharedAssets::LoadRiverMonster() {
     using Factory::RiverMonster::ParseMonsterDataTemplate;
     using Factory::RiverMonster::VYR_SO_MonsterDataTemplate;
     using Factory::RiverMonster::VYR_SO_RiverMonster_Factory;
     auto data = store.Load<VYR_SO_MonsterDataTemplate>(kMonsterFile, ParseMonsterDataTemplate);
-    std::string errors = data.error;
+    platform::Status status = data.status;
     // The camp names ability formula assets, so it is read only against a loaded catalog.
-    if (!damageDealers) return errors;
+    if (!damageDealers) return status;
     auto camp = store.Load<RiverMonsterCamp>(
         kMonsterCampFile,
         [this](const platform::JsonReader& r) { return ParseRiverMonsterCamp(r, *damageDealers); });
-    errors += camp.error;
-    if (!data || !camp) return errors;
+    status.Add(camp.status);
+    if (!data || !camp) return status;
     riverMonster.data = data.asset;
     riverMonster.camp = camp.asset;
     RiverMonsterParts parts{deathEvent, announcerData, damageDealers->ForUnit("RiverMonster"),
                             camp.asset, targettableMap};
     riverMonster.factory = std::make_shared<VYR_SO_RiverMonster_Factory>(
         RiverMonsterObjectTemplate(std::move(parts)), targettableMap, data.asset);
-    return errors;
+    return status;
 }
 
 }  // namespace VYR::Content

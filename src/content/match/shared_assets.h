@@ -1,7 +1,7 @@
 // The run-long shared data assets: one holder per world, installed once before the first
 // scene that needs it and kept across scene loads (the world owns it as a service).
 //
-//   if (std::string error = SharedAssets::Install(world, dataRoot); !error.empty()) { ...report }
+//   if (platform::Status s = SharedAssets::Install(world, dataRoot); !s) { ...report s.Message() }
 //   SharedAssets& assets = *SharedAssets::Of(world);
 //   assets.loadingData->SetEvilTeam();
 //
@@ -27,6 +27,7 @@
 #include "content/monster/monster_camp.h"
 #include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "core/types/Enums.h"
@@ -35,8 +36,8 @@
 #include "factories/hero/VYR_SO_Hero_Factory.h"
 #include "factories/monster/VYR_SO_RiverMonster_Factory.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
-#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/assets/asset_store.h"
+#include "platform/files/status.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
 
@@ -88,10 +89,10 @@ class SharedAssets : public platform::WorldService {
 
     /// The world's holder, or null before Install.
     static SharedAssets* Of(const platform::World& world);
-    /// Loads and validates every data file under `dataRoot` and installs the holder. Returns
-    /// the problems, one line each naming file and field (empty on success); on failure nothing
-    /// is installed. Installing again keeps the existing holder and returns "".
-    static std::string Install(platform::World& world, const std::filesystem::path& dataRoot);
+    /// Loads and validates every data file under `dataRoot` and installs the holder. A failure
+    /// carries the problems, one line each naming file and field; then nothing is installed.
+    /// Installing again keeps the existing holder and succeeds.
+    static platform::Status Install(platform::World& world, const std::filesystem::path& dataRoot);
 
     platform::AssetStore store;
     std::shared_ptr<SO_LoadingData> loadingData = std::make_shared<SO_LoadingData>();
@@ -135,8 +136,8 @@ class SharedAssets : public platform::WorldService {
     /// The towers' and nexuses' data and both sides' factories (data/towers/towers.json).
     TowerContent towers;
     /// What the unit views report for the text announcer (cleared when a match starts).
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData =
-        std::make_shared<Hud::VYR_SO_Announcer_Data>();
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> announcerData =
+        std::make_shared<Events::VYR_SO_Announcer_Data>();
     /// Why the last build of the match scene left it empty (one line per problem, naming the
     /// file and field), or "" when it was built.
     std::string matchSceneError;
@@ -146,8 +147,8 @@ class SharedAssets : public platform::WorldService {
     }
 
   private:
-    std::string LoadAll();
-    std::string LoadRiverMonster();
+    platform::Status LoadAll();
+    platform::Status LoadRiverMonster();
 };
 
 }  // namespace VYR::Content

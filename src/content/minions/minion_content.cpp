@@ -16,14 +16,13 @@ MinionObjectSettings ParseMinionObjectSettings(const platform::JsonReader& r) {
     return s;
 }
 
-std::string LoadMinionContent(
+platform::Status LoadMinionContent(
     platform::AssetStore& store,
     const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
     const ProjectileCatalog* projectiles,
     std::shared_ptr<Maps::VYR_SO_Targettable_Map> targettableMap, MinionContent& out) {
     using Factory::Minion::ParseMinionDataTemplate;
     using Factory::Minion::VYR_SO_MinionDataTemplate;
-    std::string errors;
     auto melee =
         store.Load<VYR_SO_MinionDataTemplate>(MinionContent::kMeleeFile, ParseMinionDataTemplate);
     auto caster =
@@ -32,8 +31,9 @@ std::string LoadMinionContent(
                                                               Lanes::ParseMinionWaveSettings);
     auto objects =
         store.Load<MinionObjectSettings>(MinionContent::kObjectsFile, ParseMinionObjectSettings);
-    errors += melee.error + caster.error + waves.error + objects.error;
-    if (!errors.empty()) return errors;
+    platform::Status status = melee.status;
+    status.Add(caster.status).Add(waves.status).Add(objects.status);
+    if (!status) return status;
     out.melee = melee.asset;
     out.caster = caster.asset;
     out.waves = waves.asset;
@@ -41,9 +41,10 @@ std::string LoadMinionContent(
     const ProjectileSettings* shot =
         projectiles ? projectiles->Find(out.objects->CasterProjectile) : nullptr;
     if (projectiles && (!shot || shot->controller != ProjectileController::Minion))
-        return (store.Root() / MinionContent::kObjectsFile).string() +
-               ": /CasterProjectile: expected the name of a \"Minion\" projectile of " +
-               "projectiles/projectiles.json, got \"" + out.objects->CasterProjectile + "\"\n";
+        return platform::Status::Failure(
+            (store.Root() / MinionContent::kObjectsFile).string() +
+            ": /CasterProjectile: expected the name of a \"Minion\" projectile of " +
+            "projectiles/projectiles.json, got \"" + out.objects->CasterProjectile + "\"\n");
     if (shot)
         out.casterProjectile = ProjectileTemplate(
             *shot, {dealers ? dealers->ForUnit("CasterMinion") : nullptr, targettableMap});
@@ -58,7 +59,7 @@ std::string LoadMinionContent(
     settings._minionSpawnIslandCoordinates = out.objects->SpawnIslandCoordinates;
     out.factory = std::make_shared<Factory::Minion::VYR_SO_Minion_Factory>(
         std::move(settings), std::move(targettableMap));
-    return {};
+    return platform::Status::Success();
 }
 
 }  // namespace VYR::Content

@@ -18,6 +18,7 @@
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "lanes/waves/VYR_SO_MinionWaveSettings.h"
 #include "platform/assets/asset_store.h"
+#include "platform/files/status.h"
 #include "platform/scene/object_template.h"
 
 namespace VYR::Content {
@@ -66,9 +67,9 @@ struct MinionContent {
     }
 };
 
-/// Loads the four files and builds the factory (the caster's shot from `projectiles`); returns the
-/// problems (one line each, naming the file and field), empty on success.
-std::string LoadMinionContent(
+/// Loads the four files and builds the factory (the caster's shot from `projectiles`); a failure
+/// names the problems, one line each with the file and field.
+platform::Status LoadMinionContent(
     platform::AssetStore& store,
     const Controllers::Attack::Implementation::DamageDealerCatalog* dealers,
     const ProjectileCatalog* projectiles,

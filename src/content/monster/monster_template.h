@@ -25,8 +25,8 @@
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
 #include "content/monster/monster_camp.h"
 #include "core/events/VYR_DeathEvent.h"
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
-#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "platform/scene/object_template.h"
 
 namespace VYR::Content {
@@ -36,7 +36,7 @@ inline constexpr const char* kRiverMonsterTemplateName = "RiverMonster_Congo";
 /// The shared assets the monster's components are authored with.
 struct RiverMonsterParts {
     std::shared_ptr<VYR_DeathEvent> deathEvent;
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> announcerData;
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> announcerData;
     std::shared_ptr<const Controllers::Attack::Implementation::VYR_SOAbs_DamageDealer_Controller>
         meleeDealer;
     std::shared_ptr<const RiverMonsterCamp> camp;

@@ -14,6 +14,7 @@
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/EnumNames.h"
+#include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
@@ -166,8 +167,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     // Units made during the match (minions) dress themselves as they are created. The camera
     // rig must stand before the hero spawns (spawning sets it up), so the data it reads is
     // loaded first.
-    if (std::string error = SharedAssets::Install(world, options.match.dataRoot); !error.empty()) {
-        scene.error = error;
+    if (platform::Status installed = SharedAssets::Install(world, options.match.dataRoot);
+        !installed) {
+        scene.error = installed.Message();
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;

@@ -220,7 +220,7 @@ RasterCanvas DrawTimeline(const TimelineChart& chart) {
     return c;
 }
 
-std::string WriteTimelinePng(const std::string& path, const TimelineChart& chart) {
+platform::Status WriteTimelinePng(const std::string& path, const TimelineChart& chart) {
     return DrawTimeline(chart).WritePng(path);
 }
 

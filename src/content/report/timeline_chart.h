@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/report/match_observer.h"
+#include "platform/files/status.h"
 #include "platform/render/raster_canvas.h"
 
 namespace VYR::Content {
@@ -20,7 +21,7 @@ struct TimelineChart {
 };
 
 platform::RasterCanvas DrawTimeline(const TimelineChart& chart);
-/// Draws and writes the PNG; an error naming the file, empty on success.
-std::string WriteTimelinePng(const std::string& path, const TimelineChart& chart);
+/// Draws and writes the PNG; a failure's message names the file.
+platform::Status WriteTimelinePng(const std::string& path, const TimelineChart& chart);
 
 }  // namespace VYR::Content

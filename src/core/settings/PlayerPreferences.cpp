@@ -7,11 +7,11 @@ std::int32_t PlayerPreferences::Read(const platform::World& world, std::string_v
     return p ? p->GetInt(key) : 0;
 }
 
-bool PlayerPreferences::SetCameraPositionPreference(std::int32_t value) {
+platform::Status PlayerPreferences::SetCameraPositionPreference(std::int32_t value) {
     return _store.SetInt(PreferenceKeys::CameraPositionPref, value);
 }
 
-bool PlayerPreferences::SetCameraJoystickSensitivityPreference(std::int32_t value) {
+platform::Status PlayerPreferences::SetCameraJoystickSensitivityPreference(std::int32_t value) {
     return _store.SetInt(PreferenceKeys::CameraJoystickSensitivity, value);
 }
 

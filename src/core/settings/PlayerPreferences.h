@@ -39,10 +39,10 @@ class PlayerPreferences : public platform::WorldService {
     bool HasKey(std::string_view key) const { return _store.HasKey(key); }
     const std::filesystem::path& File() const { return _store.File(); }
 
-    /// Each stores the value under its key at once; false (after the store's warning) if the
+    /// Each stores the value under its key at once; fails (after the store's warning) if the
     /// file could not be written (the value is still kept for this run).
-    bool SetCameraPositionPreference(std::int32_t value);
-    bool SetCameraJoystickSensitivityPreference(std::int32_t value);
+    platform::Status SetCameraPositionPreference(std::int32_t value);
+    platform::Status SetCameraJoystickSensitivityPreference(std::int32_t value);
 
   private:
     platform::Preferences _store;

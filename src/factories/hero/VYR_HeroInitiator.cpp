@@ -1,7 +1,7 @@
 #include "factories/hero/VYR_HeroInitiator.h"
 
 #include "core/constants/VYR_GameplayConstants.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -46,10 +46,10 @@ void VYR_HeroInitiator::InitializeHero() {
     Factory::ApplyDamageDealerTemplate(*hero, t.DamageDealerTemplate);
     Factory::ApplyManaUserTemplate(*hero, t);
     // 10-11: place and register.
-    StandIns::TeleportCharacter(*hero, s.SpawnPositions->GetSpawnPosition(team, transform()));
+    Placement::TeleportCharacter(*hero, s.SpawnPositions->GetSpawnPosition(team, transform()));
     s._targetMap->AddTarget(gameObject(), hero);
     // 12: the local player's camera.
-    if (!hero->AI()) StandIns::InitializeCamera(*hero, team);
+    if (!hero->AI()) Placement::InitializeCamera(*hero, team);
 }
 
 }  // namespace VYR::Actor::Hero

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/constants/VYR_AnimationsConstants.h"
+#include "core/events/AnnouncedName.h"
 #include "core/types/EnumNames.h"
-#include "hud/announcer/AnnouncedName.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -99,9 +99,9 @@ void VYR_TowerRange_View::Colour(Actor::ITargettable* target) {
 
 void VYR_Tower_Announcer_View::Subscribe(Actor::IFighter& model) {
     Listen(model.OnIsAlive(), [this](bool alive) {
-        Hud::VYR_SO_Announcer_Data* data = _announcementData.get();
+        Events::VYR_SO_Announcer_Data* data = _announcementData.get();
         if (alive || !data || !_model) return;
-        data->lastEnemyHitNameForTower = Hud::AnnouncedName(_model->LastEnemyHit());
+        data->lastEnemyHitNameForTower = Events::AnnouncedName(_model->LastEnemyHit());
         platform::Log::Info(data->lastEnemyHitNameForTower);
     });
 }

@@ -19,9 +19,9 @@
 #include <glm/vec4.hpp>
 #include <memory>
 
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/interfaces/IFighter.h"
 #include "core/interfaces/ILaneNPC.h"
-#include "hud/announcer/VYR_SO_Announcer_Data.h"
 #include "lanes/views/VYR_Minion_Views.h"
 #include "platform/refs/ref.h"
 #include "platform/render/line_renderer.h"
@@ -90,7 +90,7 @@ class VYR_TowerRange_View : public VYR_Tower_View<Actor::IFighter> {
 
 class VYR_Tower_Announcer_View : public VYR_Tower_View<Actor::IFighter> {
   public:
-    std::shared_ptr<Hud::VYR_SO_Announcer_Data> _announcementData;
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> _announcementData;
 
   protected:
     void Subscribe(Actor::IFighter& model) override;

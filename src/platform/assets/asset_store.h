@@ -1,7 +1,7 @@
 // Data assets: each JSON file is loaded and validated once, then shared by reference.
 //
 //   auto hero = store.Load<HeroTemplate>("heroes/adae.json", ParseHeroTemplate);
-//   if (!hero) { report hero.error; }
+//   if (!hero) { report hero.status.Message(); }
 //
 // The parser reads through a JsonReader; any problem it reports fails the load with every message
 // naming the file and the JSON path, and so does a key the parser never asked for. A failed load is
@@ -16,13 +16,14 @@
 #include <typeindex>
 
 #include "platform/assets/json_reader.h"
+#include "platform/files/status.h"
 
 namespace platform {
 
 template <class T>
 struct AssetResult {
     std::shared_ptr<const T> asset;
-    std::string error;  ///< one line per problem; empty on success
+    Status status;  ///< a failure names every problem, one line each
     explicit operator bool() const { return asset != nullptr; }
     const T* operator->() const { return asset.get(); }
 };
@@ -41,10 +42,10 @@ class AssetStore {
         const std::string file = (root_ / relativePath).string();
         JsonErrors errors(file);
         const nlohmann::json doc = ReadJsonFile(file, errors);
-        if (!errors.Ok()) return {nullptr, errors.Text()};
+        if (!errors.Ok()) return {nullptr, Status::Failure(errors.Text())};
         auto value = std::make_shared<const T>(parse(JsonReader(doc, "", errors)));
         ReportUnknownKeys(doc, errors);
-        if (!errors.Ok()) return {nullptr, errors.Text()};
+        if (!errors.Ok()) return {nullptr, Status::Failure(errors.Text())};
         cache_[key] = value;
         return {value, {}};
     }

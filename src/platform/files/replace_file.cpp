@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -17,11 +18,12 @@ std::string SystemReason() {
 }
 }  // namespace
 
-std::string ReplaceFile(const fs::path& file, const std::string& text) {
+Status ReplaceFile(const fs::path& file, const std::string& text) {
     std::string temporary = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return "cannot create a temporary file beside " + file.string() + ": " + SystemReason();
+        return Status::Failure("cannot create a temporary file beside " + file.string() + ": " +
+                               SystemReason());
     std::string problem;
     ::fchmod(fd, 0644);
     std::size_t written = 0;
@@ -42,8 +44,9 @@ std::string ReplaceFile(const fs::path& file, const std::string& text) {
         fs::rename(temporary, file, ec);
         if (ec) problem = "cannot replace " + file.string() + ": " + ec.message();
     }
-    if (!problem.empty()) fs::remove(temporary, ec);
-    return problem;
+    if (problem.empty()) return Status::Success();
+    fs::remove(temporary, ec);
+    return Status::Failure(std::move(problem));
 }
 
 }  // namespace platform

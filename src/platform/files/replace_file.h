@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/status.h"
+
 namespace platform {
 
 /// Writes `text` to a new file of a unique name beside `file`, flushes it to the disk (so the
 /// rename that follows never publishes a file a power loss could still take away) and renames it
-/// over `file`. Returns why it failed (the temporary file is removed then), or "".
-std::string ReplaceFile(const std::filesystem::path& file, const std::string& text);
+/// over `file`. A failure says why (the temporary file is removed then).
+Status ReplaceFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace platform

@@ -177,7 +177,7 @@ void Preferences::Load() {
     }
 }
 
-bool Preferences::Save() {
+Status Preferences::Save() {
     std::error_code ec;
     fs::create_directories(file_.parent_path().empty() ? fs::path(".") : file_.parent_path(), ec);
     FileLock lock(file_);
@@ -213,16 +213,17 @@ bool Preferences::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : merged)
         if (IsStorableKey(key)) doc[key] = value;
-    if (std::string problem = ReplaceFile(file_, doc.dump(2) + "\n"); !problem.empty()) {
-        Log::Warning("preferences: " + problem);
-        return false;
+    if (const Status written = ReplaceFile(file_, doc.dump(2) + "\n"); !written) {
+        Status failed = Status::Failure("preferences: " + written.Message());
+        Log::Warning(failed.Message());
+        return failed;
     }
     // Keys kept for this run only stay readable.
     for (const auto& [key, value] : values_)
         if (!IsStorableKey(key)) merged.emplace(key, value);
     values_ = std::move(merged);
     pending_.clear();
-    return true;
+    return Status::Success();
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -230,11 +231,13 @@ std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) co
     return it == values_.end() ? fallback : it->second;
 }
 
-bool Preferences::SetInt(std::string_view key, std::int32_t value) {
+Status Preferences::SetInt(std::string_view key, std::int32_t value) {
     values_[std::string(key)] = value;
     if (!IsStorableKey(key)) {
-        Log::Warning("preferences: a key that is not UTF-8 text is kept for this run only");
-        return false;
+        Status failed =
+            Status::Failure("preferences: a key that is not UTF-8 text is kept for this run only");
+        Log::Warning(failed.Message());
+        return failed;
     }
     pending_[std::string(key)] = value;
     return Save();
@@ -249,7 +252,7 @@ bool Preferences::DeleteKey(std::string_view key) {
     if (it == values_.end()) return false;
     values_.erase(it);
     pending_[std::string(key)] = std::nullopt;
-    return Save();
+    return Save().IsOk();
 }
 
 }  // namespace platform

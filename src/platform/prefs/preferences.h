@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/status.h"
+
 namespace platform {
 
 class Preferences {
@@ -37,17 +39,17 @@ class Preferences {
     static std::filesystem::path DefaultFile();
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-    /// Stores the value and writes the file; returns false (after a warning) if writing failed
-    /// or the key is not UTF-8, in which case the value is still kept for this run (and written
-    /// with the next write that succeeds).
-    bool SetInt(std::string_view key, std::int32_t value);
+    /// Stores the value and writes the file; fails (after a warning saying the same) if writing
+    /// failed or the key is not UTF-8, in which case the value is still kept for this run (and
+    /// written with the next write that succeeds).
+    Status SetInt(std::string_view key, std::int32_t value);
     bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
     const std::filesystem::path& File() const { return file_; }
 
   private:
     void Load();
-    bool Save();
+    Status Save();
 
     std::filesystem::path file_;
     std::map<std::string, std::int32_t, std::less<>> values_;

@@ -4,9 +4,10 @@
 // through any interface it implements (for example Ref<ITargettable>).
 #pragma once
 
-#include <cassert>
 #include <memory>
 #include <type_traits>
+
+#include "platform/log/assert.h"
 
 namespace platform {
 
@@ -44,7 +45,7 @@ class Ref {
     T* Get() const { return token_.expired() ? nullptr : ptr_; }
     T* operator->() const {
         T* p = Get();
-        assert(p && "dereferencing a null Ref");
+        VYR_ASSERT(p, "dereferencing a null Ref (never bound, or its target is destroyed)");
         return p;
     }
     T& operator*() const { return *operator->(); }
@@ -86,7 +87,7 @@ class Ref {
             r = target;
         else
             r = dynamic_cast<const Referenceable*>(target);
-        assert(r && "Ref target must be Referenceable");
+        VYR_ASSERT(r, "Ref target must be Referenceable");
         if (!r || !r->IsAliveObject()) return;
         ptr_ = target;
         token_ = r->LifeToken();

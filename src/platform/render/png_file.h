@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/status.h"
+
 namespace platform {
 
 struct RgbaImage {
@@ -14,9 +16,9 @@ struct RgbaImage {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Writes the image; false with a message naming the file in `error` on failure.
-bool WritePng(const std::string& path, const RgbaImage& image, std::string& error);
-/// Reads any 8-bit PNG as RGBA; false with a message naming the file in `error` on failure.
-bool ReadPng(const std::string& path, RgbaImage& image, std::string& error);
+/// Writes the image; a failure's message names the file.
+Status WritePng(const std::string& path, const RgbaImage& image);
+/// Reads any 8-bit PNG as RGBA into `image`; a failure's message names the file.
+Status ReadPng(const std::string& path, RgbaImage& image);
 
 }  // namespace platform

@@ -138,9 +138,8 @@ void RasterCanvas::Text(glm::vec2 topLeft, std::string_view text, Rgb colour, in
     }
 }
 
-std::string RasterCanvas::WritePng(const std::string& path) const {
-    std::string error;
-    return platform::WritePng(path, image_, error) ? std::string() : error;
+Status RasterCanvas::WritePng(const std::string& path) const {
+    return platform::WritePng(path, image_);
 }
 
 }  // namespace platform

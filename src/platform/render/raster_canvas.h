@@ -42,8 +42,8 @@ class RasterCanvas {
     }
     static int TextHeight(int scale = 2) { return 5 * scale; }
 
-    /// Writes a PNG; returns an error message naming the file, empty on success.
-    std::string WritePng(const std::string& path) const;
+    /// Writes a PNG; a failure's message names the file.
+    Status WritePng(const std::string& path) const;
 
   private:
     void Blend(int x, int y, Rgb c, float alpha);

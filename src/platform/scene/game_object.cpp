@@ -1,5 +1,6 @@
 #include "platform/scene/game_object.h"
 
+#include "platform/log/assert.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -22,6 +23,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    // Its destruction has started: the component would never wake and goes with the object.
+    VYR_ASSERT(!pendingDestroy_,
+               "AddComponent on \"" + name_ + "\", an object that is being destroyed");
     Component& comp = *c;
     comp.owner_ = this;
     components_.push_back(std::move(c));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/log/assert.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
@@ -89,7 +90,12 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (parent == parent_) return;
+    // A transform under itself would make the hierarchy a loop that every walk up runs around.
+    if (!VYR_ASSERT(
+            parent != this && !(parent && parent->IsChildOf(*this)),
+            "SetParent would make \"" + owner_->Name() + "\" its own ancestor (a parent cycle)"))
+        return;
     const glm::vec3 p = Position();
     const glm::quat r = Rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -177,11 +177,13 @@ void World::DestroyNow(GameObject& root) {
     if (root.activeInHierarchy_) root.ApplyActiveInHierarchy(false);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject& o = **it;
-        for (auto& c : o.components_) {
+        // By index: a component's OnDestroy may (wrongly) add one to its own object.
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
             if (c->destroyed_) continue;
             UnlistCallbacks(*c);
             c->destroyed_ = true;
-            scheduler_.StopOwnedBy(c.get());
+            scheduler_.StopOwnedBy(c);
             if (c->awoken_) c->OnDestroy();
             c->ExpireRefs();
         }

@@ -19,6 +19,7 @@
 
 #include "platform/device/device.h"
 #include "platform/device/random.h"
+#include "platform/log/assert.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/game_object.h"
@@ -113,6 +114,8 @@ class World {
     // --- services
     template <class S, class... Args>
     S& AddService(Args&&... args) {
+        // GetService finds the first of a type: a second one would run unseen by its users.
+        VYR_ASSERT(!GetService<S>(), "AddService: the world has this service already");
         auto s = std::make_unique<S>(std::forward<Args>(args)...);
         S& ref = *s;
         AddServiceImpl(typeid(S), std::move(s));

@@ -90,7 +90,7 @@ struct Window::Impl {
 
     void PollEvents();
     void DrawUi(const World& world);
-    bool Screenshot(const std::string& path, std::string& error) const;
+    Status Screenshot(const std::string& path) const;
     void RunFrame(World& world, float delta, const std::string& screenshot, std::string& error,
                   bool& ok);
 };
@@ -262,7 +262,7 @@ void Window::Impl::DrawUi(const World& world) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-bool Window::Impl::Screenshot(const std::string& path, std::string& error) const {
+Status Window::Impl::Screenshot(const std::string& path) const {
     const glm::ivec2 size = Drawable();
     RgbaImage image{size.x, size.y,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
@@ -277,7 +277,7 @@ bool Window::Impl::Screenshot(const std::string& path, std::string& error) const
         std::copy_n(rows.data() + stride * (size.y - 1 - y), stride, dst);
         for (std::size_t x = 3; x < stride; x += 4) dst[x] = 255;
     }
-    return WritePng(path, image, error);
+    return WritePng(path, image);
 }
 
 void Window::Impl::RunFrame(World& world, float delta, const std::string& screenshot,
@@ -302,10 +302,16 @@ void Window::Impl::RunFrame(World& world, float delta, const std::string& screen
     DrawUi(world);
     if (finishPhases) glFinish();
     const auto t4 = WallClock::now();
-    if (!screenshot.empty() && !Screenshot(screenshot, error)) ok = false;
+    if (!screenshot.empty()) {
+        if (const Status shot = Screenshot(screenshot); !shot) {
+            error = shot.Message();
+            ok = false;
+        }
+    }
     if (auto* capture = world.GetService<ScreenCapture>(); capture && capture->HasPending())
         for (const std::string& path : capture->Take())
-            if (std::string why; !Screenshot(path, why)) Log::Error("screen capture: " + why);
+            if (const Status shot = Screenshot(path); !shot)
+                Log::Error("screen capture: " + shot.Message());
     SDL_GL_SwapWindow(window);
     const auto t5 = WallClock::now();
 

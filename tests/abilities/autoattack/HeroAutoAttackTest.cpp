@@ -15,7 +15,7 @@
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/constants/VYR_AnimationsConstants.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/world.h"
@@ -41,7 +41,7 @@ class OtherAbility final : public Ability {};
 class HeroAutoAttackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         BuildMatchLogic(world);
         jelina = Spawn(Heroes::Jelina, HeroControl::Player, false);
@@ -66,7 +66,7 @@ class HeroAutoAttackTest : public ::testing::Test {
         return o.GetComponent<VYR_Hero_Actor>();
     }
     static void Place(VYR_Hero_Actor& hero, glm::vec3 at) {
-        VYR::Actor::Hero::StandIns::TeleportCharacter(hero, at);
+        VYR::Actor::Hero::Placement::TeleportCharacter(hero, at);
     }
     using Shot = VYR::Actor::Projectile::VYR_StraightLineProjectile_Actor;
     /// Adae's slash launched with `aim` (on the screen; (0, 0) is a tap); its projectile once

@@ -13,7 +13,7 @@
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/scene/world.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
@@ -67,7 +67,7 @@ class SlashData : public ::testing::Test {
             world.Instantiate(HeroObjectTemplate(assets, which, HeroControl::Player), {});
         world.Step(1.0f / 60.0f);
         auto& hero = *o.GetComponent<VYR_Hero_Actor>();
-        VYR::Actor::Hero::StandIns::TeleportCharacter(hero, at);
+        VYR::Actor::Hero::Placement::TeleportCharacter(hero, at);
         return hero;
     }
 
@@ -81,7 +81,7 @@ TEST_P(SlashDamage, TheSlashHitsWithItsOwnDamageEntries) {
     const SlashCase& c = GetParam();
     Author(c.unitFormula,
            nlohmann::json::array({{{"DamageType", c.entryFormula}, {"DamagePerLevel", {100}}}}));
-    ASSERT_EQ(SharedAssets::Install(world, data.Path()), "");
+    ASSERT_EQ(SharedAssets::Install(world, data.Path()).Message(), "");
     SharedAssets& assets = *SharedAssets::Of(world);
     BuildMatchLogic(world);
     VYR_Hero_Actor& adae = Spawn(assets, ::Heroes::Adae, true, {0, 0, 3});
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, SlashDamage,
 
 TEST_F(SlashData, ASlashWithoutDamageEntriesIsRefusedAtLoad) {
     Author("Physical", nullptr);
-    const std::string error = SharedAssets::Install(world, data.Path());
+    const std::string error = SharedAssets::Install(world, data.Path()).Message();
     EXPECT_NE(error.find("autoattacks.json"), std::string::npos) << error;
     EXPECT_NE(error.find("AbilityDamages"), std::string::npos) << error;
 }

@@ -22,7 +22,7 @@ class JelinaKitTest : public ::testing::Test {
     enum Slot { EyeOfPaon = 0, SolarBurst = 1, Wings = 2, GravityEye = 3, FireOfLife = 4 };
 
     void SetUp() override {
-        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     }
 
     VYR::Content::SharedAssets& Assets() { return *VYR::Content::SharedAssets::Of(world); }

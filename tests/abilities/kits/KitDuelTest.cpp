@@ -18,7 +18,7 @@
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/world.h"
@@ -33,7 +33,7 @@ constexpr float kFrame = 0.02f;  // one physics step per frame
 class KitDuel : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         BuildMatchLogic(world);
         // A duel: no minion waves walk in.
@@ -71,8 +71,8 @@ class KitDuel : public ::testing::Test {
     }
     /// Puts them back face to face, two units apart, between casts.
     void Stand() {
-        VYR::Actor::Hero::StandIns::TeleportCharacter(*jelina, {2.0f, 0.0f, 3.0f});
-        VYR::Actor::Hero::StandIns::TeleportCharacter(*adae, {0.0f, 0.0f, 3.0f});
+        VYR::Actor::Hero::Placement::TeleportCharacter(*jelina, {2.0f, 0.0f, 3.0f});
+        VYR::Actor::Hero::Placement::TeleportCharacter(*adae, {0.0f, 0.0f, 3.0f});
         world.Step(kFrame);
     }
     static Ability& In(VYR_Hero_Actor& hero, const std::string& slot) {
@@ -144,7 +144,7 @@ TEST_F(KitDuel, EveryCastEndsWithNobodyHeldAndTheHitsAndTheKillCredited) {
     }
     Run(12.0f);  // the recalls' channels, the shields, the balls and the cooldowns run out
     // Apart, out of each other's reach: their attack loops end.
-    VYR::Actor::Hero::StandIns::TeleportCharacter(*jelina, {2.0f, 0.0f, -16.0f});
+    VYR::Actor::Hero::Placement::TeleportCharacter(*jelina, {2.0f, 0.0f, -16.0f});
     Run(3.0f);
 
     EXPECT_LT(lowest[0], jelina->MaxHitPoint()) << "Adae's casts hurt Jelina";

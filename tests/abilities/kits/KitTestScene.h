@@ -30,7 +30,7 @@ struct KitScene : movement_test::MovementScene {
     KitScene() {
         AddNavigation();
         platform::PhysicsWorld::Of(world);
-        EXPECT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        EXPECT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         for (const auto& [team, at] :
              {std::pair{::Team::HEAVEN, kHeavenHome}, {::Team::HELL, kHellHome}}) {

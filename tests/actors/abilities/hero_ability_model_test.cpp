@@ -4,6 +4,7 @@
 
 #include "actors/abilities/VYR_Abs_HeroDamagingAbility_Actor.h"
 #include "actors/abilities/VYR_Abs_Hero_AutoAttack_Actor.h"
+#include "combat/damage/AbilityDamageLanding.h"
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
 #include "core/TestFighter.h"
 #include "platform/log/log.h"
@@ -204,7 +205,8 @@ TEST_F(HeroAbilityModel, DamageAtLevelZeroIsTheFirstLevelsAndEveryEntryLands) {
     for (const Row& r : {Row{0, 6}, Row{1, 6}, Row{2, 10}, Row{9, 10}}) {
         SCOPED_TRACE(r.level);
         target.SetHitPoint(100);
-        ApplyAbilityDamages(damages, r.level, &attacker, &target);
+        VYR::Controllers::Attack::Implementation::LandAbilityDamages(damages, r.level, &attacker,
+                                                                     &target);
         EXPECT_EQ(target.HitPoint(), 100 - r.total);
     }
 }

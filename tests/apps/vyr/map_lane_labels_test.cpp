@@ -33,7 +33,7 @@ TEST_P(LaneLabelPlacement, StandsBesideItsRoadOnTheTeamsSide) {
     const LabelCase& c = GetParam();
     const auto loaded =
         VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-    ASSERT_TRUE(loaded) << loaded.error;
+    ASSERT_TRUE(loaded) << loaded.status.Message();
     const VYR::Content::MapLayout& map = *loaded.layout;
     const vyr_app::MapView view(c.team, map.BoundsMin(), map.BoundsMax(), 0.125f);
     const vyr_app::LaneLabel label = vyr_app::LaneLabels(map, view)[c.lane];

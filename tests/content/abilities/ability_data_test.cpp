@@ -19,7 +19,7 @@ class AbilityData : public ::testing::Test {
   protected:
     void SetUp() override {
         auto loaded = LoadDamageDealerCatalog(gameData);
-        ASSERT_TRUE(loaded) << loaded.error;
+        ASSERT_TRUE(loaded) << loaded.status.Message();
         dealers = loaded.asset;
     }
     platform::AssetResult<AbilityCatalog> Load(const std::string& name) {
@@ -32,7 +32,7 @@ class AbilityData : public ::testing::Test {
 
 TEST_F(AbilityData, AValidFileGivesTheModelsAuthoredValues) {
     auto catalog = Load("valid");
-    ASSERT_TRUE(catalog) << catalog.error;
+    ASSERT_TRUE(catalog) << catalog.status.Message();
     const auto* bolt = catalog->Find("Bolt");
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->data.InputButtonType->InputName, "C1");
@@ -45,7 +45,7 @@ TEST_F(AbilityData, AValidFileGivesTheModelsAuthoredValues) {
 
 TEST_F(AbilityData, TheGamesGenericAbilitiesLoadWithTheSharedAssets) {
     platform::World world;
-    ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(VYR::Content::SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const auto& generic = *VYR::Content::SharedAssets::Of(world)->genericAbilities;
     ASSERT_NE(generic.Find("Recall"), nullptr);
     EXPECT_EQ(generic.Find("Recall")->data.InputButtonType->InputName, "T");
@@ -63,7 +63,7 @@ class AbilityTablesFittedAtLoad : public AbilityData,
 TEST_P(AbilityTablesFittedAtLoad, WarnNamingFileAndPath) {
     platform::LogCapture log;
     auto catalog = Load(GetParam().name);
-    ASSERT_TRUE(catalog) << catalog.error;
+    ASSERT_TRUE(catalog) << catalog.status.Message();
     const auto& d = catalog->Find("Bolt")->data;
     EXPECT_EQ(d.CooldownPerLevel.size(), 3u);
     EXPECT_EQ(d.AbilityDamages[0].DamagePerLevel.size(), 3u);
@@ -91,10 +91,11 @@ TEST_P(BadAbilityFile, IsRejectedNamingFileAndPath) {
     const BadFile& c = GetParam();
     auto catalog = Load(c.name);
     ASSERT_FALSE(catalog);
-    EXPECT_NE(catalog.error.find(std::string(c.name) + ".json"), std::string::npos)
-        << catalog.error;
-    EXPECT_NE(catalog.error.find(c.path), std::string::npos) << catalog.error;
-    EXPECT_NE(catalog.error.find(c.problem), std::string::npos) << catalog.error;
+    EXPECT_NE(catalog.status.Message().find(std::string(c.name) + ".json"), std::string::npos)
+        << catalog.status.Message();
+    EXPECT_NE(catalog.status.Message().find(c.path), std::string::npos) << catalog.status.Message();
+    EXPECT_NE(catalog.status.Message().find(c.problem), std::string::npos)
+        << catalog.status.Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(

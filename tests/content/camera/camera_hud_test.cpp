@@ -31,7 +31,7 @@ class CameraInPlayScene : public ::testing::TestWithParam<::Team> {
   protected:
     void SetUp() override {
         prefs = &world.AddService<VYR::PlayerPreferences>(dir.Path() / "preferences.json");
-        prefs->SetCameraJoystickSensitivityPreference(2);
+        EXPECT_TRUE(prefs->SetCameraJoystickSensitivityPreference(2));
         VYR::Content::PlaySceneOptions o;
         o.match.dataRoot = VYR_DATA_DIR;
         o.match.team = GetParam();

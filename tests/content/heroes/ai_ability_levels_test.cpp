@@ -21,7 +21,7 @@ using vyr_test::PrintTo;
 class AIAbilityLevelsFile : public ::testing::TestWithParam<LevelsCase> {
   protected:
     platform::World world;
-    void SetUp() override { ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), ""); }
+    void SetUp() override { ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), ""); }
 };
 
 TEST_P(AIAbilityLevelsFile, ReadsGoodTablesAndNamesTheFieldOfBadOnes) {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AIAbilityLevelsData, TheAuthoredFileLoadsForBothHeroes) {
     platform::World world;
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const auto& levels = SharedAssets::Of(world)->aiAbilityLevels;
     ASSERT_NE(levels, nullptr);
     EXPECT_FALSE(levels->adae.empty());

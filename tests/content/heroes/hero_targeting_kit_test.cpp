@@ -26,7 +26,7 @@ using namespace VYR::Content;
 class HeroTargetingKitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
     }
     VYR_Hero_Actor& Spawn(Heroes hero, HeroControl control, Team team, glm::vec3 at) {

@@ -20,7 +20,7 @@ namespace {
 
 TEST(HeroTemplates, PlayerAndAIVariantsOfEachHero) {
     platform::World world;
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const SharedAssets& assets = *SharedAssets::Of(world);
     struct Case {
         Heroes hero;
@@ -76,7 +76,7 @@ TEST(HeroTemplates, PlayerAndAIVariantsOfEachHero) {
 
 TEST(HeroTemplates, TheFactorysUnitIsABareRegisteredHero) {
     platform::World world;
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const SharedAssets& assets = *SharedAssets::Of(world);
     VYR_Hero_Actor* hero = assets.jelina.factory->InstantiateWithTemplate(
         world, *assets.jelina.data, *assets.levelSystem, {1, 0, 2});

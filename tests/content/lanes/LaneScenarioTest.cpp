@@ -39,7 +39,7 @@ struct Death {
 
 TEST(LaneScenario, WavesMeetMidLaneFightDieAndAreReclaimed) {
     platform::World world;
-    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+    ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     SharedAssets& assets = *SharedAssets::Of(world);
     RegisterMatchScene(platform::SceneManager::Of(world));
     ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);

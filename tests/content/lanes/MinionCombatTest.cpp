@@ -20,7 +20,7 @@ using namespace VYR::Content;
 class MinionCombat : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR), "");
+        ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
         assets = SharedAssets::Of(world);
         RegisterMatchScene(platform::SceneManager::Of(world));
         ASSERT_GE(platform::SceneManager::Of(world).Load(kMatchLogicScene), 0);

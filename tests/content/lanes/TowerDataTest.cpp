@@ -15,7 +15,7 @@ using VYR::Content::TowerData;
 TEST(TowerData, AuthoredFileLoadsWithTowersWorthMoreThanAHeroKill) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto data = store.Load<TowerData>(TowerContent::kFile, ParseTowerData);
-    ASSERT_TRUE(data) << data.error;
+    ASSERT_TRUE(data) << data.status.Message();
     constexpr int kHeroGold = 300, kHeroExperience = 100;  // data/heroes/*.json
     EXPECT_GT(data->tower.GoldOnDeath, kHeroGold);
     EXPECT_GT(data->tower.ExperienceOnDeath, kHeroExperience);
@@ -34,7 +34,7 @@ class BadTowerFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadTowerFile, IsRefusedNamingTheFileAndField) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/corpus/towers");
     const std::string file = std::string(GetParam().name) + ".json";
-    const std::string error = store.Load<TowerData>(file, ParseTowerData).error;
+    const std::string error = store.Load<TowerData>(file, ParseTowerData).status.Message();
     EXPECT_NE(error.find(file), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().fault), std::string::npos) << error;
 }

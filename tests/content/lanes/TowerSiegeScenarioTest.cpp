@@ -17,7 +17,7 @@
 #include "content/match/game_manager.h"
 #include "content/match/match_session.h"
 #include "content/match/shared_assets.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
 #include "support/temp_dir.h"
@@ -115,7 +115,7 @@ TEST(TowerSiegeScenario, OneLanesWavesAndAHeroTakeTheTowersInOrderThenTheNexus) 
         if (front && front != current) {
             current = front;
             const glm::vec2 at = front->Position() + glm::normalize(glm::vec2(1.0f)) * 5.0f;
-            VYR::Actor::Hero::StandIns::TeleportCharacter(hero, {at.x, 0.0f, at.y});
+            VYR::Actor::Hero::Placement::TeleportCharacter(hero, {at.x, 0.0f, at.y});
         }
         if (!attack->IsRunning() && !attack->IsOnCooldown()) attack->SetIsLaunched(true);
     }

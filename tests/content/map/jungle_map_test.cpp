@@ -46,7 +46,7 @@ class JungleMap : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         const MapLoadResult r = LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-        ASSERT_TRUE(r) << r.error;
+        ASSERT_TRUE(r) << r.status.Message();
         layout_ = r.layout;
         world_ = std::make_unique<platform::World>();
         const MapBuildResult built = BuildMap(*world_, layout_);

@@ -15,7 +15,7 @@ using platform::GameObject;
 
 TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {
     const MapLoadResult r = LoadMapLayout(std::string(VYR_TEST_DATA_DIR) + "/maps/small_map.json");
-    ASSERT_TRUE(r) << r.error;
+    ASSERT_TRUE(r) << r.status.Message();
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
     ASSERT_TRUE(built) << built.error;
@@ -65,7 +65,7 @@ TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {
 
 TEST(MapBuilder, WallsAreSolidBoxesOnTheWallLayerThatCastsStopAt) {
     const MapLoadResult r = LoadMapLayout(std::string(VYR_TEST_DATA_DIR) + "/maps/small_map.json");
-    ASSERT_TRUE(r) << r.error;
+    ASSERT_TRUE(r) << r.status.Message();
     platform::World world;
     ASSERT_TRUE(BuildMap(world, r.layout));
 

@@ -54,12 +54,12 @@ TEST(MapCommand, DefaultPictureFitsTheMapAndDrawsItsAreasApart) {
     const CommandRun run = Vyr("--png " + png);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     platform::RgbaImage image;
-    std::string error;
-    ASSERT_TRUE(platform::ReadPng(png, image, error)) << error;
+    const platform::Status read = platform::ReadPng(png, image);
+    ASSERT_TRUE(read) << read.Message();
     // Without --cell the map (with its 2-unit margin) is 880 pixels on its longer side; the
     // legend stands to its right.
     const auto map = VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-    ASSERT_TRUE(map) << map.error;
+    ASSERT_TRUE(map) << map.status.Message();
     const glm::vec2 low = map.layout->BoundsMin() - 2.0f, high = map.layout->BoundsMax() + 2.0f;
     const float cell = std::max(high.x - low.x, high.y - low.y) / 880.0f;
     EXPECT_EQ(image.height, 880);

@@ -21,7 +21,7 @@ std::string Fixture(const std::string& name) {
 
 TEST(MapLoader, ReadsAValidMapCompletely) {
     const MapLoadResult r = LoadMapLayout(Fixture("small_map.json"));
-    ASSERT_TRUE(r) << r.error;
+    ASSERT_TRUE(r) << r.status.Message();
     const MapLayout& m = *r.layout;
     EXPECT_EQ(m.name, "Small");
     EXPECT_EQ(m.defaultArea, 8u);
@@ -49,7 +49,7 @@ TEST(MapLoader, ReadsAValidMapCompletely) {
 TEST(MapLoader, WorksThroughTheAssetStore) {
     platform::AssetStore store(std::string(VYR_TEST_DATA_DIR) + "/maps");
     auto map = store.Load<MapLayout>("small_map.json", ParseMapLayout);
-    ASSERT_TRUE(map) << map.error;
+    ASSERT_TRUE(map) << map.status.Message();
     EXPECT_EQ(map->lanes[2].name, "Bot");
 }
 
@@ -92,14 +92,17 @@ TEST(MapLoader, BadMapsNameTheFileAndTheField) {
     for (const Case& c : cases) {
         const MapLoadResult r = LoadMapLayout(Fixture(c.file));
         EXPECT_FALSE(r) << c.file;
-        EXPECT_NE(r.error.find(Fixture(c.file) + ": "), std::string::npos) << r.error;
-        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.file << " gave:\n" << r.error;
+        EXPECT_NE(r.status.Message().find(Fixture(c.file) + ": "), std::string::npos)
+            << r.status.Message();
+        EXPECT_NE(r.status.Message().find(c.expected), std::string::npos) << c.file << " gave:\n"
+                                                                          << r.status.Message();
     }
 }
 
 TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
     const MapLoadResult r = LoadMapLayout(Fixture("bad_spawn_off_navmesh.json"));
-    ASSERT_TRUE(r) << r.error;  // fine as data: it is on the ground and outside the walls
+    ASSERT_TRUE(r)
+        << r.status.Message();  // fine as data: it is on the ground and outside the walls
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
@@ -113,7 +116,7 @@ TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
 
 TEST(MapBuilder, NavmeshThatCannotBeBuiltStopsTheBuild) {
     const MapLoadResult r = LoadMapLayout(Fixture("bad_navmesh_too_large.json"));
-    ASSERT_TRUE(r) << r.error;  // sound as data; too many voxels at its cell size
+    ASSERT_TRUE(r) << r.status.Message();  // sound as data; too many voxels at its cell size
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
@@ -194,8 +197,9 @@ TEST(MapLoader, MapsBeyondTheLimitsAreRejectedNamingTheField) {
         std::ofstream(file) << map.dump();
         const MapLoadResult r = LoadMapLayout(file);
         EXPECT_FALSE(r) << c.name;
-        EXPECT_EQ(r.error.rfind(file + ": ", 0), 0u) << c.name << ": " << r.error.substr(0, 300);
-        EXPECT_NE(r.error.find(c.expected), std::string::npos)
-            << c.name << ": " << r.error.substr(0, 300);
+        EXPECT_EQ(r.status.Message().rfind(file + ": ", 0), 0u)
+            << c.name << ": " << r.status.Message().substr(0, 300);
+        EXPECT_NE(r.status.Message().find(c.expected), std::string::npos)
+            << c.name << ": " << r.status.Message().substr(0, 300);
     }
 }

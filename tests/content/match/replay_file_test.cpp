@@ -46,9 +46,9 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
 
     TempDir dir;
     const auto file = dir.Path() / "match.vyrr";
-    ASSERT_EQ(WriteReplayFile(file, written), "");
+    ASSERT_EQ(WriteReplayFile(file, written).Message(), "");
     ReplayFile read;
-    ASSERT_EQ(ReadReplayFile(file, read), "");
+    ASSERT_EQ(ReadReplayFile(file, read).Message(), "");
     EXPECT_EQ(read, written);
     // Written whole under its own name: no temporary file is left beside it.
     std::size_t files = 0;
@@ -59,7 +59,9 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
 TEST(ReplayFile, AFailedWriteIsAnError) {
     TempDir dir;
     const auto file = dir.Path() / "no such folder" / "match.vyrr";
-    const std::string problem = WriteReplayFile(file, SampleReplay());
+    const platform::Status written = WriteReplayFile(file, SampleReplay());
+    EXPECT_FALSE(written);
+    const std::string& problem = written.Message();
     EXPECT_NE(problem.find("cannot write " + file.string()), std::string::npos) << problem;
     EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -94,7 +96,9 @@ TEST_P(ReplayFileRefuses, NamingTheFileAndTheFault) {
         out << GetParam().text;
     }
     ReplayFile read;
-    const std::string problem = ReadReplayFile(file, read);
+    const platform::Status status = ReadReplayFile(file, read);
+    EXPECT_FALSE(status);
+    const std::string& problem = status.Message();
     EXPECT_EQ(problem.rfind(file.string() + ": ", 0), 0u) << problem;
     EXPECT_NE(problem.find(GetParam().expected), std::string::npos) << problem;
 }
@@ -149,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayFile, RefusesWhatIsNoFile) {
     TempDir dir;
     ReplayFile read;
-    EXPECT_EQ(ReadReplayFile(dir.Path() / "missing.vyrr", read),
+    EXPECT_EQ(ReadReplayFile(dir.Path() / "missing.vyrr", read).Message(),
               (dir.Path() / "missing.vyrr").string() + ": no such file");
-    EXPECT_EQ(ReadReplayFile(dir.Path(), read), dir.Path().string() + ": not a file");
+    EXPECT_EQ(ReadReplayFile(dir.Path(), read).Message(), dir.Path().string() + ": not a file");
 }
 
 }  // namespace

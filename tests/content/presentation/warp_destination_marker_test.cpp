@@ -10,7 +10,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "hud/abilitybar/VYR_AbilityRefusal_View.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
@@ -67,7 +67,7 @@ class WarpDestinations : public ::testing::Test {
         // Facing up the map (+z), five units short of the rock and five to its side: one
         // destination is the rock's centre, the other open ground.
         const glm::vec3 at{kRock.x - 5.0f, scene.hero->transform().Position().y, kRock.y - 5.0f};
-        VYR::Actor::Hero::StandIns::TeleportCharacter(*hero, at);
+        VYR::Actor::Hero::Placement::TeleportCharacter(*hero, at);
         scene.hero->transform().SetRotation(platform::LookRotation({0, 0, 1}));
         hero->SetAbilityLaunchDirection({0.0f, 0.0f});  // along her facing
         Run(0.1f);

@@ -17,7 +17,7 @@ TEST(ProjectileData, TheGamesFileNamesEveryKind) {
     platform::AssetStore store(VYR_DATA_DIR);
     auto catalog =
         store.Load<ProjectileCatalog>("projectiles/projectiles.json", ParseProjectileCatalog);
-    ASSERT_TRUE(catalog) << catalog.error;
+    ASSERT_TRUE(catalog) << catalog.status.Message();
     for (const char* name : {"HeroBolt", "MinionBolt", "TowerShot", "SkillShot"})
         EXPECT_NE(catalog->Find(name), nullptr) << name;
     EXPECT_EQ(catalog->Find("SkillShot")->controller, ProjectileController::StraightLine);
@@ -38,10 +38,11 @@ TEST_P(BadProjectileFile, IsRejectedNamingFileAndPath) {
     auto catalog =
         store.Load<ProjectileCatalog>(std::string(c.name) + ".json", ParseProjectileCatalog);
     ASSERT_FALSE(catalog);
-    EXPECT_NE(catalog.error.find(std::string(c.name) + ".json"), std::string::npos)
-        << catalog.error;
-    EXPECT_NE(catalog.error.find(c.path), std::string::npos) << catalog.error;
-    EXPECT_NE(catalog.error.find(c.problem), std::string::npos) << catalog.error;
+    EXPECT_NE(catalog.status.Message().find(std::string(c.name) + ".json"), std::string::npos)
+        << catalog.status.Message();
+    EXPECT_NE(catalog.status.Message().find(c.path), std::string::npos) << catalog.status.Message();
+    EXPECT_NE(catalog.status.Message().find(c.problem), std::string::npos)
+        << catalog.status.Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,10 +54,11 @@ class TimelinePng : public ::testing::TestWithParam<Size> {};
 TEST_P(TimelinePng, IsWrittenAtItsSizeWithBothTeamsLines) {
     const TempDir dir;
     const std::string path = (dir.Path() / "timeline.png").string();
-    ASSERT_EQ(WriteTimelinePng(path, ShortMatch(GetParam().width, GetParam().height)), "");
+    ASSERT_EQ(WriteTimelinePng(path, ShortMatch(GetParam().width, GetParam().height)).Message(),
+              "");
     platform::RgbaImage image;
-    std::string error;
-    ASSERT_TRUE(platform::ReadPng(path, image, error)) << error;
+    const platform::Status read = platform::ReadPng(path, image);
+    ASSERT_TRUE(read) << read.Message();
     EXPECT_EQ(image.width, GetParam().width);
     EXPECT_EQ(image.height, GetParam().height);
     for (::Team side : kSides)
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TimelinePng, ::testing::Values(Size{1280, 760}, 
 TEST(TimelinePngErrors, AnUnwritablePathIsAnErrorNamingTheFile) {
     const TempDir dir;
     const std::string path = (dir.Path() / "no such folder" / "timeline.png").string();
-    const std::string error = WriteTimelinePng(path, ShortMatch(640, 400));
+    const platform::Status written = WriteTimelinePng(path, ShortMatch(640, 400));
+    EXPECT_FALSE(written);
+    const std::string& error = written.Message();
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(path));
 }

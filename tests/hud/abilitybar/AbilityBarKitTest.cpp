@@ -13,7 +13,7 @@
 #include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
 #include "core/types/EnumNames.h"
-#include "factories/hero/hero_stand_ins.h"
+#include "factories/hero/HeroPlacement.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/world.h"
@@ -153,7 +153,7 @@ TEST_P(BarKeys, TheLastKeyLaunchesTheButtonShownForIt) {
         static_cast<VYR::Actor::Hero::VYR_Hero_Jelina_Actor*>(s.hero)->SetIsQueenMode(true);
     // Open ground all round, away from the map's edge by the spawn: a warp has somewhere to
     // land whichever way the keys turn her (one into a wall is refused).
-    VYR::Actor::Hero::StandIns::TeleportCharacter(
+    VYR::Actor::Hero::Placement::TeleportCharacter(
         *s.hero, {-50.0f, s.hero->transform().Position().y, -50.0f});
     s.world.Step(kFrame);
     std::vector<const Ability*> launches;

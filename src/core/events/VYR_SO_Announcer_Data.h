@@ -9,7 +9,7 @@
 #include "core/interfaces/IAttacker.h"
 #include "platform/refs/ref.h"
 
-namespace VYR::Hud {
+namespace VYR::Events {
 
 struct VYR_SO_Announcer_Data {
     bool heroIsKilled = false;
@@ -28,4 +28,4 @@ struct VYR_SO_Announcer_Data {
     }
 };
 
-}  // namespace VYR::Hud
+}  // namespace VYR::Events

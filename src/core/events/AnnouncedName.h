@@ -6,7 +6,7 @@
 #include "core/interfaces/ITargettable.h"
 #include "platform/scene/game_object.h"
 
-namespace VYR::Hud {
+namespace VYR::Events {
 
 inline std::string AnnouncedName(const Actor::ITargettable* unit) {
     if (!unit) return {};
@@ -14,4 +14,4 @@ inline std::string AnnouncedName(const Actor::ITargettable* unit) {
     return unit->Transform().gameObject().Name();
 }
 
-}  // namespace VYR::Hud
+}  // namespace VYR::Events
