@@ -5,6 +5,8 @@
 #include "actors/projectiles/IProjectile.h"
 #include "content/match/game_manager.h"
 #include "core/interfaces/IFighter.h"
+#include "jungle/VYR_RiverMonsterSpawner_Controller.h"
+#include "lanes/tower/VYR_TowerSpawner_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -25,17 +27,27 @@ bool IsLook(const platform::Component* c) {
            dynamic_cast<const platform::Animator*>(c);
 }
 
+// Units and projectiles, and the spawners that would bring new ones (the river monster's
+// respawn, the lanes' tower pruning): everything of the match that acts on its own.
 bool IsPlayer(const platform::GameObject& o) {
     for (const auto& c : o.Components())
         if (dynamic_cast<const Actor::ITargettable*>(c.get()) ||
-            dynamic_cast<const Actor::Projectile::IProjectile*>(c.get()))
+            dynamic_cast<const Actor::Projectile::IProjectile*>(c.get()) ||
+            dynamic_cast<const Controllers::RiverMonster::VYR_RiverMonsterSpawner_Controller*>(
+                c.get()) ||
+            dynamic_cast<const Controllers::Tower::VYR_TowerSpawner_Controller*>(c.get()))
             return true;
     return false;
 }
 
+// Disabling a component leaves its routines running (attack loops would go on firing
+// projectiles that never land), so they are stopped too.
 void Freeze(platform::GameObject& o) {
     for (const auto& c : o.Components())
-        if (!IsLook(c.get())) c->SetEnabled(false);
+        if (!IsLook(c.get())) {
+            c->SetEnabled(false);
+            o.world().Routines().StopOwnedBy(c.get());
+        }
     for (platform::Transform* child : o.transform().Children()) Freeze(child->gameObject());
 }
 

@@ -29,8 +29,9 @@ class MatchEndPanel : public platform::Component {
     void Show(::Team winner, double seconds);
 };
 
-/// Switches off the behaviour of every unit and projectile of `world` (renderers and animators
-/// stay) and deactivates the wave spawners.
+/// Switches off the behaviour of every unit, projectile and unit spawner of `world` (renderers
+/// and animators stay) and stops the routines that behaviour owns, and deactivates the wave
+/// spawners: from then on the match creates nothing and moves nothing.
 void StopMatch(platform::World& world);
 
 }  // namespace VYR::Content

@@ -32,6 +32,9 @@ void AddHoming(platform::GameObject& o, const ProjectileSettings& s, const Proje
 void Build(platform::GameObject& o, const ProjectileSettings& s, const ProjectileWiring& w) {
     auto& collider = o.AddComponent<platform::SphereCollider>();
     collider.SetIsTrigger(true);
+    // A projectile lands on bodies only: it has no use for other volumes, and the ones that
+    // sense it still do (tower and minion sight).
+    collider.SetSensesVolumes(false);
     collider.SetRadius(s.colliderRadius);
     switch (s.controller) {
         case ProjectileController::StraightLine: {

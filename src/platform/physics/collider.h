@@ -33,6 +33,12 @@ class Collider : public Component {
     /// Layers a trigger volume senses (default: all). Takes effect at the next physics step.
     LayerMask TriggerMask() const { return triggerMask_; }
     void SetTriggerMask(LayerMask mask) { triggerMask_ = mask; }
+    /// Whether a volume also senses other trigger volumes (default) or only solid colliders. A
+    /// volume that only cares about bodies (a projectile) says so: volumes piled on one spot then
+    /// cost nothing to each other, instead of a pair test for every two of them each step.
+    /// Takes effect at the next physics step.
+    bool SensesVolumes() const { return sensesVolumes_; }
+    void SetSensesVolumes(bool senses) { sensesVolumes_ = senses; }
     /// The object's layer (0..31); queries and volumes filter on it.
     int Layer() const { return gameObject().Layer(); }
 
@@ -68,6 +74,7 @@ class Collider : public Component {
     int slot_ = -1;  // index in the physics world's body table while registered
     bool isTrigger_ = false;
     LayerMask triggerMask_ = kAllLayers;
+    bool sensesVolumes_ = true;
     std::vector<TriggerContact> contacts_;
 };
 

@@ -20,12 +20,12 @@
 //
 // Trigger volumes. After each synchronisation in the physics step, every enabled trigger
 // collider gathers the colliders touching it whose layer is in its TriggerMask (colliders on
-// its own object excepted), sorted by InstanceId, and compares them with its previous set. All
-// exits go out first, then all enters; each in volume id order, then collider id order. A
-// contact is told to the enabled ITriggerListener components of the volume's object (argument:
-// the other collider) and of the other collider's object (argument: the volume), except when
-// the other collider is itself a volume whose mask holds this volume's layer: it hears the
-// contact as its own, once.
+// its own object excepted; other volumes only when it SensesVolumes), sorted by InstanceId, and
+// compares them with its previous set. All exits go out first, then all enters; each in volume id
+// order, then collider id order. A contact is told to the enabled ITriggerListener components of
+// the volume's object (argument: the other collider) and of the other collider's object (argument:
+// the volume), except when the other collider is itself a volume that senses volumes and whose mask
+// holds this volume's layer: it hears the contact as its own, once.
 //   - A volume enabled over colliders reports them entering at the next physics step.
 //   - A volume that is disabled (or stops being a trigger) drops its contacts silently.
 //   - A collider disabled or destroyed while inside volumes leaves them at once: each volume's
@@ -123,6 +123,9 @@ class PhysicsWorld final : public WorldService {
 
     /// Enabled colliders.
     std::size_t ColliderCount() const { return liveCount_; }
+    /// Exact shape tests the trigger volumes have made since the world began: the work of the
+    /// contact sets, counted (a deterministic measure of their cost, where time is not).
+    std::uint64_t VolumePairTests() const { return volumePairTests_; }
 
   private:
     friend class Collider;
@@ -186,6 +189,7 @@ class PhysicsWorld final : public WorldService {
     std::vector<Probe> probes_;        // per body slot
     std::vector<std::uint32_t> free_;  // slots to reuse
     std::size_t liveCount_ = 0;
+    std::uint64_t volumePairTests_ = 0;
     UniformGrid grid_;
 
     // Scratch buffers: kept so a steady step allocates nothing.

@@ -17,9 +17,11 @@ auto FindContact(std::vector<TriggerContact>& contacts, std::int64_t id) {
 }
 
 // The other collider is a volume that senses `volume` itself: it hears the contact through its
-// own set, so it must not hear it a second time through `volume`'s.
+// own set, so it must not hear it a second time through `volume`'s. One that senses no volumes
+// hears it through `volume`'s.
 bool SensesBack(const Collider& other, const Collider& volume) {
-    return other.IsTrigger() && InMask(other.TriggerMask(), volume.Layer());
+    return other.IsTrigger() && other.SensesVolumes() &&
+           InMask(other.TriggerMask(), volume.Layer());
 }
 
 // Calls the enabled listeners of `object` with `argument`. Works on a copy of the component
@@ -92,16 +94,21 @@ void PhysicsWorld::DiffVolume(std::uint32_t slot) {
     Collider& volume = *vb.collider;
     const GameObject* own = &volume.gameObject();
     const LayerMask mask = volume.TriggerMask();
+    const bool sensesVolumes = volume.SensesVolumes();
     const Aabb& box = boxes_[slot];
     touching_.clear();
+    std::uint64_t tests = 0;
     ForEachCandidate(box, [&](std::uint32_t other) {
         // The boxes first: they sit in one array, the colliders' objects are all over memory.
         if (other == slot || !box.Overlaps(boxes_[other])) return;
         const Body& ob = bodies_[other];
         if (ob.object == own || !InMask(mask, ob.object->Layer())) return;
+        if (!sensesVolumes && ob.collider->IsTrigger()) return;
+        ++tests;
         if (!Overlap(vb.shape, ob.shape)) return;
         touching_.push_back(Touch{ob.id, other});
     });
+    volumePairTests_ += tests;
     SortFew(touching_, [](const Touch& a, const Touch& b) { return a.id < b.id; });
 
     // Merge the sorted old and new sets: old only = exit, new only = enter.

@@ -1,5 +1,6 @@
 // Trigger volumes: enter and exit notifications, their order, and robustness to listeners.
 #include "platform/physics/physics_fixture.h"
+#include "support/case_names.h"
 
 using namespace physics_test;
 
@@ -345,4 +346,64 @@ TEST_F(TriggerTest, TwinWorldsAgreeAtEveryStep) {
         total += got.size();
     }
     EXPECT_GT(total, 2000u);
+}
+
+namespace {
+
+// Volumes piled on one spot over a body: a homing projectile that has reached its target's
+// centre, many times over.
+struct PileCase {
+    const char* name;
+    bool sensesVolumes;
+    std::size_t contactsEach;  ///< what each volume holds
+    std::uint64_t testsPerStep;
+};
+using vyr_test::PrintTo;
+
+constexpr int kPile = 6;
+
+class PileOfVolumes : public PhysicsTest, public ::testing::WithParamInterface<PileCase> {};
+
+}  // namespace
+
+TEST_P(PileOfVolumes, EachVolumeTestsOnlyWhatItCanSense) {
+    Sphere("Body", {0, 0, 0}, 0.5f);
+    std::vector<SphereCollider*> pile;
+    for (int i = 0; i < kPile; ++i) {
+        SphereCollider& v = Sphere("V" + std::to_string(i), {0, 0, 0}, 0.2f, 0, true);
+        v.SetSensesVolumes(GetParam().sensesVolumes);
+        pile.push_back(&v);
+    }
+    world.RunPhysicsStep();
+    for (const SphereCollider* v : pile)
+        EXPECT_EQ(v->Contacts().size(), GetParam().contactsEach) << v->gameObject().Name();
+    // Standing still, the pile costs the same each step: no more than one test per pair it
+    // can sense.
+    for (int step = 0; step < 3; ++step) {
+        const std::uint64_t before = physics.VolumePairTests();
+        world.RunPhysicsStep();
+        EXPECT_EQ(physics.VolumePairTests() - before, GetParam().testsPerStep) << "step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, PileOfVolumes,
+    ::testing::Values(
+        // Every volume tests the body and the other five.
+        PileCase{"SensingVolumes", true, kPile, kPile* kPile},
+        // Each tests the body alone: the pile grows linearly, not with its square.
+        PileCase{"SensingBodiesOnly", false, 1, kPile}),
+    vyr_test::CaseName<PileCase>);
+
+TEST_F(TriggerTest, AVolumeSensingBodiesOnlyStillHearsAVolumeThatSensesIt) {
+    Volume("Sight", {0, 0, 0}, kAllLayers);
+    SphereCollider& shot = Sphere("Shot", {20, 0, 0}, 0.2f, kUnits, true);
+    shot.SetSensesVolumes(false);
+    Listen(shot.gameObject(), "Shot");
+    EXPECT_EQ(Step(), Names{});
+    MoveTo(shot, {1, 0, 0});
+    EXPECT_EQ(Step(), (Names{"Sight enter Shot", "Shot enter Sight"}));
+    EXPECT_EQ(shot.Contacts().size(), 0u) << "its own set holds no volume";
+    MoveTo(shot, {20, 0, 0});
+    EXPECT_EQ(Step(), (Names{"Sight exit Shot", "Shot exit Sight"}));
 }
