@@ -11,6 +11,7 @@
 #include "hud/abilitybar/InfoPopButton.h"
 #include "hud/abilitybar/VYR_AbilityDescription_View.h"
 #include "hud/abilitybar/VYR_AbilityLevelIndicator_View.h"
+#include "hud/icons/AbilityIcons.h"
 #include "input/player_actions.h"
 #include "platform/input/control_path.h"
 #include "platform/ui/image.h"
@@ -279,6 +280,7 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     canvas.SetReferenceResolution(kReference);
     canvas.SetMatchWidthOrHeight(1.0f);
     GameObject& root = canvas.gameObject();
+    Hud::Icons::InstallAbilityIcons(world);
     // Built inactive: every part is wired before its components first enable.
     root.SetActive(false);
     AbilityBarObjects out;
