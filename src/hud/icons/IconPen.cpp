@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace VYR::Hud::Icons {
 
@@ -13,13 +14,12 @@ glm::vec2 At(glm::vec2 centre, glm::vec2 radii, float degrees) {
     return centre + radii * glm::vec2(std::cos(a), std::sin(a));
 }
 
-float SignedArea(const platform::ui::ConvexPolygon& p) {
-    float area = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const glm::vec2 a = p[i], b = p[(i + 1) % p.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return 0.5f * area;
+/// Half of `width` across the stroke from `from` to `to`, or nothing for a point.
+std::optional<glm::vec2> Across(glm::vec2 from, glm::vec2 to, float width) {
+    const glm::vec2 d = to - from;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return std::nullopt;
+    return glm::vec2(-d.y, d.x) / length * (0.5f * width);
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ IconPen& IconPen::Colour(glm::vec4 colour) {
 
 void IconPen::Add(platform::ui::ConvexPolygon polygon) {
     if (polygon.size() < 3) return;
-    if (SignedArea(polygon) < 0.0f) std::reverse(polygon.begin(), polygon.end());
+    if (platform::ui::SignedArea(polygon) < 0.0f) std::reverse(polygon.begin(), polygon.end());
     _sprite.pieces.push_back({std::move(polygon), _colour});
 }
 
@@ -66,11 +66,8 @@ IconPen& IconPen::Arc(glm::vec2 centre, float radius, float width, float fromDeg
 }
 
 IconPen& IconPen::Line(glm::vec2 from, glm::vec2 to, float width) {
-    const glm::vec2 d = to - from;
-    const float length = glm::length(d);
-    if (length <= 0.0f) return *this;
-    const glm::vec2 side = glm::vec2(-d.y, d.x) / length * (0.5f * width);
-    Add({from - side, to - side, to + side, from + side});
+    if (const auto side = Across(from, to, width))
+        Add({from - *side, to - *side, to + *side, from + *side});
     return *this;
 }
 
@@ -89,11 +86,7 @@ IconPen& IconPen::Star(glm::vec2 centre, float outer, float inner, int points, f
 }
 
 IconPen& IconPen::Head(glm::vec2 from, glm::vec2 to, float width) {
-    const glm::vec2 d = to - from;
-    const float length = glm::length(d);
-    if (length <= 0.0f) return *this;
-    const glm::vec2 side = glm::vec2(-d.y, d.x) / length * (0.5f * width);
-    Add({from - side, to, from + side});
+    if (const auto side = Across(from, to, width)) Add({from - *side, to, from + *side});
     return *this;
 }
 

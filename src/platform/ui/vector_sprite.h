@@ -37,6 +37,9 @@ class SpriteLibrary : public WorldService {
     std::map<std::string, VectorSprite, std::less<>> sprites_;
 };
 
+/// The signed area of `polygon`, positive when it runs counter-clockwise.
+float SignedArea(const ConvexPolygon& polygon);
+
 /// The world's SpriteLibrary, added on first use.
 SpriteLibrary& SpriteLibraryOf(World& world);
 

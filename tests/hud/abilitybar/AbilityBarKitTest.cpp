@@ -72,6 +72,10 @@ struct KitBar {
         return scene.abilityBar.Button(
             VYR::Actors::Abilities::kAbilityInputNames[static_cast<std::size_t>(slot)]);
     }
+    VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor* EyeOfPaon() const {
+        return dynamic_cast<VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor*>(
+            Slot(VYR_EAbilityInputType::C1));
+    }
     /// A click (down and up) at the centre of `object` on the screen, through the UI events.
     void Click(const platform::GameObject& object) {
         const glm::vec2 at =
@@ -270,8 +274,7 @@ class JelinaDash : public ::testing::TestWithParam<DashCase> {};
 TEST_P(JelinaDash, TheOverlayButtonShownAfterTheEyeLaunchesTheDash) {
     KitBar s(::Heroes::Jelina, ::Team::HELL);
     ASSERT_TRUE(s.hero);
-    auto* eye = dynamic_cast<VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor*>(
-        s.Slot(VYR_EAbilityInputType::C1));
+    auto* eye = s.EyeOfPaon();
     ASSERT_TRUE(eye);
     const platform::GameObject* overlay =
         s.ButtonOf(VYR_EAbilityInputType::C1)->GetParts().overlaySubAbility.Get();
@@ -307,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, JelinaDash,
 TEST(JelinaDashWindow, Key4AfterTheWindowDoesNothing) {
     KitBar s(::Heroes::Jelina, ::Team::HELL);
     ASSERT_TRUE(s.hero);
-    auto* eye = dynamic_cast<VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor*>(
-        s.Slot(VYR_EAbilityInputType::C1));
+    auto* eye = s.EyeOfPaon();
     ASSERT_TRUE(eye);
     int dashes = 0;
     const platform::Subscription listening = eye->OnDash().Subscribe([&dashes](bool) { ++dashes; });

@@ -45,15 +45,6 @@ std::set<std::string> AuthoredIconKeys() {
     return keys;
 }
 
-float SignedArea(const platform::ui::ConvexPolygon& p) {
-    float area = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const glm::vec2 a = p[i], b = p[(i + 1) % p.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return 0.5f * area;
-}
-
 TEST(AbilityIcons, EveryAuthoredIconIsDrawnInsideItsSquare) {
     const std::set<std::string> keys = AuthoredIconKeys();
     ASSERT_GE(keys.size(), 20u);
@@ -62,7 +53,8 @@ TEST(AbilityIcons, EveryAuthoredIconIsDrawnInsideItsSquare) {
         ASSERT_GE(art.pieces.size(), 2u) << key << " has no drawing of its own";
         for (const auto& piece : art.pieces) {
             ASSERT_GE(piece.polygon.size(), 3u) << key;
-            EXPECT_GT(SignedArea(piece.polygon), 0.0f) << key << ": counter-clockwise";
+            EXPECT_GT(platform::ui::SignedArea(piece.polygon), 0.0f)
+                << key << ": counter-clockwise";
             for (const glm::vec2 p : piece.polygon) {
                 EXPECT_GE(p.x, -1e-4f) << key;
                 EXPECT_LE(p.x, 1.0f + 1e-4f) << key;
