@@ -43,9 +43,11 @@ vector() { grep "$2" "$out/$1.txt" | sed -E 's/.*\(([-0-9.]+), ([-0-9.]+)\)/\1 \
 run taps
 run drag
 
-# The auto-attack button's icon (a light yellow square) at the bar's corner.
-read -r r g b < <(pixel "$out/taps.png" 1180 610)
-(( r >= 200 && g >= 180 && b >= 100 && b < 200 )) || fail "no auto-attack button (rgb $r $g $b)"
+# The auto-attack button's icon at the bar's corner: Spear Slash, whose wooden shaft runs
+# through the middle of the button (a cooldown sweep over it only lightens it).
+read -r r g b < <(pixel "$out/taps.png" 1177 619)
+(( r >= 130 && r < 200 && g >= 85 && g < 160 && b >= 40 && b < 130 && r > g && g > b )) ||
+    fail "no auto-attack button (rgb $r $g $b)"
 line=$(grep "sparring partner" "$out/taps.txt") || { cat "$out/taps.txt"; fail "no partner line"; }
 read -r hp max < <(sed -E 's/.*: ([0-9]+) of ([0-9]+) hit points/\1 \2/' <<<"$line")
 (( hp < max )) || fail "the auto-attacks did not hurt the enemy: $line"

@@ -16,13 +16,16 @@ namespace {
 namespace ui = platform::ui;
 
 constexpr glm::vec2 kReference{1280.0f, 720.0f};
-constexpr glm::vec2 kStickCentre{-125.0f, 10.0f};  // from the middle of the right edge
-constexpr float kRing = 170.0f;
-constexpr float kKnob = 72.0f;
-constexpr float kStickRange = 55.0f;
+// From the middle of the right edge. The canvas scales with the screen's height like the
+// ability bar's, so the two keep clear of each other on every screen shape: the ring stays above
+// the bar's top slot and its sub-abilities, the buttons left of it, above the bar's stance.
+constexpr glm::vec2 kStickCentre{-110.0f, 35.0f};
+constexpr float kRing = 140.0f;
+constexpr float kKnob = 60.0f;
+constexpr float kStickRange = 48.0f;
 constexpr glm::vec2 kButtonSize{92.0f, 52.0f};
-constexpr glm::vec2 kLockPlace{-265.0f, 45.0f};
-constexpr glm::vec2 kModePlace{-265.0f, -20.0f};
+constexpr glm::vec2 kLockPlace{-275.0f, 60.0f};
+constexpr glm::vec2 kModePlace{-275.0f, -2.0f};
 constexpr glm::vec4 kFaint{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 kButtonColour{0.05f, 0.06f, 0.08f, 0.7f};
 
@@ -91,7 +94,7 @@ CameraHudObjects BuildCameraHud(platform::World& world, platform::GameObject& ri
         ui::CreateCanvas(world, kCameraHudCanvas, ui::RenderMode::ScreenSpaceOverlay, sortingOrder);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kReference);
-    canvas.SetMatchWidthOrHeight(0.5f);
+    canvas.SetMatchWidthOrHeight(1.0f);
     platform::GameObject& root = canvas.gameObject();
 
     // The stick: a fixed ring, and the control (the whole ring's area) carrying the knob.
@@ -101,7 +104,9 @@ CameraHudObjects BuildCameraHud(platform::World& world, platform::GameObject& ri
     grip.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     grip.SetPivot(glm::vec2(0.5f));
     grip.SetSizeDelta(glm::vec2(kRing));
-    Picture(grip, "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), true);  // invisible, catches
+    // Invisible, catches presses inside the ring only.
+    Picture(grip, "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), true)
+        .SetAlphaHitTestMinimumThreshold(0.5f);
     ui::RectTransform& knob = ui::CreateUiObject(world, "CameraStickKnob", grip.gameObject());
     knob.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     knob.SetPivot(glm::vec2(0.5f));

@@ -1,11 +1,11 @@
 // The camera's controls on the match HUD, on their own screen-overlay canvas (1280 x 720
-// reference, scaled with the screen):
+// reference, scaled with the screen's height, as the ability bar is):
 //
-//   the camera stick   a ring of 170 canvas units on the right edge, just above the middle of
-//                      the screen, where a phone player's right thumb rests; the lower-right
+//   the camera stick   a ring of 140 canvas units on the right edge, above the middle of the
+//                      screen, where a phone player's right thumb rests; the lower-right
 //                      corner stays free for the ability bar and the upper-right for the map.
 //                      Pressing anywhere in the ring grabs the knob, which follows the drag up
-//                      to 55 units; the drag over that range is written to
+//                      to 48 units; the drag over that range is written to
 //                      "<VirtualStick>/cameraMovement" (the "cameraMovement" action).
 //   the lock button    left of the stick: FreeView and back to the stored mode (its label says
 //                      what a press does)

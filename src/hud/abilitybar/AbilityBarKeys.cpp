@@ -37,10 +37,14 @@ glm::vec2 AbilityBarKeys::Aim(const VYR_AbilityButton& button) const {
 }
 
 std::optional<std::size_t> AbilityBarKeys::Pick(const Key& key) {
-    for (std::size_t i = 0; i < key.targets.size(); ++i)
-        if (const VYR_AbilityButton* b = key.targets[i].button.Get();
-            b && b->AbilityActorModel() && b->gameObject().ActiveInHierarchy())
-            return i;
+    for (std::size_t i = 0; i < key.targets.size(); ++i) {
+        const Target& t = key.targets[i];
+        const VYR_AbilityButton* b = t.button.Get();
+        if (!b || !b->AbilityActorModel()) continue;
+        const platform::GameObject* shown =
+            t.overlay ? (t.overlay.Get() ? &t.overlay->gameObject() : nullptr) : &b->gameObject();
+        if (shown && shown->ActiveInHierarchy()) return i;
+    }
     return std::nullopt;
 }
 
@@ -50,7 +54,7 @@ void AbilityBarKeys::Press(Key& key) {
     key.pressed = picked.value_or(key.targets.size());
     VYR_AbilityButton* button = picked ? key.targets[*picked].button.Get() : nullptr;
     auto* input = world().GetService<platform::InputSystem>();
-    if (!button || !input) return;
+    if (!button || !input || key.targets[*picked].overlay) return;  // an overlay: on release
     button->RequestAbilityPress();
     const std::string& slot = key.targets[*picked].slotControlPath;
     if (!slot.empty()) input->WriteButton(slot, true);
@@ -60,6 +64,12 @@ void AbilityBarKeys::Release(Key& key) {
     key.held = false;
     if (key.pressed >= key.targets.size()) return;  // nothing was pressed
     const Target& target = key.targets[key.pressed];
+    if (target.overlay) {
+        if (platform::ui::Button* overlay = target.overlay.Get();
+            overlay && overlay->gameObject().ActiveInHierarchy())
+            overlay->Press();
+        return;
+    }
     VYR_AbilityButton* button = target.button.Get();
     auto* input = world().GetService<platform::InputSystem>();
     if (!button || !input) return;
@@ -90,7 +100,7 @@ void AbilityBarKeys::Update() {
     auto* input = world().GetService<platform::InputSystem>();
     if (!input) return;
     for (const Key& key : keys)
-        if (key.held && key.pressed < key.targets.size())
+        if (key.held && key.pressed < key.targets.size() && !key.targets[key.pressed].overlay)
             if (const VYR_AbilityButton* button = key.targets[key.pressed].button.Get())
                 input->WriteControl(AimPath(), Aim(*button));
 }

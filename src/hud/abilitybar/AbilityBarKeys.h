@@ -6,10 +6,12 @@
 // frame still presses and releases its button.
 // A key may serve several buttons: it presses the first of them that is shown and bound, so one
 // key casts a slot's secondary form while the kit shows it in the slot's place, and the
-// sub-ability keys reach whichever ability shows its sub-abilities.
+// sub-ability keys reach whichever ability shows its sub-abilities (the first of them, before
+// those, an overlay button shown, such as Jelina's dash).
 //
 //   1 / 2 / 3  the cast slots (their secondary forms while shown)
-//   4 / 5      the first / second sub-ability shown       F  the target priority switch
+//   4 / 5      the first / second sub-ability shown (4: an overlay first)
+//                                                         F  the target priority switch
 //   Q / E      the spells                                 Space  the auto-attack
 #pragma once
 
@@ -22,6 +24,7 @@
 #include "platform/refs/ref.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
+#include "platform/ui/button.h"
 
 namespace VYR::Hud {
 
@@ -30,6 +33,9 @@ class AbilityBarKeys final : public platform::Component {
     struct Target {
         platform::Ref<VYR_AbilityButton> button;
         std::string slotControlPath;  ///< the button's "<VirtualButton>/<slot>"
+        /// Set: the target is this button's overlay (a second press such as a dash), shown
+        /// while its object is; the key's release clicks it.
+        platform::Ref<platform::ui::Button> overlay;
     };
     struct Key {
         std::string controlPath;      ///< "<Keyboard>/1"

@@ -30,10 +30,13 @@ void VYR_AbilityButton::InitAbility(Ability* ability) {
     if (!ability) return;
     SetAbilityActorModel(ability);
     ability->SetIsInitialized(true);
-    if (platform::ui::Image* icon = _parts.abilityIconImage.Get(); icon && !ability->Icon().empty())
+    if (platform::ui::Image* icon = _parts.abilityIconImage.Get();
+        icon && !ability->Icon().empty()) {
         icon->SetSprite(ability->Icon());
+        icon->gameObject().SetActive(true);
+    }
     SubscribeModel();
-    UpdateLevelUpButton(1);
+    RefreshLevelUpButton();
     if (platform::ui::Image* overlay = _parts.overlayImage.Get();
         overlay && ability->HasOverlayAbility())
         overlay->SetSprite(ability->OverlayAbilityIcon());
@@ -69,6 +72,8 @@ void VYR_AbilityButton::OnEnable() {
     if (platform::ui::Button* levelUp = _parts.levelUpButton.Get())
         Listen(levelUp->onClick, [this] { LevelUp(); });
     SubscribeModel();
+    // A hidden button hears no point changes: it catches up when it is shown again.
+    RefreshLevelUpButton();
 }
 
 void VYR_AbilityButton::OnDisable() {
@@ -128,18 +133,25 @@ void VYR_AbilityButton::RequestAbilityCastCancel() {
 
 void VYR_AbilityButton::LevelUp() {
     Ability* model = AbilityActorModel();
-    if (!model || model->IsMaxLevel()) return;
+    Actor::Hero::VYR_Hero_Actor* hero = model ? model->HeroActor() : nullptr;
+    // A level costs a point: without one (or without a hero to pay it) nothing happens.
+    if (!hero || hero->AbilityPoints() <= 0 || model->IsMaxLevel()) return;
     model->SetCurrentLevel(model->CurrentLevel() + 1);
-    if (Actor::Hero::VYR_Hero_Actor* hero = model->HeroActor())
-        hero->SetAbilityPoints(hero->AbilityPoints() - 1);
+    hero->SetAbilityPoints(hero->AbilityPoints() - 1);
     if (model->CurrentLevel() > 0) SetActive(_parts.abilityDisableImage, false);
+}
+
+void VYR_AbilityButton::RefreshLevelUpButton() {
+    const Ability* model = AbilityActorModel();
+    const Actor::Hero::VYR_Hero_Actor* hero = model ? model->HeroActor() : nullptr;
+    UpdateLevelUpButton(hero ? hero->AbilityPoints() : 0);
 }
 
 void VYR_AbilityButton::UpdateLevelUpButton(std::int32_t abilityPoints) {
     platform::ui::Button* button = _parts.levelUpButton.Get();
     Ability* model = AbilityActorModel();
     if (!button || !model) return;
-    button->gameObject().SetActive(abilityPoints != 0 && !model->IsMaxLevel());
+    button->gameObject().SetActive(abilityPoints > 0 && !model->IsMaxLevel());
 }
 
 void VYR_AbilityButton::ShowDisableImage() {

@@ -1,8 +1,11 @@
 // One button of the ability bar, bound to one ability model of the local hero. It never casts:
 // it sets the model's properties and the controller beside the model reacts.
 //
-//   InitAbility(model)   binds; IsInitialized = true; icon; subscriptions; level-up button as
-//                        for one available point; disabled overlay while level 0; OnButtonReady
+//   InitAbility(model)   binds; IsInitialized = true; icon; subscriptions; level-up button;
+//                        disabled overlay while level 0; OnButtonReady
+//   level-up button      shown exactly while the hero has a point and the ability is below its
+//                        maximum (read again whenever the button is shown: a hidden sub-ability
+//                        or secondary form hears no point changes)
 //   pointer down         RequestAbilityPress: AbilityUsageState = TARGETTING
 //   pointer up           RequestAbilityRelease: learnt and no skip → IsLaunched, then WAITING;
 //                        otherwise RequestAbilityCastCancel; a learnt ability whose model
@@ -11,7 +14,8 @@
 //   cast cancel          notice "Abilty Not Learnt Yet" (its "Fade" replayed), then WAITING
 //   cancel area          shown from the press to the release; its OnCastCancel(b) sets
 //                        SkipAction = b
-//   level-up click       CurrentLevel + 1 and one ability point spent (not at max level)
+//   level-up click       CurrentLevel + 1 and one ability point spent (not at max level, and
+//                        nothing without a point)
 //   OnCooldown(true)     a physics-step sweep: face not interactable, fill 1 - countdown/cooldown
 //   OnIsRunning          TOGGLE abilities: the cooldown image marks a running toggle
 //   OnShowSubAbilities   shows / hides SubAbility1 and SubAbility2
@@ -26,6 +30,7 @@
 #include "abilities/IAbilitiesInputsWrapper.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/abilities/VYR_SO_AbilityInput.h"
+#include "hud/abilitybar/AbilityBarTexts.h"
 #include "hud/abilitybar/VYR_CancelAbilityCast_Button.h"
 #include "platform/animation/animator.h"
 #include "platform/events/event.h"
@@ -44,7 +49,7 @@ class VYR_AbilityButton final : public platform::Component,
   public:
     using Ability = Actors::Abilities::VYR_Abs_HeroAbility_Actor;
 
-    static constexpr const char* kNotLearntText = "Abilty Not Learnt Yet";
+    static constexpr const char* kNotLearntText = AbilityBarTexts::kNotLearnt;
     static constexpr const char* kNoticeState = "Fade";
 
     platform::Event<> OnButtonReady;
@@ -104,6 +109,7 @@ class VYR_AbilityButton final : public platform::Component,
     void ShowNotice(std::string_view text);
     void ShowCancelArea(bool show);
     void UpdateLevelUpButton(std::int32_t abilityPoints);
+    void RefreshLevelUpButton();
     void ShowDisableImage();
     void OnCooldown(bool isOnCooldown);
     void OnIsRunning(bool running);

@@ -1,7 +1,8 @@
 #include "hud/abilitybar/VYR_AbilityDescription_View.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "hud/abilitybar/AbilityBarTexts.h"
 
 namespace VYR::Hud {
 
@@ -10,12 +11,6 @@ void Write(const platform::Ref<platform::ui::Text>& label, std::string text) {
     if (platform::ui::Text* t = label.Get()) t->SetText(std::move(text));
 }
 
-/// Shortest plain form: 8 → "8", 1.5 → "1.5".
-std::string PlainFloat(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 }  // namespace
 
 std::string VYR_AbilityDescription_View::DescriptionText(const IHeroAbility& ability) {
@@ -24,10 +19,10 @@ std::string VYR_AbilityDescription_View::DescriptionText(const IHeroAbility& abi
         const auto& table = damages.front().DamagePerLevel;
         const std::size_t index = std::min<std::size_t>(
             static_cast<std::size_t>(std::max(ability.CurrentLevel() - 1, 0)), table.size() - 1);
-        return ability.AbilityDescription() + " Dealing damage of value <b>" +
+        return ability.AbilityDescription() + AbilityBarTexts::kDealsDamage +
                std::to_string(table[index]);
     }
-    return ability.AbilityDescription() + " <b>Doesnt Deal Any Damage";
+    return ability.AbilityDescription() + AbilityBarTexts::kNoDamage;
 }
 
 void VYR_AbilityDescription_View::OnEnable() {
@@ -37,8 +32,8 @@ void VYR_AbilityDescription_View::OnEnable() {
     Write(_abilityName, ability->AbilityName());
     if (platform::ui::Image* thumbnail = _abilityThumbnail.Get())
         thumbnail->SetSprite(ability->Icon());
-    Write(_coolDown, PlainFloat(ability->Cooldown()));
-    Write(_manaCost, std::to_string(ability->ManaCost()));
+    Write(_coolDown, AbilityBarTexts::CooldownLabel(ability->Cooldown()));
+    Write(_manaCost, AbilityBarTexts::ManaLabel(ability->ManaCost()));
     Write(_abilityDescription, DescriptionText(*ability));
 }
 

@@ -1,6 +1,7 @@
 // The description panel's content, written whenever the panel is shown, for the ability bound
 // to its button (nothing for an ability without an icon):
-//   name, thumbnail (Icon), cooldown ("8", "1.5"), mana cost
+//   name, thumbnail (Icon), cooldown and mana cost with their labels ("Cooldown 8 s",
+//   "Mana 40"; the texts are in AbilityBarTexts)
 //   description + " Dealing damage of value <b>" + the first damage record's entry of the
 //   current level (level 0 reads the first), or + " <b>Doesnt Deal Any Damage"
 #pragma once

@@ -1,4 +1,5 @@
-// Placeholder looks of UI sprites. No image files exist yet, so a sprite name picks a flat shape
+// Placeholder looks of UI sprites. No image files exist yet, so a sprite name that the world's
+// SpriteLibrary does not draw as vector art (vector_sprite.h) picks a flat shape
 // that fills the image's rectangle; the same shapes answer alpha hit tests, so a round button is
 // hit only inside its circle.
 //

@@ -17,6 +17,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/vector_sprite.h"
 #include "platform/window/ui_fonts.h"
 
 namespace platform {
@@ -226,6 +227,12 @@ void CanvasUiDrawer::DrawImage(Pass& pass, const ui::Image& image, const Rect& r
             return;
         }
 
+    if (const auto* library = world_->GetService<ui::SpriteLibrary>(); library && !sprite.empty())
+        if (const ui::VectorSprite* art = library->Find(sprite)) {
+            DrawVectorSprite(pass, image, *art, rect, color);
+            return;
+        }
+
     const ui::SpriteShape shape = ui::SpriteShapeFor(sprite);
     const int segments = pass.Segments(rect.size);
     if (image.Type() == ui::ImageType::Filled && image.FillAmount() < 1.0f) {
@@ -274,6 +281,32 @@ void CanvasUiDrawer::DrawImage(Pass& pass, const ui::Image& image, const Rect& r
             ui::SpriteShapePieces(shape, rect, segments, pieces_);
             for (const ConvexPolygon& p : pieces_) pass.Convex(p, col);
             return;
+    }
+}
+
+void CanvasUiDrawer::DrawVectorSprite(Pass& pass, const ui::Image& image,
+                                      const ui::VectorSprite& art, const Rect& rect,
+                                      glm::vec4 tint) {
+    const bool filled = image.Type() == ui::ImageType::Filled && image.FillAmount() < 1.0f;
+    if (filled) {
+        fill_.clear();
+        ui::ImageFillPieces(rect, image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(),
+                            image.FillAmount(), fill_);
+    }
+    for (const ui::VectorPiece& piece : art.pieces) {
+        const glm::vec4 colour = piece.colour * tint;
+        if (colour.a <= 0.0f || piece.polygon.size() < 3) continue;
+        ConvexPolygon placed;
+        placed.reserve(piece.polygon.size());
+        for (const glm::vec2 uv : piece.polygon) placed.push_back(rect.min + uv * rect.size);
+        if (!filled) {
+            pass.Convex(placed, ToColor(colour));
+            continue;
+        }
+        for (const ConvexPolygon& f : fill_) {
+            ui::ClipConvexPolygon(placed, f, clipped_);
+            if (!clipped_.empty()) pass.Convex(clipped_, ToColor(colour));
+        }
     }
 }
 

@@ -39,6 +39,7 @@ class GameObject;
 namespace ui {
 class Canvas;
 class Image;
+struct VectorSprite;
 class Text;
 class Toggle;
 class Slider;
@@ -68,6 +69,9 @@ class CanvasUiDrawer : public UiDrawer {
     void DrawCanvas(ImDrawList* list, const UiFrame& frame, const ui::Canvas& canvas);
     void DrawTree(Pass& pass, const GameObject& object);
     void DrawImage(Pass& pass, const ui::Image& image, const ui::Rect& rect, glm::vec4 tint);
+    /// An image whose sprite is vector art of the world's SpriteLibrary.
+    void DrawVectorSprite(Pass& pass, const ui::Image& image, const ui::VectorSprite& art,
+                          const ui::Rect& rect, glm::vec4 tint);
     void DrawText(Pass& pass, const ui::Text& text, const ui::Rect& rect, glm::vec4 tint);
     void DrawToggle(Pass& pass, const ui::Toggle& toggle, const ui::Rect& rect, glm::vec4 tint);
     void DrawSlider(Pass& pass, const ui::Slider& slider, const ui::Rect& rect, glm::vec4 tint);

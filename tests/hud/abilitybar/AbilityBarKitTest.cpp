@@ -1,6 +1,7 @@
 // The ability bar driving the real kits on the play scene, run headless: where Jelina's Gravity
-// Eye lands for a drag on its button, and the keys of the sub-ability, secondary and target
-// priority buttons.
+// Eye lands for a drag on its button, the keys of the sub-ability, secondary and target
+// priority buttons, Jelina's dash through its overlay button, the "+" buttons of every kind of
+// button against the hero's points, and the description card's labels.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -9,6 +10,7 @@
 #include "abilities/autoattack/VYR_Abs_HeroAutoAttack_Controller.h"
 #include "abilities/jelina/VYR_Jelina_GravityEye_Controller.h"
 #include "actors/abilities/AbilityInputSlots.h"
+#include "actors/abilities/jelina/VYR_Jelina_EyeOfPaon_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
@@ -18,6 +20,7 @@
 #include "platform/input/input_system.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "support/case_names.h"
 
 namespace {
@@ -32,6 +35,7 @@ using vyr_test::PrintTo;
 constexpr float kFrame = 1.0f / 60.0f;
 // The C2 button's centre on the default 1280 x 720 screen (the canvas is at scale 1 there).
 constexpr glm::vec2 kCastTwo{1058.0f, 192.0f};
+constexpr glm::vec2 kCastOne{1040.0f, 72.0f};
 
 struct KitBar {
     platform::World world{{.seed = 7}};
@@ -64,6 +68,23 @@ struct KitBar {
         const VYR_AbilityButton* b = scene.abilityBar.Button(
             VYR::Actors::Abilities::kAbilityInputNames[static_cast<std::size_t>(slot)]);
         return b ? b->AbilityActorModel() : nullptr;
+    }
+    VYR_AbilityButton* ButtonOf(VYR_EAbilityInputType slot) const {
+        return scene.abilityBar.Button(
+            VYR::Actors::Abilities::kAbilityInputNames[static_cast<std::size_t>(slot)]);
+    }
+    VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor* EyeOfPaon() const {
+        return dynamic_cast<VYR::Actors::Abilities::Jelina::VYR_Jelina_EyeOfPaon_Actor*>(
+            Slot(VYR_EAbilityInputType::C1));
+    }
+    /// A click (down and up) at the centre of `object` on the screen, through the UI events.
+    void Click(const platform::GameObject& object) {
+        const glm::vec2 at =
+            object.GetComponent<platform::ui::RectTransform>()->ScreenRect().Center();
+        events->PointerDown(0, at);
+        world.Step(kFrame);
+        events->PointerUp(0, at);
+        world.Step(kFrame);
     }
     /// Holds `key` for a few frames and lets it go.
     void Press(const std::string& key) {
@@ -244,6 +265,174 @@ TEST(PrioritySwitchButton, TurnsTheAttackLoopToItsKindsUntilTheNextAttackPress) 
     s.Press("space");
     s.Run(0.2f);
     EXPECT_EQ(loop->CurrentTargetPriority(), attack->DefaultTargetingPriority());
+}
+
+// --- Jelina's dash: press 1, then within the window the overlay button (key 4 or a tap)
+
+struct DashCase {
+    std::string name;
+    bool byKey;  ///< key 4; otherwise a tap on the overlay, where the Eye of Paon's button is
+};
+
+class JelinaDash : public ::testing::TestWithParam<DashCase> {};
+
+TEST_P(JelinaDash, TheOverlayButtonShownAfterTheEyeLaunchesTheDash) {
+    KitBar s(::Heroes::Jelina, ::Team::HELL);
+    ASSERT_TRUE(s.hero);
+    auto* eye = s.EyeOfPaon();
+    ASSERT_TRUE(eye);
+    const platform::GameObject* overlay =
+        s.ButtonOf(VYR_EAbilityInputType::C1)->GetParts().overlaySubAbility.Get();
+    ASSERT_TRUE(overlay) << "the Eye of Paon's button has an overlay";
+    EXPECT_FALSE(overlay->ActiveInHierarchy()) << "hidden until the eye is thrown";
+    std::vector<bool> dashes;
+    const platform::Subscription listening =
+        eye->OnDash().Subscribe([&dashes](bool d) { dashes.push_back(d); });
+    s.Press("1");
+    s.Run(eye->_castDuration + 0.1f);
+    ASSERT_TRUE(eye->ShowOverlayAbility());
+    ASSERT_TRUE(overlay->ActiveInHierarchy()) << "shown during the dash window";
+    if (GetParam().byKey)
+        s.Press("4");
+    else
+        s.Click(*overlay);
+    s.Run(0.1f);
+    ASSERT_FALSE(dashes.empty()) << "no dash";
+    EXPECT_TRUE(dashes.front());
+    EXPECT_FALSE(overlay->ActiveInHierarchy()) << "the dash hides the button";
+    if (!GetParam().byKey) {
+        EXPECT_EQ(overlay->GetComponent<platform::ui::RectTransform>()->ScreenRect().Center(),
+                  kCastOne)
+            << "the second press is where the first was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, JelinaDash,
+                         ::testing::Values(DashCase{"Key4", true},
+                                           DashCase{"TapOnTheOverlay", false}),
+                         vyr_test::CaseName<DashCase>);
+
+TEST(JelinaDashWindow, Key4AfterTheWindowDoesNothing) {
+    KitBar s(::Heroes::Jelina, ::Team::HELL);
+    ASSERT_TRUE(s.hero);
+    auto* eye = s.EyeOfPaon();
+    ASSERT_TRUE(eye);
+    int dashes = 0;
+    const platform::Subscription listening = eye->OnDash().Subscribe([&dashes](bool) { ++dashes; });
+    s.Press("1");
+    s.Run(eye->_castDuration + eye->_eyeOfPaonDashTimeWindow + 0.3f);
+    EXPECT_FALSE(eye->ShowOverlayAbility());
+    s.Press("4");
+    s.Run(0.2f);
+    EXPECT_EQ(dashes, 0);
+}
+
+// --- the "+" button of every kind of button follows the hero's points
+
+struct LevelUpCase {
+    std::string name;
+    ::Heroes hero;
+    VYR_EAbilityInputType spend;    ///< the slot the hero's only point goes to
+    std::vector<std::string> keys;  ///< pressed after it, to bring the button up
+    bool queenMode;
+    VYR_EAbilityInputType slot;  ///< the button looked at
+    bool overlayShown;           ///< the dash overlay is up while it is looked at
+};
+
+class LevelUpButtons : public ::testing::TestWithParam<LevelUpCase> {};
+
+TEST_P(LevelUpButtons, ShownExactlyWhileThereIsAPointAndAClickWithoutOneDoesNothing) {
+    const LevelUpCase& c = GetParam();
+    KitBar s(c.hero, ::Team::HELL);
+    ASSERT_TRUE(s.hero);
+    // A fresh hero with its one point: every level taken from it is one the point paid.
+    s.hero->SetAbilityPoints(1);
+    VYR_AbilityButton* spend = s.ButtonOf(c.spend);
+    ASSERT_TRUE(spend && spend->AbilityActorModel());
+    const std::int32_t spentFrom = spend->AbilityActorModel()->CurrentLevel();
+    s.Click(spend->GetParts().levelUpButton->gameObject());
+    ASSERT_EQ(spend->AbilityActorModel()->CurrentLevel(), spentFrom + 1);
+    ASSERT_EQ(s.hero->AbilityPoints(), 0);
+    if (c.queenMode)
+        static_cast<VYR::Actor::Hero::VYR_Hero_Jelina_Actor*>(s.hero)->SetIsQueenMode(true);
+    for (const std::string& key : c.keys) {
+        s.hero->SetResource(s.hero->MaxResource());
+        s.Press(key);
+    }
+    s.Run(0.5f);  // past the Eye of Paon's cast, well within the stance's 2 s
+
+    VYR_AbilityButton* button = s.ButtonOf(c.slot);
+    ASSERT_TRUE(button && button->AbilityActorModel());
+    ASSERT_TRUE(button->gameObject().ActiveInHierarchy()) << "the button is up";
+    if (c.overlayShown) {
+        ASSERT_TRUE(button->GetParts().overlaySubAbility->ActiveInHierarchy());
+    }
+    Ability* model = button->AbilityActorModel();
+    const std::int32_t level = model->CurrentLevel();
+    ASSERT_FALSE(model->IsMaxLevel());
+    platform::ui::Button* plus = button->GetParts().levelUpButton.Get();
+    ASSERT_TRUE(plus);
+    EXPECT_FALSE(plus->gameObject().ActiveInHierarchy()) << "no point: no \"+\"";
+    plus->Press();  // even a press that reaches it
+    button->LevelUp();
+    EXPECT_EQ(model->CurrentLevel(), level) << "no free level";
+    EXPECT_EQ(s.hero->AbilityPoints(), 0);
+
+    s.hero->SetAbilityPoints(1);
+    ASSERT_TRUE(plus->gameObject().ActiveInHierarchy()) << "a point: \"+\"";
+    s.Click(plus->gameObject());
+    EXPECT_EQ(model->CurrentLevel(), level + 1);
+    EXPECT_EQ(s.hero->AbilityPoints(), 0);
+    EXPECT_FALSE(plus->gameObject().ActiveInHierarchy());
+}
+
+using In = VYR_EAbilityInputType;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LevelUpButtons,
+    ::testing::Values(
+        LevelUpCase{"MainAdae", ::Heroes::Adae, In::C3, {}, false, In::C1, false},
+        LevelUpCase{
+            "SubAbilitySpearFan", ::Heroes::Adae, In::C3, {"2"}, false, In::C2_SUB_1, false},
+        LevelUpCase{
+            "SubAbilitySpearWard", ::Heroes::Adae, In::C3, {"2"}, false, In::C2_SUB_2, false},
+        LevelUpCase{
+            "SecondaryFormSolarBurst", ::Heroes::Jelina, In::C3, {}, true, In::C1_SECONDARY, false},
+        LevelUpCase{
+            "SecondaryFormGravityEye", ::Heroes::Jelina, In::C3, {}, true, In::C2_SECONDARY, false},
+        LevelUpCase{"UnderTheDashOverlay", ::Heroes::Jelina, In::C2, {"1"}, false, In::C1, true}),
+    vyr_test::CaseName<LevelUpCase>);
+
+// --- the description card says what its numbers are
+
+TEST(AbilityDescriptionCard, LabelsTheCooldownAndTheManaCost) {
+    KitBar s(::Heroes::Adae, ::Team::HELL);
+    ASSERT_TRUE(s.hero);
+    const Ability* rush = s.Slot(VYR_EAbilityInputType::C1);
+    ASSERT_TRUE(rush);
+    ASSERT_EQ(rush->Cooldown(), 9.0f);
+    ASSERT_EQ(rush->ManaCost(), 40);
+    s.events->PointerDown(0, kCastOne);
+    s.Run(0.8f);
+    const platform::GameObject* panel = s.world.Find("AbilityButton_C1Description");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const auto text = [panel](const char* name) {
+        return panel->transform()
+            .Find(name)
+            ->gameObject()
+            .GetComponent<platform::ui::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(text("Cooldown"), "Cooldown 9 s");
+    EXPECT_EQ(text("Mana"), "Mana 40");
+    s.events->PointerUp(0, kCastOne);
+}
+
+TEST(AbilityBarTexts, AZeroReadsAsNone) {
+    using namespace VYR::Hud::AbilityBarTexts;
+    EXPECT_EQ(CooldownLabel(1.5f), "Cooldown 1.5 s");
+    EXPECT_EQ(CooldownLabel(0.0f), "No cooldown");
+    EXPECT_EQ(ManaLabel(0), "No mana cost");
+    EXPECT_EQ(ManaLabel(65), "Mana 65");
 }
 
 }  // namespace
