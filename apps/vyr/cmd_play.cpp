@@ -284,8 +284,7 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!record.empty()) {
         const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
                                             deck->Tape()};
-        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file);
-            !written)
+        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file); !written)
             return CannotWriteOutput("play", written.Message());
         std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
                     record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
