@@ -6,11 +6,11 @@
 // hero started and ended, and the mean frame times.
 #include <cinttypes>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "command.h"
+#include "errors.h"
 #include "match_options.h"
 #include "output_file.h"
 #include "replay_options.h"
@@ -153,8 +153,8 @@ int RunPlay(const std::vector<std::string>& args) {
         for (const char* flag : {"--overlay", "--finish-phases"})
             if (commandLine.Has(flag)) replayArgs->push_back(flag);
         if (!fromFile.Parse(*replayArgs)) {
-            std::cerr << "vyr play: cannot replay " << commandLine.Get("--replay")
-                      << ": its options are not valid (above)\n";
+            WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
+                       ": its options are not valid (above)\n");
             return 2;
         }
     }
@@ -183,8 +183,8 @@ int RunPlay(const std::vector<std::string>& args) {
             : *frames;
     const std::string record = opt.Get("--record");
     if (opt.Has("--screenshot") && runFrames == 0) {
-        std::cerr
-            << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
+        WriteError(
+            "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n");
         return 2;
     }
     // Before the window opens and the frames run: their results could not be kept.
@@ -201,8 +201,8 @@ int RunPlay(const std::vector<std::string>& args) {
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
     if (!window) {
-        std::cerr << "vyr play: " << error
-                  << "\nvyr play needs a display; use `vyr simulate` to run a match without one\n";
+        WriteError("vyr play: ", error,
+                   "\nvyr play needs a display; use `vyr simulate` to run a match without one\n");
         return 1;
     }
 
@@ -219,7 +219,7 @@ int RunPlay(const std::vector<std::string>& args) {
             prefs, CameraModeChoice(*cameraMode),
             *sensitivity < 0 ? std::nullopt : std::optional<std::int32_t>(*sensitivity));
         !stored) {
-        std::cerr << "vyr play: " << stored.Message() << "\n";
+        WriteError("vyr play: ", stored.Message(), "\n");
         return 2;
     }
     VYR::Content::PlaySceneOptions po;
@@ -230,7 +230,7 @@ int RunPlay(const std::vector<std::string>& args) {
     po.watchMidLane = *view == "mid";
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
-        std::cerr << "vyr play: cannot start the match:\n" << scene.error;
+        WriteError("vyr play: cannot start the match:\n", scene.error);
         return 1;
     }
     // Where a simulated match had its bot: the taped stick lands at the same place in the pass.
@@ -284,8 +284,7 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!record.empty()) {
         const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
                                             deck->Tape()};
-        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file);
-            !written)
+        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file); !written)
             return CannotWriteOutput("play", written.Message());
         std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
                     record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
@@ -295,8 +294,8 @@ int RunPlay(const std::vector<std::string>& args) {
                     replay->tape.FrameCount() - deck->FramesLeft(), replay->tape.FrameCount(),
                     commandLine.Get("--replay").c_str());
         if (deck->Missed() > 0)
-            std::cerr << "vyr play: the replay diverged: " << deck->Missed()
-                      << " taped inputs found no place in the match\n";
+            WriteError("vyr play: the replay diverged: ", deck->Missed(),
+                       " taped inputs found no place in the match\n");
     }
 
     if (const VYR_Hero_Actor* h = local.Get()) {
@@ -338,7 +337,7 @@ int RunPlay(const std::vector<std::string>& args) {
         "%d draw calls\n",
         drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites, drawn.drawCalls);
     if (!ok) {
-        std::cerr << "vyr play: " << error << "\n";
+        WriteError("vyr play: ", error, "\n");
         return 1;
     }
     if (!ro.screenshotPath.empty()) std::printf("vyr play: wrote %s\n", ro.screenshotPath.c_str());
@@ -346,8 +345,9 @@ int RunPlay(const std::vector<std::string>& args) {
 }
 #else
 int RunPlay(const std::vector<std::string>&) {
-    std::cerr << "vyr play: this build has no window back end (configure with -DVYR_WINDOW=ON); "
-                 "use `vyr simulate` to run a match without one\n";
+    WriteError(
+        "vyr play: this build has no window back end (configure with -DVYR_WINDOW=ON); "
+        "use `vyr simulate` to run a match without one\n");
     return 1;
 }
 #endif
