@@ -95,21 +95,12 @@ std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     return s;
 }
 
-/// Returns the run, or the exit code when there is nothing to run (help, bad options).
-std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& exit) {
-    Options opts("simulate");
-    DeclareOptions(opts);
-    exit = 2;
-    if (!opts.Parse(args)) return std::nullopt;
-    if (opts.HelpShown()) {
-        exit = 0;
-        return std::nullopt;
-    }
-    SimulateRun run;
+/// The run's outputs and batch choices; false after an error (a bad value, a conflict).
+bool ReadOutputs(const Options& opts, SimulateRun& run) {
     const auto report = opts.Choice("--report", {"text", "json"});
     const auto matches = opts.Integer("--matches", 1, 100000);
     const auto jobs = opts.Integer("--jobs", 1, 256);
-    if (!report || !matches || !jobs) return std::nullopt;
+    if (!report || !matches || !jobs) return false;
     run.json = *report == "json";
     run.quiet = opts.Has("--quiet");
     run.matches = *matches;
@@ -121,16 +112,61 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
         WriteError(
             "vyr simulate: --timeline draws one match; it cannot be given with "
             "--matches\n");
-        return std::nullopt;
+        return false;
     }
     if (opts.Has("--record") && run.record.empty()) {
         WriteError("vyr simulate: --record needs a file name\n");
-        return std::nullopt;
+        return false;
     }
     if (!run.record.empty() && run.matches > 1) {
         WriteError("vyr simulate: --record takes one match; it cannot be given with --matches\n");
+        return false;
+    }
+    return true;
+}
+
+/// The settings recorded in --replay's file (loaded into `run.replay`); nullopt after an error.
+std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun& run) {
+    std::vector<std::string> refused = SimulateMatchNames();
+    refused.insert(refused.end(), {"--record", "--matches", "--jobs", "--alternate-teams"});
+    run.replayFile = opts.Get("--replay");
+    run.replay = LoadReplay(opts, {"simulate"}, refused);
+    if (!run.replay) return std::nullopt;
+    const auto replayArgs = ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
+    if (!replayArgs) return std::nullopt;
+    Options recorded("simulate");
+    DeclareOptions(recorded);
+    std::optional<SimulateSettings> settings;
+    if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+    if (!settings)
+        WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
+                   ": its options are not valid (above)\n");
+    return settings;
+}
+
+/// The match's settings: from the replay file, or from the command line (starting the
+/// recording's file when --record is given).
+std::optional<SimulateSettings> ReadSettings(const Options& opts, SimulateRun& run) {
+    if (opts.Has("--replay")) return ReplaySettings(opts, run);
+    std::optional<SimulateSettings> settings = MatchSettings(opts);
+    if (settings && !run.record.empty())
+        run.replay =
+            VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
+    return settings;
+}
+
+/// Returns the run, or the exit code when there is nothing to run (help, bad options).
+std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& exit) {
+    Options opts("simulate");
+    DeclareOptions(opts);
+    exit = 2;
+    if (!opts.Parse(args)) return std::nullopt;
+    if (opts.HelpShown()) {
+        exit = 0;
         return std::nullopt;
     }
+    SimulateRun run;
+    if (!ReadOutputs(opts, run)) return std::nullopt;
     // Refuse an unwritable picture or replay before the match runs, not after.
     for (const auto& [option, path] :
          {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
@@ -138,30 +174,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
             exit = *refused;
             return std::nullopt;
         }
-    std::optional<SimulateSettings> settings;
-    if (opts.Has("--replay")) {
-        std::vector<std::string> refused = SimulateMatchNames();
-        refused.insert(refused.end(), {"--record", "--matches", "--jobs", "--alternate-teams"});
-        run.replayFile = opts.Get("--replay");
-        run.replay = LoadReplay(opts, {"simulate"}, refused);
-        if (!run.replay) return std::nullopt;
-        const auto replayArgs =
-            ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
-        if (!replayArgs) return std::nullopt;
-        Options recorded("simulate");
-        DeclareOptions(recorded);
-        if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
-        if (!settings) {
-            WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
-                       ": its options are not valid (above)\n");
-            return std::nullopt;
-        }
-    } else {
-        settings = MatchSettings(opts);
-        if (settings && !run.record.empty())
-            run.replay =
-                VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
-    }
+    const std::optional<SimulateSettings> settings = ReadSettings(opts, run);
     if (!settings) return std::nullopt;
     run.settings = *settings;
     // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
