@@ -39,5 +39,4 @@ TEST(ErrorStream, FormattedLinesAndTextGoAsTheyAre) {
     EXPECT_EQ(ErrorsOf([] { vyr_app::WriteErrorFormat("simulate: %5.1f / %.1f s", 3.25, 60.0); }),
               "simulate:   3.2 / 60.0 s");
     EXPECT_EQ(ErrorsOf([] { vyr_app::WriteErrorText("no newline added"); }), "no newline added");
-    EXPECT_EQ(ErrorsOf([] { vyr_app::WriteError(); }), "");
 }

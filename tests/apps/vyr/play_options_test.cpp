@@ -98,3 +98,5 @@ TEST(PlayOptions, ReadsTheRunsChoices) {
     EXPECT_FALSE(plain->cameraMode.has_value());
     EXPECT_FALSE(plain->cameraSensitivity.has_value());
 }
+
+}  // namespace
