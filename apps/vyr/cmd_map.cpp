@@ -3,8 +3,6 @@
 // areas in colour, the unwalkable margin along walls and borders darker, walls, lane roads,
 // towers with their range, nexus, spawn points, the river monster, the navmesh polygons and the
 // lane names.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "content/presentation/palette.h"
 #include "core/types/EnumNames.h"
 #include "core/types/MapArea.h"
+#include "errors.h"
 #include "map_lane_labels.h"
 #include "map_view.h"
 #include "options.h"
@@ -216,22 +215,23 @@ int RunMap(const std::vector<std::string>& args) {
 
     const VYR::Content::MapLoadResult loaded = VYR::Content::LoadMapLayout(opts.Get("--map"));
     if (!loaded) {
-        std::cerr << loaded.status.Message();
+        vyr_app::WriteError(loaded.status.Message());
         return 1;
     }
     platform::World world;
     // A terminal shows one line rewritten with the progress; a pipe or a log gets one line.
-    const bool tty = isatty(fileno(stderr)) != 0;
-    if (!tty) std::fprintf(stderr, "vyr map: building the navmesh\n");
+    const bool tty = vyr_app::ErrorStreamIsTerminal();
+    if (!tty) vyr_app::WriteErrorFormat("vyr map: building the navmesh\n");
     const VYR::Content::MapBuildResult built =
         VYR::Content::BuildMap(world, loaded.layout, [tty](float fraction, std::string_view stage) {
             if (tty)
-                std::fprintf(stderr, "\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
-                             int(fraction * 100.0f + 0.5f), int(stage.size()), stage.data(), "");
+                vyr_app::WriteErrorFormat("\rvyr map: building the navmesh %3d%% (%.*s)%-12s",
+                                          int(fraction * 100.0f + 0.5f), int(stage.size()),
+                                          stage.data(), "");
         });
-    if (tty) std::fprintf(stderr, "\n");
+    if (tty) vyr_app::WriteErrorFormat("\n");
     if (!built) {
-        std::cerr << built.error;
+        vyr_app::WriteError(built.error);
         return 1;
     }
 
@@ -245,9 +245,9 @@ int RunMap(const std::vector<std::string>& args) {
     const View view(*team, low, high, float(*cell));
     const glm::vec2 extent = view.Extent();
     if (extent.x > kMaxPixels || extent.y > kMaxPixels) {
-        std::cerr << "vyr map: the picture would be " << std::ceil(extent.x) << " x "
-                  << std::ceil(extent.y) << " pixels (at most " << kMaxPixels
-                  << " a side); use a larger --cell\n";
+        vyr_app::WriteError("vyr map: the picture would be ", std::ceil(extent.x), " x ",
+                            std::ceil(extent.y), " pixels (at most ", kMaxPixels,
+                            " a side); use a larger --cell\n");
         return 2;
     }
     const int mapWidth = int(std::ceil(extent.x)), height = std::max(int(std::ceil(extent.y)), 560);

@@ -6,14 +6,13 @@
 // hero started and ended, and the mean frame times.
 #include <cinttypes>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "command.h"
-#include "match_options.h"
+#include "errors.h"
 #include "output_file.h"
-#include "replay_options.h"
+#include "play_options.h"
 
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -37,13 +36,6 @@ namespace {
 
 #ifdef VYR_HAS_WINDOW
 using VYR::Actor::Hero::VYR_Hero_Actor;
-using VYR::Camera::kMaxCameraSensitivity;
-
-std::optional<VYR::Camera::CameraType> CameraModeChoice(const std::string& mode) {
-    if (mode.empty()) return std::nullopt;
-    return mode == "offset" ? VYR::Camera::CameraType::FixedOffset
-                            : VYR::Camera::CameraType::FixedCentered;
-}
 
 void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
                      const platform::Ref<VYR_Hero_Actor>& local,
@@ -75,253 +67,160 @@ void AddOverlayLines(platform::DebugOverlay& overlay, platform::World& world,
     });
 }
 
-/// The options a played match is made of, all kept in its replay file: the screen size too,
-/// since touches land on the HUD by their pixel position.
-const std::vector<std::string>& PlayMatchNames() {
-    static const std::vector<std::string> names =
-        MatchOptionNames({"--width", "--height", "--view", "--sparring"});
-    return names;
-}
-
-void DeclareOptions(Options& opt) {
-    AddMatchOptions(opt);
-    opt.Value("--width W", "window width in points", "1280")
-        .Value("--height H", "window height in points", "720")
-        .Flag("--fullscreen", "fullscreen at the desktop's resolution")
-        .Value("--frames N", "frames to run before closing (0: until the window is closed)", "0")
-        .Value("--screenshot FILE", "write the last frame to this PNG file (needs --frames)")
-        .Value("--fps F", "target frame rate when vsync is unavailable (0: as fast as possible)",
-               "60")
-        .Value("--fixed-delta SECONDS",
-               "advance the world by exactly this many seconds per frame (0: real time)", "0")
-        .Value("--view MODE",
-               "main camera: follow (the hero), monster (the river monster's pit), mid (the "
-               "middle of the Mid lane, between its outer towers) or overview (the whole map)",
-               "follow")
-        .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
-        .Flag("--finish-phases",
-              "debug: wait for the GL driver between the draw phases, so their timings are "
-              "what each costs (slower)")
-        .Value("--camera-mode centered|offset",
-               "store the camera mode: centered (the stick pans while held) or offset (the "
-               "stick sets a lasting offset; sensitivity 1)")
-        .Value("--camera-sensitivity N",
-               "store the camera stick's sensitivity, 0 to 10 (centered mode)")
-        .Flag("--sparring",
-              "a training match: an enemy hero that never moves, attacks or casts stands just in "
-              "front of the local hero (in place of the enemy's AI copy of the player's hero)")
-        .Value("--record FILE",
-               "write a replay of the match (its options, seed, input and frame times) to FILE "
-               "when the window closes")
-        .Value("--replay FILE",
-               "show the match recorded in FILE (by vyr play or vyr simulate --record): the "
-               "input comes from the file, not the devices")
-        .Notes(
-            "controls:\n"
-            "  move         drag in the lower left, or WASD / arrow keys\n"
-            "  abilities    press a button of the ability bar (lower right), drag to aim, release\n"
-            "               to cast; release over the red X to cancel; hold still to read it\n"
-            "  1 2 3        cast the hero's abilities (in queen mode: Solar Burst, Gravity Eye)\n"
-            "  4 5          the first / second sub-ability shown (Adae's stances, warps)\n"
-            "  Q  speed boost      E  recall\n"
-            "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
-            "  F            the auto-attack goes for minions first (until the next attack press)\n"
-            "  +            (on a button) spend an ability point on that ability\n"
-            "  M            hurt the river monster (a test key)\n"
-            "  F1           debug overlay                  Esc  quit\n");
-}
-
-int RunPlay(const std::vector<std::string>& args) {
-    Options commandLine("play");
-    DeclareOptions(commandLine);
-    if (!commandLine.Parse(args)) return 2;
-    if (commandLine.HelpShown()) return 0;
-    // A replay's match options come from its file; the command line keeps the rest.
-    std::optional<VYR::Content::ReplayFile> replay;
-    Options fromFile("play");
-    DeclareOptions(fromFile);
-    if (commandLine.Has("--replay")) {
-        std::vector<std::string> refused = PlayMatchNames();
-        refused.insert(refused.end(), {"--record", "--fixed-delta", "--fullscreen"});
-        replay = LoadReplay(commandLine, {"play", "simulate"}, refused);
-        if (!replay) return 2;
-        std::optional<std::vector<std::string>> replayArgs =
-            ReplayArguments(commandLine, *replay, PlayMatchNames(),
-                            {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
-                             "--camera-sensitivity"});
-        if (!replayArgs) return 2;
-        for (const char* flag : {"--overlay", "--finish-phases"})
-            if (commandLine.Has(flag)) replayArgs->push_back(flag);
-        if (!fromFile.Parse(*replayArgs)) {
-            std::cerr << "vyr play: cannot replay " << commandLine.Get("--replay")
-                      << ": its options are not valid (above)\n";
-            return 2;
-        }
-    }
-    const Options& opt = replay ? fromFile : commandLine;
-    const auto choice = ReadMatchOptions(opt);
-    const auto view = opt.Choice("--view", {"follow", "monster", "mid", "overview"});
-    const auto width = opt.Integer("--width", 64, 16384);
-    const auto height = opt.Integer("--height", 64, 16384);
-    const auto frames = opt.Integer("--frames", 0, 1000000000);
-    const auto fps = opt.Integer("--fps", 0, 1000);
-    const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
-    const auto cameraMode = opt.Has("--camera-mode")
-                                ? opt.Choice("--camera-mode", {"centered", "offset"})
-                                : std::optional<std::string>("");
-    const auto sensitivity = opt.Has("--camera-sensitivity")
-                                 ? opt.Integer("--camera-sensitivity", 0, kMaxCameraSensitivity)
-                                 : std::optional<std::int64_t>(-1);
-    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
-        !sensitivity)
-        return 2;
-    // A replay runs its taped frames, or the first --frames of them.
-    const long long runFrames =
-        replay && (!opt.Has("--frames") || *frames == 0 ||
-                   static_cast<std::uint64_t>(*frames) > replay->tape.FrameCount())
-            ? static_cast<long long>(replay->tape.FrameCount())
-            : *frames;
-    const std::string record = opt.Get("--record");
-    if (opt.Has("--screenshot") && runFrames == 0) {
-        std::cerr
-            << "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n";
-        return 2;
-    }
-    // Before the window opens and the frames run: their results could not be kept.
-    for (const auto& [option, path] :
-         {std::pair{"--record", record}, {"--screenshot", opt.Get("--screenshot")}})
-        if (const auto refused = RefuseUnwritable("play", option, path)) return *refused;
-
+std::unique_ptr<platform::Window> OpenWindow(const PlayRun& run) {
     platform::WindowOptions wo;
-    wo.title = replay ? "vyr (replay of " + commandLine.Get("--replay") + ")" : "vyr";
-    wo.width = static_cast<int>(*width);
-    wo.height = static_cast<int>(*height);
-    wo.fullscreen = opt.Has("--fullscreen");
+    wo.title = run.replay ? "vyr (replay of " + run.replayFile + ")" : "vyr";
+    wo.width = run.width;
+    wo.height = run.height;
+    wo.fullscreen = run.fullscreen;
     wo.quitOnEscape = true;  // until the front end's menus take the key
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
-    if (!window) {
-        std::cerr << "vyr play: " << error
-                  << "\nvyr play needs a display; use `vyr simulate` to run a match without one\n";
-        return 1;
-    }
+    if (!window)
+        WriteError("vyr play: ", error,
+                   "\nvyr play needs a display; use `vyr simulate` to run a match without one\n");
+    return window;
+}
 
-    platform::World world(platform::WorldOptions{choice->seed});
-    world.DeviceInfo().targetFrameRate = *fps == 0 ? -1 : static_cast<int>(*fps);
-    world.DeviceInfo().platform = platform::PlatformKind::Desktop;
-    // Before the scene: whatever the devices hand the world from the first frame on is taped.
+/// The deck that tapes the devices' input (--record) or plays a taped one (--replay); null
+/// otherwise. Started before the scene: whatever the devices hand the world from the first
+/// frame on is taped.
+platform::InputTapeDeck* StartTapeDeck(platform::World& world, const PlayRun& run) {
     platform::InputTapeDeck* deck = nullptr;
-    if (!record.empty()) deck = &platform::InputTapeDeck::StartRecording(world);
-    if (replay) deck = &platform::InputTapeDeck::StartPlaying(world, replay->tape);
-    // The camera choices are stored as the settings panel stores them, then read by the rig.
+    if (!run.record.empty()) deck = &platform::InputTapeDeck::StartRecording(world);
+    if (run.replay) deck = &platform::InputTapeDeck::StartPlaying(world, run.replay->tape);
+    return deck;
+}
+
+/// The camera choices are stored as the settings panel stores them, then read by the rig.
+VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun& run) {
     auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
-    if (const platform::Status stored = VYR::Camera::StoreCameraSettings(
-            prefs, CameraModeChoice(*cameraMode),
-            *sensitivity < 0 ? std::nullopt : std::optional<std::int32_t>(*sensitivity));
-        !stored) {
-        std::cerr << "vyr play: " << stored.Message() << "\n";
-        return 2;
-    }
+    const platform::Status stored =
+        VYR::Camera::StoreCameraSettings(prefs, run.cameraMode, run.cameraSensitivity);
+    if (stored) return &prefs;
+    WriteError("vyr play: ", stored.Message(), "\n");
+    return nullptr;
+}
+
+/// The match's scene, or nothing after the error.
+std::optional<VYR::Content::PlayScene> StartMatch(platform::World& world, const PlayRun& run,
+                                                  const VYR::PlayerPreferences& prefs) {
     VYR::Content::PlaySceneOptions po;
-    po.match = choice->match;
-    po.overview = *view == "overview";
-    po.sparringPartner = opt.Has("--sparring");
-    po.watchRiverMonster = *view == "monster";
-    po.watchMidLane = *view == "mid";
+    po.match = run.choice.match;
+    po.overview = run.view == PlayView::Overview;
+    po.sparringPartner = run.sparring;
+    po.watchRiverMonster = run.view == PlayView::Monster;
+    po.watchMidLane = run.view == PlayView::Mid;
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
-        std::cerr << "vyr play: cannot start the match:\n" << scene.error;
-        return 1;
+        WriteError("vyr play: cannot start the match:\n", scene.error);
+        return std::nullopt;
     }
     // Where a simulated match had its bot: the taped stick lands at the same place in the pass.
-    if (replay) scene.hero->AddComponent<platform::TapePlayer>();
+    if (run.replay) scene.hero->AddComponent<platform::TapePlayer>();
     if (const auto* rig = scene.cameraRig.Get())
         std::printf("vyr play: camera %s, stick sensitivity %d (preferences: %s)\n",
                     std::string(VYR::Camera::CameraTypeName(rig->currentCameraType())).c_str(),
                     prefs.GetInt(VYR::PreferenceKeys::CameraJoystickSensitivity),
                     prefs.File().string().c_str());
-    const platform::Ref<VYR_Hero_Actor> local(scene.hero->GetComponent<VYR_Hero_Actor>());
-    const glm::vec3 start = scene.hero->transform().Position();
-    const platform::Ref<VYR_Hero_Actor> partner(
-        scene.sparringPartner ? scene.sparringPartner->GetComponent<VYR_Hero_Actor>() : nullptr);
+    return scene;
+}
 
-    platform::InputBridge input(world);
-    window->SetInputSink(&input);
-    platform::NavMeshOutline outline(world, window->Overlay());
-    platform::CanvasUiDrawer ui(world);
-    window->AddUiDrawer(outline);  // under the HUD
-    window->AddUiDrawer(ui);
+/// What the window adds to the world: the devices' input and the drawers over the scene.
+struct WindowLayers {
+    WindowLayers(platform::World& world, platform::Window& window)
+        : input(world), outline(world, window.Overlay()), ui(world) {
+        window.SetInputSink(&input);
+        window.AddUiDrawer(outline);  // under the HUD
+        window.AddUiDrawer(ui);
+    }
+    platform::InputBridge input;
+    platform::NavMeshOutline outline;
+    platform::CanvasUiDrawer ui;
+};
+
+void SetUpOverlay(platform::DebugOverlay& overlay, platform::World& world,
+                  const platform::Ref<VYR_Hero_Actor>& local, const platform::CanvasUiDrawer& ui,
+                  const PlayRun& run, const platform::InputTapeDeck* deck) {
     // On the right, under the corner overview: clear of the title band, the overview and the
     // joystick.
-    window->Overlay().visible = opt.Has("--overlay");
-    window->Overlay().anchor = {1.0f, VYR::Content::kHudTopRightClear};
-    window->Overlay().pivot = {1.0f, 0.0f};
-    window->Overlay().offset = {-14.0f, 0.0f};
-    AddOverlayLines(window->Overlay(), world, local, ui);
-    if (replay) {
-        const std::uint64_t taped = replay->tape.FrameCount();
-        window->Overlay().AddLines([deck, taped](std::vector<std::string>& lines) {
-            lines.push_back("replay: frame " + std::to_string(taped - deck->FramesLeft()) + " of " +
-                            std::to_string(taped) + " (input from the file)");
-        });
-        std::printf("vyr play: replaying %s, recorded by vyr %s (%" PRIu64 " frames)\n",
-                    commandLine.Get("--replay").c_str(), replay->recorder.c_str(), taped);
-    }
+    overlay.visible = run.overlay;
+    overlay.anchor = {1.0f, VYR::Content::kHudTopRightClear};
+    overlay.pivot = {1.0f, 0.0f};
+    overlay.offset = {-14.0f, 0.0f};
+    AddOverlayLines(overlay, world, local, ui);
+    if (!run.replay) return;
+    const std::uint64_t taped = run.replay->tape.FrameCount();
+    overlay.AddLines([deck, taped](std::vector<std::string>& lines) {
+        lines.push_back("replay: frame " + std::to_string(taped - deck->FramesLeft()) + " of " +
+                        std::to_string(taped) + " (input from the file)");
+    });
+    std::printf("vyr play: replaying %s, recorded by vyr %s (%" PRIu64 " frames)\n",
+                run.replayFile.c_str(), run.replay->recorder.c_str(), taped);
+}
 
+platform::RunOptions FrameOptions(const PlayRun& run, platform::World& world,
+                                  platform::InputTapeDeck* deck) {
     platform::RunOptions ro;
-    ro.maxFrames = runFrames;
-    ro.fixedFrameDelta = static_cast<float>(*fixedDelta);
-    ro.screenshotPath = opt.Get("--screenshot");
-    ro.finishPhases = opt.Has("--finish-phases");
-    if (replay)
+    ro.maxFrames = run.frames;
+    ro.fixedFrameDelta = static_cast<float>(run.fixedDelta);
+    ro.screenshotPath = run.screenshot;
+    ro.finishPhases = run.finishPhases;
+    if (run.replay)
         ro.beforeStep = [deck, &world](float delta) {
             deck->ApplyBeforeFrame(world);
             const float taped = deck->NextDelta();
             return taped > 0.0f ? taped : delta;
         };
-    const bool ok = window->Run(world, ro, error);
-    window->SetInputSink(nullptr);
-    if (!record.empty()) {
-        const VYR::Content::ReplayFile file{"play", TakeOptions(opt, PlayMatchNames()),
-                                            deck->Tape()};
-        if (const platform::Status written = VYR::Content::WriteReplayFile(record, file); !written)
-            return CannotWriteOutput("play", written.Message());
-        std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
-                    record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
-    }
-    if (replay) {
-        std::printf("vyr play: replayed %" PRIu64 " of %" PRIu64 " frames of %s\n",
-                    replay->tape.FrameCount() - deck->FramesLeft(), replay->tape.FrameCount(),
-                    commandLine.Get("--replay").c_str());
-        if (deck->Missed() > 0)
-            std::cerr << "vyr play: the replay diverged: " << deck->Missed()
-                      << " taped inputs found no place in the match\n";
-    }
+    return ro;
+}
 
-    if (const VYR_Hero_Actor* h = local.Get()) {
+/// Writes the replay file of a recorded run; nothing when that worked, else the exit code.
+std::optional<int> SaveRecording(const PlayRun& run, const platform::InputTapeDeck& deck) {
+    const VYR::Content::ReplayFile file{"play", run.recordedOptions, deck.Tape()};
+    if (const platform::Status written = VYR::Content::WriteReplayFile(run.record, file); !written)
+        return CannotWriteOutput("play", written.Message());
+    std::printf("vyr play: wrote the replay %s (%" PRIu64 " frames, %zu inputs)\n",
+                run.record.c_str(), file.tape.FrameCount(), file.tape.entries.size());
+    return std::nullopt;
+}
+
+void ReportReplay(const PlayRun& run, const platform::InputTapeDeck& deck) {
+    std::printf("vyr play: replayed %" PRIu64 " of %" PRIu64 " frames of %s\n",
+                run.replay->tape.FrameCount() - deck.FramesLeft(), run.replay->tape.FrameCount(),
+                run.replayFile.c_str());
+    if (deck.Missed() > 0)
+        WriteError("vyr play: the replay diverged: ", deck.Missed(),
+                   " taped inputs found no place in the match\n");
+}
+
+void ReportHeroes(const VYR_Hero_Actor* local, const glm::vec3& start,
+                  const VYR_Hero_Actor* partner) {
+    if (const VYR_Hero_Actor* h = local) {
         const glm::vec3 end = h->Transform().Position();
         std::printf(
             "vyr play: local hero %s (%s) started at (%.2f, %.2f), ended at (%.2f, %.2f), "
             "%.2f units away\n",
             h->ActorName().c_str(), std::string(VYR::ToString(h->Team())).c_str(), start.x, start.z,
             end.x, end.z, glm::distance(glm::vec2(start.x, start.z), glm::vec2(end.x, end.z)));
-    }
-    if (const auto* h = local.Get()) {
         const glm::vec2 d = h->AbilityLaunchDirection();
         std::printf("vyr play: last launch direction (%.2f, %.2f)\n", d.x, d.y);
         const glm::vec3 f = h->Transform().Forward();
         std::printf("vyr play: local hero facing (%.2f, %.2f)\n", f.x, f.z);
     }
-    if (const VYR_Hero_Actor* p = partner.Get())
+    if (const VYR_Hero_Actor* p = partner)
         std::printf("vyr play: sparring partner %s (%s): %d of %d hit points\n",
                     p->ActorName().c_str(), std::string(VYR::ToString(p->Team())).c_str(),
                     p->HitPoint(), p->MaxHitPoint());
-    const platform::FrameTimings& t = window->Timings();
+}
+
+void ReportFrames(platform::Window& window) {
+    const platform::FrameTimings& t = window.Timings();
     std::printf(
         "vyr play: %lld frames, %dx%d; mean over the last %zu: frame %.2f ms, work %.2f ms (step "
         "%.3f ms of which physics %.3f ms over %.2f steps, draw %.2f ms, ui %.2f ms, swap %.2f "
         "ms)\n",
-        t.frames, window->ScreenSize().x, window->ScreenSize().y,
+        t.frames, window.ScreenSize().x, window.ScreenSize().y,
         std::min<std::size_t>(static_cast<std::size_t>(t.frames), platform::FrameTimings::kWindow),
         t.frame.Mean() * 1e3, t.work.Mean() * 1e3, t.step.Mean() * 1e3, t.physics.Mean() * 1e3,
         t.physicsSteps.Mean(), t.render.Mean() * 1e3, t.ui.Mean() * 1e3, t.swap.Mean() * 1e3);
@@ -331,22 +230,60 @@ int RunPlay(const std::vector<std::string>& args) {
         "mean %.2f ms, p99 %.2f ms, worst %.2f ms\n",
         frameTimes.count, frameTimes.mean * 1e3, frameTimes.p99 * 1e3, frameTimes.worst * 1e3,
         work.mean * 1e3, work.p99 * 1e3, work.worst * 1e3);
-    const platform::RenderStats& drawn = window->SceneRenderer().LastFrameStats();
+    const platform::RenderStats& drawn = window.SceneRenderer().LastFrameStats();
     std::printf(
         "vyr play: last frame drew %d cameras, %d meshes, %d lines, %d particles, %d sprites in "
         "%d draw calls\n",
         drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites, drawn.drawCalls);
+}
+
+/// Opens the window, plays the match in it and reports how it went; the exit code.
+int PlayMatch(const PlayRun& run) {
+    std::unique_ptr<platform::Window> window = OpenWindow(run);
+    if (!window) return 1;
+    platform::World world(platform::WorldOptions{run.choice.seed});
+    world.DeviceInfo().targetFrameRate = run.fps == 0 ? -1 : run.fps;
+    world.DeviceInfo().platform = platform::PlatformKind::Desktop;
+    platform::InputTapeDeck* deck = StartTapeDeck(world, run);
+    const VYR::PlayerPreferences* prefs = StoreCameraChoices(world, run);
+    if (!prefs) return 2;
+    const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
+    if (!scene) return 1;
+    const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());
+    const glm::vec3 start = scene->hero->transform().Position();
+    const platform::Ref<VYR_Hero_Actor> partner(
+        scene->sparringPartner ? scene->sparringPartner->GetComponent<VYR_Hero_Actor>() : nullptr);
+
+    WindowLayers layers(world, *window);
+    SetUpOverlay(window->Overlay(), world, local, layers.ui, run, deck);
+    const platform::RunOptions ro = FrameOptions(run, world, deck);
+    std::string error;
+    const bool ok = window->Run(world, ro, error);
+    window->SetInputSink(nullptr);
+
+    if (!run.record.empty())
+        if (const auto failed = SaveRecording(run, *deck)) return *failed;
+    if (run.replay) ReportReplay(run, *deck);
+    ReportHeroes(local.Get(), start, partner.Get());
+    ReportFrames(*window);
     if (!ok) {
-        std::cerr << "vyr play: " << error << "\n";
+        WriteError("vyr play: ", error, "\n");
         return 1;
     }
     if (!ro.screenshotPath.empty()) std::printf("vyr play: wrote %s\n", ro.screenshotPath.c_str());
     return 0;
 }
+
+int RunPlay(const std::vector<std::string>& args) {
+    int exit = 0;
+    const std::optional<PlayRun> run = ReadPlayRun(args, exit);
+    return run ? PlayMatch(*run) : exit;
+}
 #else
 int RunPlay(const std::vector<std::string>&) {
-    std::cerr << "vyr play: this build has no window back end (configure with -DVYR_WINDOW=ON); "
-                 "use `vyr simulate` to run a match without one\n";
+    WriteError(
+        "vyr play: this build has no window back end (configure with -DVYR_WINDOW=ON); "
+        "use `vyr simulate` to run a match without one\n");
     return 1;
 }
 #endif

@@ -3,18 +3,16 @@
 // Deterministic results go to stdout (two runs with the same options print the same text);
 // progress and the wall-clock timing report go to stderr. The run is a pipeline: read the
 // options, run the match (or a batch of seeds, or a replay), report.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "command.h"
 #include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
+#include "errors.h"
 #include "match_options.h"
 #include "output_file.h"
 #include "replay_options.h"
@@ -97,6 +95,66 @@ std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     return s;
 }
 
+/// The run's outputs and batch choices; false after an error (a bad value, a conflict).
+bool ReadOutputs(const Options& opts, SimulateRun& run) {
+    const auto report = opts.Choice("--report", {"text", "json"});
+    const auto matches = opts.Integer("--matches", 1, 100000);
+    const auto jobs = opts.Integer("--jobs", 1, 256);
+    if (!report || !matches || !jobs) return false;
+    run.json = *report == "json";
+    run.quiet = opts.Has("--quiet");
+    run.matches = *matches;
+    run.jobs = *jobs;
+    run.alternateTeams = opts.Has("--alternate-teams");
+    run.record = opts.Get("--record");
+    run.timeline = opts.Get("--timeline");
+    if (!run.timeline.empty() && run.matches > 1) {
+        WriteError(
+            "vyr simulate: --timeline draws one match; it cannot be given with "
+            "--matches\n");
+        return false;
+    }
+    if (opts.Has("--record") && run.record.empty()) {
+        WriteError("vyr simulate: --record needs a file name\n");
+        return false;
+    }
+    if (!run.record.empty() && run.matches > 1) {
+        WriteError("vyr simulate: --record takes one match; it cannot be given with --matches\n");
+        return false;
+    }
+    return true;
+}
+
+/// The settings recorded in --replay's file (loaded into `run.replay`); nullopt after an error.
+std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun& run) {
+    std::vector<std::string> refused = SimulateMatchNames();
+    refused.insert(refused.end(), {"--record", "--matches", "--jobs", "--alternate-teams"});
+    run.replayFile = opts.Get("--replay");
+    run.replay = LoadReplay(opts, {"simulate"}, refused);
+    if (!run.replay) return std::nullopt;
+    const auto replayArgs = ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
+    if (!replayArgs) return std::nullopt;
+    Options recorded("simulate");
+    DeclareOptions(recorded);
+    std::optional<SimulateSettings> settings;
+    if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+    if (!settings)
+        WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
+                   ": its options are not valid (above)\n");
+    return settings;
+}
+
+/// The match's settings: from the replay file, or from the command line (starting the
+/// recording's file when --record is given).
+std::optional<SimulateSettings> ReadSettings(const Options& opts, SimulateRun& run) {
+    if (opts.Has("--replay")) return ReplaySettings(opts, run);
+    std::optional<SimulateSettings> settings = MatchSettings(opts);
+    if (settings && !run.record.empty())
+        run.replay =
+            VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
+    return settings;
+}
+
 /// Returns the run, or the exit code when there is nothing to run (help, bad options).
 std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& exit) {
     Options opts("simulate");
@@ -108,30 +166,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
         return std::nullopt;
     }
     SimulateRun run;
-    const auto report = opts.Choice("--report", {"text", "json"});
-    const auto matches = opts.Integer("--matches", 1, 100000);
-    const auto jobs = opts.Integer("--jobs", 1, 256);
-    if (!report || !matches || !jobs) return std::nullopt;
-    run.json = *report == "json";
-    run.quiet = opts.Has("--quiet");
-    run.matches = *matches;
-    run.jobs = *jobs;
-    run.alternateTeams = opts.Has("--alternate-teams");
-    run.record = opts.Get("--record");
-    run.timeline = opts.Get("--timeline");
-    if (!run.timeline.empty() && run.matches > 1) {
-        std::cerr << "vyr simulate: --timeline draws one match; it cannot be given with "
-                     "--matches\n";
-        return std::nullopt;
-    }
-    if (opts.Has("--record") && run.record.empty()) {
-        std::cerr << "vyr simulate: --record needs a file name\n";
-        return std::nullopt;
-    }
-    if (!run.record.empty() && run.matches > 1) {
-        std::cerr << "vyr simulate: --record takes one match; it cannot be given with --matches\n";
-        return std::nullopt;
-    }
+    if (!ReadOutputs(opts, run)) return std::nullopt;
     // Refuse an unwritable picture or replay before the match runs, not after.
     for (const auto& [option, path] :
          {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
@@ -139,30 +174,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
             exit = *refused;
             return std::nullopt;
         }
-    std::optional<SimulateSettings> settings;
-    if (opts.Has("--replay")) {
-        std::vector<std::string> refused = SimulateMatchNames();
-        refused.insert(refused.end(), {"--record", "--matches", "--jobs", "--alternate-teams"});
-        run.replayFile = opts.Get("--replay");
-        run.replay = LoadReplay(opts, {"simulate"}, refused);
-        if (!run.replay) return std::nullopt;
-        const auto replayArgs =
-            ReplayArguments(opts, *run.replay, SimulateMatchNames(), {"--data"});
-        if (!replayArgs) return std::nullopt;
-        Options recorded("simulate");
-        DeclareOptions(recorded);
-        if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
-        if (!settings) {
-            std::cerr << "vyr simulate: cannot replay " << opts.Get("--replay")
-                      << ": its options are not valid (above)\n";
-            return std::nullopt;
-        }
-    } else {
-        settings = MatchSettings(opts);
-        if (settings && !run.record.empty())
-            run.replay =
-                VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
-    }
+    const std::optional<SimulateSettings> settings = ReadSettings(opts, run);
     if (!settings) return std::nullopt;
     run.settings = *settings;
     // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
@@ -199,24 +211,23 @@ int RunOne(SimulateRun& run) {
     MatchTape tape;
     if (!run.record.empty()) tape.record = &recorded;
     if (!run.replayFile.empty()) tape.replay = &run.replay->tape;
-    const bool tty = isatty(fileno(stderr)) != 0;
+    const bool tty = ErrorStreamIsTerminal();
     bool progressShown = false;
     MatchProgress progress;
     if (!run.quiet)
         progress = [tty, &progressShown](double done, double total) {
             // Rewrite one line on a terminal; one line per report elsewhere (logs, CI).
-            std::fprintf(stderr, tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n",
-                         done, total);
+            WriteErrorFormat(tty ? "\rsimulate: %5.1f / %.1f s" : "simulate: %.1f / %.1f s\n", done,
+                             total);
             progressShown = true;
         };
     const SimulatedMatch match = RunMatch(run.settings, tape, progress);
-    if (progressShown && tty) std::fprintf(stderr, "\n");
+    if (progressShown && tty) WriteErrorFormat("\n");
     if (!match.error.empty()) {
         if (!run.replayFile.empty() && match.started)
-            std::cerr << "vyr simulate: cannot replay " << run.replayFile << ": " << match.error
-                      << "\n";
+            WriteError("vyr simulate: cannot replay ", run.replayFile, ": ", match.error, "\n");
         else
-            std::cerr << "vyr simulate: " << match.error;
+            WriteError("vyr simulate: ", match.error);
         return 1;
     }
     if (!run.record.empty()) {
@@ -241,9 +252,9 @@ int RunOne(SimulateRun& run) {
     }
     if (!run.quiet) {
         if (!run.record.empty())
-            std::fprintf(stderr, "replay: wrote %s (%zu inputs)\n", run.record.c_str(),
-                         run.replay->tape.entries.size());
-        PrintStepTiming(stderr, match.timing, match.result.simulatedSeconds);
+            WriteErrorFormat("replay: wrote %s (%zu inputs)\n", run.record.c_str(),
+                             run.replay->tape.entries.size());
+        PrintStepTiming(match.timing, match.result.simulatedSeconds);
     }
     return 0;
 }
@@ -256,20 +267,20 @@ int RunSimulate(const std::vector<std::string>& args) {
     BatchProgress progress;
     if (!run->quiet)
         progress = [](std::size_t done, std::size_t count) {
-            std::fprintf(stderr, "simulate: %zu / %zu matches\n", done, count);
+            WriteErrorFormat("simulate: %zu / %zu matches\n", done, count);
         };
     const BatchPlan plan{static_cast<std::size_t>(run->matches), static_cast<unsigned>(run->jobs),
                          run->alternateTeams};
     const BatchResult batch = RunBatch(run->settings, plan, progress);
     if (!batch.error.empty()) {
-        std::cerr << "vyr simulate: " << batch.error;
+        WriteError("vyr simulate: ", batch.error);
         return 1;
     }
     PrintBatch(batch, run->json);
     if (!ReportWritten()) return kCannotWriteOutput;
     if (!run->quiet)
-        std::fprintf(stderr, "timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
-                     batch.wallSeconds, batch.matches.size(), run->jobs);
+        WriteErrorFormat("timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
+                         batch.wallSeconds, batch.matches.size(), run->jobs);
     return 0;
 }
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "command.h"
+#include "errors.h"
 #include "options.h"
 #include "output_file.h"
 
@@ -249,8 +249,8 @@ int RunView(const std::vector<std::string>& args) {
     const auto fps = opt.Integer("--fps", 0, 1000);
     if (!frames || !width || !height || !fixedDelta || !fps) return 2;
     if (opt.Has("--screenshot") && *frames == 0) {
-        std::cerr
-            << "vyr view: --screenshot needs --frames N (the screenshot is of the last frame)\n";
+        WriteError(
+            "vyr view: --screenshot needs --frames N (the screenshot is of the last frame)\n");
         return 2;
     }
     if (const auto refused = RefuseUnwritable("view", "--screenshot", opt.Get("--screenshot")))
@@ -264,7 +264,7 @@ int RunView(const std::vector<std::string>& args) {
     std::string error;
     std::unique_ptr<Window> window = Window::Open(wo, error);
     if (!window) {
-        std::cerr << "vyr view: " << error << "\n";
+        WriteError("vyr view: ", error, "\n");
         return 1;
     }
     World world(WorldOptions{1});
@@ -299,7 +299,7 @@ int RunView(const std::vector<std::string>& args) {
         t.frame.Mean() * 1e3, t.work.Mean() * 1e3, t.step.Mean() * 1e3, t.physics.Mean() * 1e3,
         t.physicsSteps.Mean(), t.render.Mean() * 1e3, t.ui.Mean() * 1e3, t.swap.Mean() * 1e3);
     if (!ok) {
-        std::cerr << "vyr view: " << error << "\n";
+        WriteError("vyr view: ", error, "\n");
         return 1;
     }
     if (!ro.screenshotPath.empty()) std::printf("vyr view: wrote %s\n", ro.screenshotPath.c_str());
@@ -307,7 +307,7 @@ int RunView(const std::vector<std::string>& args) {
 }
 #else
 int RunView(const std::vector<std::string>&) {
-    std::cerr << "vyr view: this build has no window back end (configure with -DVYR_WINDOW=ON)\n";
+    WriteError("vyr view: this build has no window back end (configure with -DVYR_WINDOW=ON)\n");
     return 1;
 }
 #endif

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command.h"
+#include "errors.h"
 
 namespace vyr_app {
 std::vector<Command>& Commands() {
@@ -35,6 +36,6 @@ int main(int argc, char** argv) {
     }
     for (const auto& c : vyr_app::Commands())
         if (c.name == args[0]) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
-    std::cerr << "vyr: unknown command '" << args[0] << "' (see 'vyr --help')\n";
+    vyr_app::WriteError("vyr: unknown command '", args[0], "' (see 'vyr --help')\n");
     return 2;
 }

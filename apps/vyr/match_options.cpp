@@ -1,11 +1,11 @@
 #include "match_options.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/types/EnumNames.h"
+#include "errors.h"
 #include "factories/hero/SO_LoadingData.h"
 
 namespace vyr_app {
@@ -35,8 +35,10 @@ std::optional<std::vector<std::string>> AllyList(const Options& options) {
         const std::string name = text.substr(start, comma - start);
         const auto hero = VYR::ParseEnum<::Heroes>(name);
         if (!hero) {
-            std::cerr << "vyr " << options.Command() << ": --allies expects hero names (Adae, "
-                      << "Jelina) separated by commas, or none; got '" << name << "'\n";
+            WriteError("vyr ", options.Command(),
+                       ": --allies expects hero names (Adae, "
+                       "Jelina) separated by commas, or none; got '",
+                       name, "'\n");
             return std::nullopt;
         }
         allies.emplace_back(VYR::HeroName(*hero));

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <type_traits>
 
+#include "errors.h"
+
 namespace vyr_app {
 
 namespace {
@@ -70,7 +72,7 @@ Options& Options::Flag(const std::string& name, const std::string& help) {
 }
 
 bool Options::Fail(const std::string& message) const {
-    std::cerr << "vyr " << command_ << ": " << message << "\n";
+    WriteError("vyr ", command_, ": ", message, "\n");
     return false;
 }
 
@@ -129,8 +131,8 @@ std::optional<double> Options::Number(const std::string& name, double min, doubl
     const std::string text = Get(name);
     const std::optional<double> v = ParseNumber(text);
     if (!v || !(*v >= min && *v <= max)) {
-        std::cerr << "vyr " << command_ << ": " << name << " expects a number from " << min
-                  << " to " << max << ", got '" << text << "'\n";
+        WriteError("vyr ", command_, ": ", name, " expects a number from ", min, " to ", max,
+                   ", got '", text, "'\n");
         return std::nullopt;
     }
     return v;
@@ -141,8 +143,8 @@ std::optional<std::int64_t> Options::Integer(const std::string& name, std::int64
     const std::string text = Get(name);
     const std::optional<std::int64_t> v = ParseInteger(text);
     if (!v || *v < min || *v > max) {
-        std::cerr << "vyr " << command_ << ": " << name << " expects a whole number from " << min
-                  << " to " << max << ", got '" << text << "'\n";
+        WriteError("vyr ", command_, ": ", name, " expects a whole number from ", min, " to ", max,
+                   ", got '", text, "'\n");
         return std::nullopt;
     }
     return v;
@@ -153,9 +155,9 @@ std::optional<std::string> Options::Choice(const std::string& name,
     const std::string text = Get(name);
     for (const auto& c : choices)
         if (SameIgnoringCase(c, text)) return c;
-    std::cerr << "vyr " << command_ << ": " << name << " expects one of";
-    for (const auto& c : choices) std::cerr << " " << c;
-    std::cerr << ", got '" << text << "'\n";
+    std::string listed;
+    for (const auto& c : choices) listed += " " + c;
+    WriteError("vyr ", command_, ": ", name, " expects one of", listed, ", got '", text, "'\n");
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
+
+#include "errors.h"
 
 namespace vyr_app {
 
@@ -30,7 +31,7 @@ std::string WritablePath(const std::string& path) {
 }
 
 int CannotWriteOutput(std::string_view command, std::string_view problem) {
-    std::cerr << "vyr " << command << ": " << problem << "\n";
+    WriteError("vyr ", command, ": ", problem, "\n");
     return kCannotWriteOutput;
 }
 

@@ -1,7 +1,8 @@
 #include "replay_options.h"
 
 #include <algorithm>
-#include <iostream>
+
+#include "errors.h"
 
 namespace vyr_app {
 
@@ -27,19 +28,20 @@ std::optional<VYR::Content::ReplayFile> LoadReplay(const Options& options,
     const std::string prefix = "vyr " + options.Command() + ": ";
     for (const std::string& name : names)
         if (options.Has(name)) {
-            std::cerr << prefix << name << " cannot be given with --replay: the replay file holds "
-                      << "the match's options\n";
+            WriteError(prefix, name,
+                       " cannot be given with --replay: the replay file holds "
+                       "the match's options\n");
             return std::nullopt;
         }
     const std::string file = options.Get("--replay");
     VYR::Content::ReplayFile replay;
     if (const platform::Status read = VYR::Content::ReadReplayFile(file, replay); !read) {
-        std::cerr << prefix << "cannot replay " << read.Message() << "\n";
+        WriteError(prefix, "cannot replay ", read.Message(), "\n");
         return std::nullopt;
     }
     if (std::find(recorders.begin(), recorders.end(), replay.recorder) == recorders.end()) {
-        std::cerr << prefix << "cannot replay " << file << ": it was recorded by vyr "
-                  << replay.recorder << "; replay it with vyr " << replay.recorder << " --replay\n";
+        WriteError(prefix, "cannot replay ", file, ": it was recorded by vyr ", replay.recorder,
+                   "; replay it with vyr ", replay.recorder, " --replay\n");
         return std::nullopt;
     }
     return replay;
@@ -53,16 +55,14 @@ std::optional<std::vector<std::string>> ReplayArguments(const Options& options,
     for (const auto& [name, value] : replay.options) {
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             if (replay.recorder != options.Command()) continue;
-            std::cerr << "vyr " << options.Command() << ": cannot replay "
-                      << options.Get("--replay") << ": option " << name << " is not one of a "
-                      << replay.recorder << " match\n";
+            WriteError("vyr ", options.Command(), ": cannot replay ", options.Get("--replay"),
+                       ": option ", name, " is not one of a ", replay.recorder, " match\n");
             return std::nullopt;
         }
         if (options.IsFlag(name)) {
             if (value != "0" && value != "1") {
-                std::cerr << "vyr " << options.Command() << ": cannot replay "
-                          << options.Get("--replay") << ": option " << name
-                          << " expects 0 or 1, got '" << value << "'\n";
+                WriteError("vyr ", options.Command(), ": cannot replay ", options.Get("--replay"),
+                           ": option ", name, " expects 0 or 1, got '", value, "'\n");
                 return std::nullopt;
             }
             if (value == "1") args.push_back(name);

@@ -3,8 +3,6 @@
 // Printed on stderr: it is not part of the deterministic report.
 #pragma once
 
-#include <cstdio>
-
 #include "platform/scene/world.h"
 
 namespace vyr_app {
@@ -19,7 +17,8 @@ struct StepTiming {
 /// Reads the services' step times; the world must have run with SetStepTiming(true).
 StepTiming ReadStepTiming(const platform::World& world, double wall);
 
-/// "timing: ..." lines: totals, shares and costs per simulated minute.
-void PrintStepTiming(std::FILE* out, const StepTiming& timing, double simulatedSeconds);
+/// Writes the "timing: ..." lines to the error stream: totals, shares and costs per simulated
+/// minute.
+void PrintStepTiming(const StepTiming& timing, double simulatedSeconds);
 
 }  // namespace vyr_app

@@ -31,7 +31,9 @@
 //   - A collider disabled or destroyed while inside volumes leaves them at once: each volume's
 //     object hears OnTriggerExit; the collider's own object too, unless it is itself being
 //     deactivated or destroyed.
-//   Listeners may destroy objects and enable or disable colliders meanwhile; a contact that
+//   The calls go out once every volume's set is compared (the step's contacts are buffered
+//   first, as physics engines hand out contacts after their step): listeners may move, destroy,
+//   enable or disable colliders meanwhile; a move is seen at the next step, and a contact that
 //   ended before its enter went out is not reported at all.
 #pragma once
 

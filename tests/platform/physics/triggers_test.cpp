@@ -208,6 +208,26 @@ TEST_F(TriggerTest, ListenerDestroyingTheEnteringUnit) {
     EXPECT_EQ(Step(), Names{});
 }
 
+// The step's contacts are all found before the first call: a listener that moves colliders
+// changes nothing of this step's calls or their order; the moves are seen at the next step.
+TEST_F(TriggerTest, ListenerMovingCollidersIsSeenAtTheNextStep) {
+    Volume("V1", {0, 0, 0}).GetComponent<Recorder>()->hook = [&](Collider& other, bool enter) {
+        if (!enter || other.gameObject().Name() != "U1") return;
+        MoveTo(*world.Find("U2")->GetComponent<SphereCollider>(), {40, 0, 0});
+        MoveTo(*world.Find("U3")->GetComponent<SphereCollider>(), {1, 0, 1});
+        MoveTo(*world.Find("V2")->GetComponent<SphereCollider>(), {40, 0, 0});
+    };
+    Volume("V2", {20, 0, 0});
+    Unit("U1", {1, 0, 0});
+    Unit("U2", {2, 0, 0});
+    Unit("U3", {20, 0, 0});
+    EXPECT_EQ(Step(), (Names{"V1 enter U1", "U1 enter V1", "V1 enter U2", "U2 enter V1",
+                             "V2 enter U3", "U3 enter V2"}));
+    EXPECT_EQ(Step(), (Names{"V1 exit U2", "U2 exit V1", "V2 exit U3", "U3 exit V2", "V1 enter U3",
+                             "U3 enter V1", "V2 enter U2", "U2 enter V2"}));
+    EXPECT_EQ(Step(), Names{});
+}
+
 TEST_F(TriggerTest, ListenerDisablingAnAnnouncedUnit) {
     Volume("V", {0, 0, 0}).GetComponent<Recorder>()->hook = [&](Collider& other, bool enter) {
         if (enter && other.gameObject().Name() == "U2")
