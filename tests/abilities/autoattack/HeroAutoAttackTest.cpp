@@ -9,7 +9,6 @@
 #include "abilities/autoattack/VYR_Hero_RangeSlashAttack_Controller.h"
 #include "abilities/autoattack/VYR_Jelina_AutoAttack_Controller.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
@@ -19,6 +18,7 @@
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/world.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "support/case_names.h"
 
 namespace {

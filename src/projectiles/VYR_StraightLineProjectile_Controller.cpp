@@ -1,4 +1,4 @@
-#include "abilities/projectiles/VYR_StraightLineProjectile_Controller.h"
+#include "projectiles/VYR_StraightLineProjectile_Controller.h"
 
 #include <glm/geometric.hpp>
 

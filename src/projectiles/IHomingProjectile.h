@@ -1,6 +1,6 @@
 // What a ranged auto-attack needs of the homing projectile it launches: the initialization call.
 //
-// The homing projectile model (VYR_Projectile_Actor, actors/projectiles) implements this; a
+// The homing projectile model (VYR_Projectile_Actor, in this folder) implements this; a
 // projectile template without it is reported by the ranged strike instead of launching.
 #pragma once
 

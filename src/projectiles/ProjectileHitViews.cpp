@@ -1,4 +1,4 @@
-#include "abilities/projectiles/ProjectileHitViews.h"
+#include "projectiles/ProjectileHitViews.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,4 +1,4 @@
-#include "abilities/projectiles/VYR_Abs_HomingProjectile_Controller.h"
+#include "projectiles/VYR_Abs_HomingProjectile_Controller.h"
 
 #include "platform/log/assert.h"
 #include "platform/log/log.h"

@@ -1,4 +1,4 @@
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 
 #include "core/props/Props.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileTestSupport.h"
-#include "abilities/projectiles/HomingProjectileControllers.h"
-#include "actors/projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/HomingProjectileControllers.h"
+#include "projectiles/VYR_Projectile_Actor.h"
 #include "support/case_names.h"
 #include "targeting/attack/VYR_Abs_RangedAutoAttack_Controller.h"
 

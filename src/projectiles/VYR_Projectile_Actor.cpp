@@ -1,4 +1,4 @@
-#include "actors/projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/VYR_Projectile_Actor.h"
 
 namespace VYR::Actor::Projectile {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileTestSupport.h"
-#include "abilities/projectiles/VYR_StraightLineProjectile_Controller.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "projectiles/VYR_StraightLineProjectile_Controller.h"
 
 namespace vyr_test {
 namespace {

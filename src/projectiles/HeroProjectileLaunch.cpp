@@ -1,4 +1,4 @@
-#include "abilities/autoattack/HeroProjectileLaunch.h"
+#include "projectiles/HeroProjectileLaunch.h"
 
 #include "platform/log/log.h"
 

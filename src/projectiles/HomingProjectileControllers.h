@@ -10,7 +10,7 @@
 // alive; a tower projectile flies on and expires.
 #pragma once
 
-#include "abilities/projectiles/VYR_Abs_HomingProjectile_Controller.h"
+#include "projectiles/VYR_Abs_HomingProjectile_Controller.h"
 
 namespace VYR::Controllers::Attack::Projectile {
 

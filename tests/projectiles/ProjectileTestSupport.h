@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "actors/projectiles/IHomingProjectile.h"
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
 #include "content/projectiles/projectile_templates.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/physics/sphere_collider.h"
+#include "projectiles/IHomingProjectile.h"
 #include "targeting/TargetingTestSupport.h"
 
 namespace vyr_test {

@@ -9,11 +9,11 @@
 // fired. The model has no behaviour: a controller on the same object flies it.
 #pragma once
 
-#include "actors/projectiles/IHomingProjectile.h"
-#include "actors/projectiles/IProjectile.h"
 #include "core/interfaces/IFighter.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
+#include "projectiles/IHomingProjectile.h"
+#include "projectiles/IProjectile.h"
 
 namespace VYR::Actor::Projectile {
 

@@ -1,8 +1,8 @@
-#include "targeting/attack/LaunchHomingProjectile.h"
+#include "projectiles/LaunchHomingProjectile.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "actors/projectiles/IHomingProjectile.h"
+#include "projectiles/IHomingProjectile.h"
 
 namespace VYR::Controllers::Attack {
 

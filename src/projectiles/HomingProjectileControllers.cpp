@@ -1,4 +1,4 @@
-#include "abilities/projectiles/HomingProjectileControllers.h"
+#include "projectiles/HomingProjectileControllers.h"
 
 #include <glm/geometric.hpp>
 

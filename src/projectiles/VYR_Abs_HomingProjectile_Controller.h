@@ -12,14 +12,14 @@
 
 #include <memory>
 
-#include "abilities/projectiles/ProjectileHitViews.h"
-#include "actors/projectiles/VYR_Projectile_Actor.h"
 #include "combat/damage/VYR_SOAbs_DamageDealer_Controller.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "platform/physics/trigger_listener.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
+#include "projectiles/ProjectileHitViews.h"
+#include "projectiles/VYR_Projectile_Actor.h"
 
 namespace VYR::Controllers::Attack::Projectile {
 

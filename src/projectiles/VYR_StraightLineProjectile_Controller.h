@@ -16,14 +16,14 @@
 
 #include <memory>
 
-#include "abilities/projectiles/ProjectileHitViews.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "platform/physics/trigger_listener.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
+#include "projectiles/ProjectileHitViews.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 
 namespace VYR::Controllers::Attack::Projectile {
 

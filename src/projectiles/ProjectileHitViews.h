@@ -3,10 +3,10 @@
 // The effect object removes itself (its template decides when).
 #pragma once
 
-#include "actors/projectiles/IProjectile.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_template.h"
+#include "projectiles/IProjectile.h"
 
 namespace VYR::Views::Attack::Projectile {
 

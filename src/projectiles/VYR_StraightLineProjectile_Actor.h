@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "actors/abilities/AbilityDamage.h"
-#include "actors/projectiles/IProjectile.h"
 #include "core/types/Enums.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
+#include "projectiles/IProjectile.h"
 
 namespace VYR::Actor::Projectile {
 
