@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "abilities/autoattack/VYR_Hero_AutoAttack_TargetPrioritySwitch_Controller.h"
 #include "abilities/autoattack/VYR_Hero_RangeSlashAttack_Controller.h"
 #include "abilities/autoattack/VYR_Jelina_AutoAttack_Controller.h"
@@ -15,6 +14,7 @@
 #include "content/match/shared_assets.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "factories/hero/HeroPlacement.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/world.h"

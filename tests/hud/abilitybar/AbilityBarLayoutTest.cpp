@@ -20,8 +20,8 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
-#include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/screen.h"

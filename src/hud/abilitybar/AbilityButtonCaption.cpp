@@ -1,20 +1,6 @@
-#include "content/input/ability_bar_views.h"
+#include "hud/abilitybar/AbilityButtonCaption.h"
 
-#include <algorithm>
-
-namespace VYR::Content {
-
-void NoticeFade::LateUpdate() {
-    platform::ui::Text* label = text.Get();
-    const platform::Animator* a = animator.Get();
-    if (!label) return;
-    float alpha = 0.0f;
-    if (a && a->CurrentStateName() == Hud::VYR_AbilityButton::kNoticeState)
-        alpha = std::clamp(1.0f - a->StateTime() / kSeconds, 0.0f, 1.0f);
-    glm::vec4 colour = label->Color();
-    colour.a = alpha;
-    label->SetColor(colour);
-}
+namespace VYR::Hud {
 
 std::string AbilityButtonCaption::LevelLabel(std::int32_t level, std::int32_t maxLevel) {
     if (maxLevel <= 1) return "";
@@ -51,4 +37,4 @@ void AbilityButtonCaption::Refresh() {
     }));
 }
 
-}  // namespace VYR::Content
+}  // namespace VYR::Hud

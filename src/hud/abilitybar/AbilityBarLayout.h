@@ -20,7 +20,7 @@
 //               a cast is aimed
 //   Notice      "AbilityNotice" above the bar: "Abilty Not Learnt Yet", fading out
 // Round faces are hit only inside their circle. Nothing the player can press overlaps
-// anything else pressable in any state (tests/content/input/ability_bar_layout_test.cpp).
+// anything else pressable in any state (tests/hud/abilitybar/AbilityBarLayoutTest.cpp).
 // A press on a button aims with a drag (AbilityAimStick) and casts on release. The bar binds
 // to whichever hero the loading data announces as the local player's (OnHeroLoaded).
 #pragma once
@@ -37,7 +37,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
-namespace VYR::Content {
+namespace VYR::Hud {
 
 inline constexpr const char* kAbilityBarCanvas = "AbilityBarCanvas";
 
@@ -59,4 +59,4 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
 /// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast, ...").
 std::string AbilityBarKeysHelp();
 
-}  // namespace VYR::Content
+}  // namespace VYR::Hud

@@ -1,4 +1,4 @@
-#include "content/input/ability_bar.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "actors/abilities/AbilityInputSlots.h"
-#include "content/input/ability_bar_views.h"
 #include "hud/abilitybar/AbilityAimStick.h"
+#include "hud/abilitybar/AbilityButtonCaption.h"
 #include "hud/abilitybar/InfoPopButton.h"
+#include "hud/abilitybar/NoticeFade.h"
 #include "hud/abilitybar/VYR_AbilityDescription_View.h"
 #include "hud/abilitybar/VYR_AbilityLevelIndicator_View.h"
 #include "hud/abilitybar/VYR_AbilityRefusal_View.h"
@@ -18,7 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
 
-namespace VYR::Content {
+namespace VYR::Hud {
 
 namespace {
 
@@ -386,4 +387,4 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
     return out;
 }
 
-}  // namespace VYR::Content
+}  // namespace VYR::Hud
