@@ -1,5 +1,7 @@
 #include "projectiles/VYR_Abs_HomingProjectile_Controller.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
@@ -79,6 +81,12 @@ glm::vec3 VYR_Abs_HomingProjectile_Controller::AimPoint(const Actor::ITargettabl
         if (auto* c = dynamic_cast<platform::Collider*>(component.get()); c && !c->IsTrigger())
             return c->Bounds().center;
     return target.Transform().Position();
+}
+
+void VYR_Abs_HomingProjectile_Controller::Face(platform::Transform& transform,
+                                               const glm::vec3& point) {
+    const glm::vec3 to = point - transform.Position();
+    if (glm::dot(to, to) > 1e-12f) transform.SetForward(to);
 }
 
 }  // namespace VYR::Controllers::Attack::Projectile

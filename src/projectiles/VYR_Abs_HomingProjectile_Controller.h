@@ -2,6 +2,17 @@
 // the flight routine started by the model's target change, the hit on touching the target and
 // the removal.
 //
+// The three ways a homing projectile flies:
+//
+//                 segment     lifetime   steering
+//   hero          per frame   none       face the target's body centre, advance Speed x dt
+//   minion        per frame   none       face it, close Speed x dt of the remaining distance
+//   tower         late frame  3 s        face it once at the first step, then fly straight
+//
+// (VYR_Projectile_Controller, VYR_MinionProjectile_Controller, VYR_TowerProjectile_Controller.)
+// Hero and minion projectiles are removed at their next step once the target is no longer
+// alive; a tower projectile flies on and expires.
+//
 // Hit, when the projectile's trigger touches a collider:
 //   1. only a solid collider on the target's own object counts; anything else it passes through
 //   2. a living target takes one hit of the damage formula and the hit view plays
@@ -65,6 +76,8 @@ class VYR_Abs_HomingProjectile_Controller
     void Remove();
     /// The centre of the target's body collider bounds (its position without a collider).
     static glm::vec3 AimPoint(const Actor::ITargettable& target);
+    /// Turns `transform` to face `point`; a point at its own position leaves the facing as it is.
+    static void Face(platform::Transform& transform, const glm::vec3& point);
     float FrameTime() const;
 
     platform::Ref<HitView> _particleHitView;

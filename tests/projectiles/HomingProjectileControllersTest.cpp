@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileTestSupport.h"
-#include "projectiles/HomingProjectileControllers.h"
+#include "projectiles/VYR_MinionProjectile_Controller.h"
 #include "projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/VYR_Projectile_Controller.h"
+#include "projectiles/VYR_TowerProjectile_Controller.h"
 #include "support/case_names.h"
 #include "targeting/attack/VYR_Abs_RangedAutoAttack_Controller.h"
 

@@ -2,8 +2,10 @@
 
 #include "content/presentation/projectile_presentation.h"
 #include "platform/physics/sphere_collider.h"
-#include "projectiles/HomingProjectileControllers.h"
+#include "projectiles/VYR_MinionProjectile_Controller.h"
+#include "projectiles/VYR_Projectile_Controller.h"
 #include "projectiles/VYR_StraightLineProjectile_Controller.h"
+#include "projectiles/VYR_TowerProjectile_Controller.h"
 
 namespace VYR::Content {
 

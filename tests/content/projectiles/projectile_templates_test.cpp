@@ -9,10 +9,12 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
-#include "projectiles/HomingProjectileControllers.h"
+#include "projectiles/VYR_MinionProjectile_Controller.h"
 #include "projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/VYR_Projectile_Controller.h"
 #include "projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "projectiles/VYR_StraightLineProjectile_Controller.h"
+#include "projectiles/VYR_TowerProjectile_Controller.h"
 #include "support/case_names.h"
 
 namespace vyr_test {
