@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
-#include "combat_test_support.h"
 #include "content/heroes/hero_combat_controllers.h"
 #include "platform/log/log.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat_test_support.h"
+#include "CombatTestSupport.h"
 #include "content/heroes/hero_combat_controllers.h"
 
 namespace {

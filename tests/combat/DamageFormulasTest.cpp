@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "combat/damage/VYR_SO_FlatMagicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_FlatPhysicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
@@ -13,7 +14,6 @@
 #include "combat/damage/VYR_SO_RatioMagicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_RatioPhysicalDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
-#include "combat_test_support.h"
 #include "platform/log/log.h"
 #include "support/expect_assert.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "combat/death/VYR_Abs_NPC_Death_Controller.h"
 #include "combat/hero/VYR_HeroRespawn_Controller.h"
-#include "combat_test_support.h"
 #include "content/heroes/hero_combat_controllers.h"
 #include "core/events/VYR_DeathEventListener.h"
 #include "factories/spawning/VYR_HeroSpawnPosition_Controller.h"

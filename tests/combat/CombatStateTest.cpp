@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
 #include "combat/state/VYR_Abs_TargetCombatState_Controller.h"
-#include "combat_test_support.h"
 #include "content/heroes/hero_combat_controllers.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "core/events/VYR_DeathEventListener.h"

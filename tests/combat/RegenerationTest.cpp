@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "combat/regeneration/VYR_HeroManaRegeneration_Controller.h"
-#include "combat_test_support.h"
 #include "content/heroes/hero_combat_controllers.h"
 
 namespace {
