@@ -14,14 +14,14 @@
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "actors/projectiles/VYR_Projectile_Actor.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "alloc_counter.h"
 #include "combat/damage/VYR_SO_FlatTrueDamageDealer_Controller.h"
 #include "combat/damage/VYR_SO_TrueDamageDealer_Controller.h"
 #include "content/projectiles/projectile_templates.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/world.h"
+#include "projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 
 namespace {
 

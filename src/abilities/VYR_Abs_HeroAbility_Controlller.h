@@ -27,12 +27,12 @@
 #include <type_traits>
 
 #include "abilities/CooldownCountdown.h"
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "platform/log/assert.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"

@@ -6,13 +6,13 @@
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/VYR_Abs_Hero_AutoAttack_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "actors/projectiles/IHomingProjectile.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "content/projectiles/projectile_templates.h"
 #include "factories/hero/HeroPlacement.h"
 #include "platform/scene/world.h"
+#include "projectiles/IHomingProjectile.h"
 
 namespace {
 

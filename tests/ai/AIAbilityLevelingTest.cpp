@@ -3,7 +3,7 @@
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "ai/AIAbilityLeveling.h"
-#include "ai/ai_test_match.h"
+#include "ai/AITestMatch.h"
 
 namespace {
 

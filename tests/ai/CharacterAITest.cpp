@@ -3,11 +3,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "ai/AITestMatch.h"
 #include "ai/VYR_AI_LaneAssigner_Controller.h"
 #include "ai/VYR_Adae_CharacterAI_Controller.h"
 #include "ai/VYR_EvilHumanTeam_Controller.h"
 #include "ai/VYR_Jelina_CharacterAI_Controller.h"
-#include "ai/ai_test_match.h"
 #include "core/interfaces/ILaneNPC.h"
 #include "platform/log/log.h"
 #include "support/case_names.h"

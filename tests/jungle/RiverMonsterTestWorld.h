@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
-#include "combat/combat_test_support.h"
+#include "combat/CombatTestSupport.h"
 #include "content/match/shared_assets.h"
 #include "jungle/VYR_RiverMonsterSpawner_Controller.h"
 

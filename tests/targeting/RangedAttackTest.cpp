@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TargetingTestSupport.h"
-#include "actors/projectiles/IHomingProjectile.h"
 #include "platform/log/log.h"
+#include "projectiles/IHomingProjectile.h"
 #include "targeting/attack/VYR_Abs_RangedAutoAttack_Controller.h"
 
 namespace vyr_test {

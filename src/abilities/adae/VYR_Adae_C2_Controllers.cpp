@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "abilities/AbilityHitFilter.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "movement/HeroRotation.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 
 namespace VYR::Controllers::Abilities {
 

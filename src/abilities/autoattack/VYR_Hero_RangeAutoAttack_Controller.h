@@ -2,9 +2,9 @@
 // swing's target, initiated with (target, hero). A hit on no target launches nothing.
 #pragma once
 
-#include "abilities/autoattack/HeroProjectileLaunch.h"
 #include "abilities/autoattack/VYR_Abs_HeroAutoAttack_Controller.h"
-#include "actors/projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/HeroProjectileLaunch.h"
+#include "projectiles/VYR_Projectile_Actor.h"
 
 namespace VYR::Controllers::Abilities {
 

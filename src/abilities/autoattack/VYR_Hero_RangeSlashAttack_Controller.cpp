@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "core/constants/VYR_AnimationsConstants.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 
 namespace VYR::Controllers::Abilities {
 

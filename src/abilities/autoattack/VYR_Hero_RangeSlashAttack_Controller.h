@@ -8,8 +8,8 @@
 // decider's target when it is within AutoAttackRange, else keeps the facing.
 #pragma once
 
-#include "abilities/autoattack/HeroProjectileLaunch.h"
 #include "abilities/autoattack/VYR_Abs_HeroAutoAttack_Controller.h"
+#include "projectiles/HeroProjectileLaunch.h"
 
 namespace VYR::Controllers::Abilities {
 

@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "actors/projectiles/VYR_Jelina_EyeOfPaonProjectile_Actor.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/game_object.h"
+#include "projectiles/VYR_Jelina_EyeOfPaonProjectile_Actor.h"
 
 namespace VYR::Controllers::Attack::Projectile {
 

@@ -13,7 +13,7 @@
 
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/jelina/VYR_Jelina_EyeOfPaon_Actor.h"
-#include "actors/projectiles/VYR_Jelina_EyeOfPaonProjectile_Actor.h"
+#include "projectiles/VYR_Jelina_EyeOfPaonProjectile_Actor.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 

@@ -1,7 +1,7 @@
 #include "abilities/jelina/VYR_Jelina_QueenOfFire_Controller.h"
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 
 namespace VYR::Controllers::Abilities::Jelina {
 

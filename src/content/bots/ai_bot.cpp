@@ -281,7 +281,7 @@ void AddDecision(platform::GameObject& object, AIBot& bot, const HeroAIAssets& a
 }
 }  // namespace
 
-AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const AbilityBarObjects& bar,
+AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const Hud::AbilityBarObjects& bar,
                 Tower::TowerLane lane, const HeroAIAssets& assets,
                 Actor::AI::AIAbilityLevels levels) {
     auto& bot = object.AddComponent<AIBot>();
@@ -301,7 +301,7 @@ AIBot& AddAIBotWithBar(platform::World& world, platform::GameObject& object, ::H
     if (!world.GetService<platform::ui::EventSystem>())
         world.AddService<platform::ui::EventSystem>(world);
     const SharedAssets& assets = *SharedAssets::Of(world);
-    AbilityBarObjects bar = BuildAbilityBar(world, assets.loadingData);
+    Hud::AbilityBarObjects bar = Hud::BuildAbilityBar(world, assets.loadingData);
     const HeroAIAssets ai = HeroAIAssets::Of(assets);
     return AddAIBot(object, kind, bar, lane, ai, ai.LevelsOf(kind));
 }

@@ -35,7 +35,7 @@
 #include "ai/IHeroAIActuator.h"
 #include "content/bots/bot_stick.h"
 #include "content/heroes/hero_ai_kit.h"
-#include "content/input/ability_bar.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
@@ -49,7 +49,7 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
     /// The lane the hero plays.
     Tower::TowerLane lane = Tower::TowerLane::Mid;
     /// The bar the bot touches (its buttons and cancel area).
-    AbilityBarObjects bar;
+    Hud::AbilityBarObjects bar;
     /// The levels the bot raises its abilities to, per hero level (empty: it spends no points).
     Actor::AI::AIAbilityLevels levels;
 
@@ -119,7 +119,7 @@ class AIBot final : public platform::Component, public Actor::AI::IHeroAIActuato
 
 /// Puts the bot and the decision component of `kind` on the local hero `object`; `bar` must be
 /// bound to that hero. Call before the hero's first frame.
-AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const AbilityBarObjects& bar,
+AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const Hud::AbilityBarObjects& bar,
                 Tower::TowerLane lane, const HeroAIAssets& assets,
                 Actor::AI::AIAbilityLevels levels);
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actors/projectiles/IProjectile.h"
 #include "content/match/game_manager.h"
 #include "core/interfaces/IFighter.h"
 #include "jungle/VYR_RiverMonsterSpawner_Controller.h"
@@ -14,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "projectiles/IProjectile.h"
 
 namespace VYR::Content {
 

@@ -3,7 +3,6 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/camera/camera_rig.h"
 #include "content/heroes/hero_templates.h"
-#include "content/input/ability_bar.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/match_end_panel.h"
@@ -16,6 +15,7 @@
 #include "core/types/EnumNames.h"
 #include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -140,7 +140,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
               (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
           24);
     Label(world, "Hint", root, {18, -48},
-          "Move: drag or WASD.  " + AbilityBarKeysHelp() +
+          "Move: drag or WASD.  " + Hud::AbilityBarKeysHelp() +
               "  M: hit the monster  F1: debug  Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
@@ -206,7 +206,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     scene.joystick = BuildMovementJoystick(world, 10);
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
-        scene.abilityBar = BuildAbilityBar(world, assets->loadingData, 11);
+        scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     Hud(world, options.match.hero, side, options.overview);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(

@@ -15,7 +15,7 @@
 //   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
-//   the ability bar (content/input/ability_bar.h) in the lower right, bound to the hero, and
+//   the ability bar (hud/abilitybar/AbilityBarLayout.h) in the lower right, bound to the hero, and
 //       the ground indicators of the hero's abilities (content/presentation/ability_indicators.h)
 //   with `sparringPartner`: a training match, where an enemy hero nothing drives stands just in
 //       front of the local hero (a target to try the attacks on) in place of the enemy's AI copy
@@ -28,9 +28,9 @@
 
 #include "camera/CameraControlsWrapper.h"
 #include "content/camera/camera_hud.h"
-#include "content/input/ability_bar.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "platform/render/camera.h"
 
 namespace VYR::Content {
@@ -65,7 +65,7 @@ struct PlayScene {
     MovementJoystickObjects joystick;
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
-    AbilityBarObjects abilityBar;
+    Hud::AbilityBarObjects abilityBar;
     platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };
 

@@ -3,7 +3,7 @@
 #include "actors/minion/VYR_Minion_Actor.h"
 #include "content/presentation/health_bar.h"
 #include "content/presentation/unit_presentation.h"
-#include "lanes/views/VYR_Minion_Views.h"
+#include "lanes/views/VYR_MinionHealthBar_View.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 

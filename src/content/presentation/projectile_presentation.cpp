@@ -1,10 +1,10 @@
 #include "content/presentation/projectile_presentation.h"
 
-#include "actors/projectiles/IProjectile.h"
 #include "content/presentation/palette.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/world.h"
+#include "projectiles/IProjectile.h"
 
 namespace VYR::Content {
 

@@ -1,9 +1,11 @@
 #include "content/projectiles/projectile_templates.h"
 
-#include "abilities/projectiles/HomingProjectileControllers.h"
-#include "abilities/projectiles/VYR_StraightLineProjectile_Controller.h"
 #include "content/presentation/projectile_presentation.h"
 #include "platform/physics/sphere_collider.h"
+#include "projectiles/VYR_MinionProjectile_Controller.h"
+#include "projectiles/VYR_Projectile_Controller.h"
+#include "projectiles/VYR_StraightLineProjectile_Controller.h"
+#include "projectiles/VYR_TowerProjectile_Controller.h"
 
 namespace VYR::Content {
 

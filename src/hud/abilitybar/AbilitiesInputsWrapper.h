@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "hud/abilitybar/VYR_AbilityButton.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 

@@ -27,11 +27,11 @@
 #include <glm/vec4.hpp>
 #include <memory>
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/abilities/VYR_SO_AbilityInput.h"
 #include "hud/abilitybar/AbilityBarTexts.h"
 #include "hud/abilitybar/VYR_CancelAbilityCast_Button.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "platform/animation/animator.h"
 #include "platform/events/event.h"
 #include "platform/refs/ref.h"

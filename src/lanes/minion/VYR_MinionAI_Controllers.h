@@ -16,7 +16,7 @@
 #include "lanes/minion/VYR_Abs_MinionAI_Controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/object_template.h"
-#include "targeting/attack/LaunchHomingProjectile.h"
+#include "projectiles/LaunchHomingProjectile.h"
 
 namespace VYR::Controllers::Minion {
 

@@ -10,7 +10,7 @@
 
 #include "core/interfaces/IFighter.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
-#include "lanes/views/VYR_Minion_Views.h"
+#include "lanes/views/VYR_MinionDeath_View.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"

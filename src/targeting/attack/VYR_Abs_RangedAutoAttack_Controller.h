@@ -12,7 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
-#include "targeting/attack/LaunchHomingProjectile.h"
+#include "projectiles/LaunchHomingProjectile.h"
 #include "targeting/attack/VYR_Abs_BaseAutoAttack_Controller.h"
 
 namespace VYR::Controllers::Attack {

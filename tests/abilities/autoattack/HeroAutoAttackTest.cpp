@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "abilities/autoattack/VYR_Hero_AutoAttack_TargetPrioritySwitch_Controller.h"
 #include "abilities/autoattack/VYR_Hero_RangeSlashAttack_Controller.h"
 #include "abilities/autoattack/VYR_Jelina_AutoAttack_Controller.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/match_scene.h"
 #include "content/match/shared_assets.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "factories/hero/HeroPlacement.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/world.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "support/case_names.h"
 
 namespace {

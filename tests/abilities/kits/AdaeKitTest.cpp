@@ -9,8 +9,8 @@
 #include "abilities/adae/VYR_Adae_C2_Controllers.h"
 #include "abilities/kits/KitTestScene.h"
 #include "actors/abilities/adae/VYR_Adae_Actors.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "platform/log/log.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "support/case_names.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/projectiles/IProjectile.h"
 #include "actors/tower/VYR_Tower_Actor.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
 #include "content/play/play_scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/game_object.h"
+#include "projectiles/IProjectile.h"
 
 using namespace VYR::Content;
 

@@ -8,9 +8,9 @@
 
 #include "actors/abilities/adae/VYR_Adae_Actors.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
 #include "factories/hero/HeroPlacement.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "hud/abilitybar/VYR_AbilityRefusal_View.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "abilities/projectiles/HomingProjectileControllers.h"
-#include "abilities/projectiles/VYR_StraightLineProjectile_Controller.h"
-#include "actors/projectiles/VYR_Projectile_Actor.h"
-#include "actors/projectiles/VYR_StraightLineProjectile_Actor.h"
 #include "content/presentation/palette.h"
 #include "core/TestFighter.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
+#include "projectiles/VYR_MinionProjectile_Controller.h"
+#include "projectiles/VYR_Projectile_Actor.h"
+#include "projectiles/VYR_Projectile_Controller.h"
+#include "projectiles/VYR_StraightLineProjectile_Actor.h"
+#include "projectiles/VYR_StraightLineProjectile_Controller.h"
+#include "projectiles/VYR_TowerProjectile_Controller.h"
 #include "support/case_names.h"
 
 namespace vyr_test {

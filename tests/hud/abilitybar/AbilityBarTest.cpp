@@ -2,14 +2,14 @@
 // UI event system exactly as touches in the window do.
 #include <gtest/gtest.h>
 
-#include "abilities/IAbilitiesInputsWrapper.h"
 #include "actors/abilities/AbilityInputSlots.h"
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "content/input/ability_bar.h"
 #include "content/play/play_scene.h"
+#include "hud/abilitybar/AbilityBarLayout.h"
 #include "hud/abilitybar/AutoAttackInput.h"
 #include "hud/abilitybar/InfoPopButton.h"
 #include "hud/abilitybar/VYR_AbilityDescription_View.h"
+#include "input/abilities/IAbilitiesInputsWrapper.h"
 #include "input/targeting/VYR_AbilityTargetting_AreaTarget.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
