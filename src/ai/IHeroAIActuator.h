@@ -9,8 +9,8 @@
 
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "core/interfaces/ITargettable.h"
+#include "core/types/TargetPriority.h"
 #include "core/types/TowerLane.h"
-#include "targeting/hero/TargetPriority.h"
 
 namespace VYR::Actor::AI {
 
