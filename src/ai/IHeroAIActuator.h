@@ -1,7 +1,7 @@
 // How an AI hero's decisions reach its hero. The decision components decide (what to walk to,
 // when to attack, which ability to request, when to flee); an actuator carries the decisions
-// out. Without one, a decision component drives its hero's agent, target decider and ability
-// models directly (the AI heroes). A bot that plays the local hero through the player's input
+// out. An AI hero's own is DirectHeroAIActuator, which drives its agent, target decider and
+// ability models directly. A bot that plays the local hero through the player's input
 // path is an actuator: it turns the same decisions into stick values and button presses.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "core/interfaces/ITargettable.h"
+#include "core/types/TargetPriority.h"
 #include "core/types/TowerLane.h"
-#include "targeting/hero/TargetPriority.h"
 
 namespace VYR::Actor::AI {
 

@@ -1,16 +1,12 @@
 #include "ai/VYR_Abs_CharacterAI_Controller.h"
 
 #include <array>
-#include <glm/geometric.hpp>
 
 #include "actors/hero/VYR_Hero_Actor.h"
-#include "core/interfaces/ILaneNPC.h"
 #include "core/rules/TargetGeometry.h"
 #include "platform/log/log.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
 namespace VYR::Actor::AI {
 
@@ -21,15 +17,6 @@ namespace {
 constexpr std::array<VYR_ETargetDescription, 4> kFallbackPriority{
     VYR_ETargetDescription::Minion, VYR_ETargetDescription::Hero, VYR_ETargetDescription::Tower,
     VYR_ETargetDescription::Monster};
-
-platform::NavAgent* AgentOf(Hero::VYR_Hero_Actor& hero) {
-    return dynamic_cast<platform::NavAgent*>(hero.ComponentsMap().Agent.Get());
-}
-
-Controllers::Attack::VYR_Hero_TargetDecider_Controller* DeciderOf(Hero::VYR_Hero_Actor& hero) {
-    return dynamic_cast<Controllers::Attack::VYR_Hero_TargetDecider_Controller*>(
-        hero.ComponentsMap().HeroTargetDeciderController.Get());
-}
 
 VYR_Abs_HeroAbility_Actor* At(const HeroAbilityList& list, std::size_t index) {
     return index < list.size() ? list[index].Get() : nullptr;
@@ -67,60 +54,16 @@ bool VYR_Abs_CharacterAI_Controller::PrefersTarget(const VYR_Abs_HeroAbility_Act
 }
 
 void VYR_Abs_CharacterAI_Controller::Request(VYR_Abs_HeroAbility_Actor* ability) {
-    if (!ability) return;
-    if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->Request(ability);
-    AimAtTarget();
-    ability->SetIsLaunched(true);
-}
-
-void VYR_Abs_CharacterAI_Controller::AimAtTarget() {
-    // Casts and slashes go along the hero's launch direction, which a player's aim sets; an AI
-    // hero has no aim input, so it aims at its target (keeping the last aim without one).
-    Hero::VYR_Hero_Actor* hero = Model();
-    const ITargettable* target = CurrentTarget();
-    if (!hero || !target) return;
-    const glm::vec3 at = target->Transform().Position();
-    const glm::vec2 toward = glm::vec2(at.x, at.z) - hero->Position();
-    const float length = glm::length(toward);
-    if (length < 1e-4f) return;
-    // The setter mirrors HEAVEN's aim (its screen looks at the map from the other side).
-    const glm::vec2 aim = toward / length;
-    hero->SetAbilityLaunchDirection(hero->Team() == ::Team::HEAVEN ? -aim : aim);
+    if (ability) Actuator().Request(ability);
 }
 
 ITargettable* VYR_Abs_CharacterAI_Controller::CurrentTarget() const {
-    if (const IHeroAIActuator* actuator = _actuator.Get()) return actuator->Target();
-    const Hero::VYR_Hero_Actor* hero = Model();
-    return hero ? hero->TargetInRange() : nullptr;
+    return Actuator().Target();
 }
 
-Tower::TowerLane VYR_Abs_CharacterAI_Controller::Lane(const Hero::VYR_Hero_Actor& hero) const {
-    if (const IHeroAIActuator* actuator = _actuator.Get()) return actuator->Lane();
-    const auto* lane = dynamic_cast<const ILaneNPC*>(&hero);
-    return lane ? lane->Lane() : Tower::TowerLane::Mid;
-}
-
-void VYR_Abs_CharacterAI_Controller::MoveTo(Hero::VYR_Hero_Actor& hero,
-                                            const glm::vec3& destination) {
-    if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->MoveTo(destination);
-    if (platform::NavAgent* agent = AgentOf(hero)) agent->SetDestination(destination);
-}
-
-void VYR_Abs_CharacterAI_Controller::Stop(Hero::VYR_Hero_Actor& hero) {
-    if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->Stop();
-    if (platform::NavAgent* agent = AgentOf(hero)) agent->ResetPath();
-}
-
-void VYR_Abs_CharacterAI_Controller::Retarget(Hero::VYR_Hero_Actor& hero,
-                                              Targetting::TargetPriority priority) {
-    if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->Retarget(priority);
-    if (auto* decider = DeciderOf(hero)) decider->DecideTarget(priority);
-}
-
-void VYR_Abs_CharacterAI_Controller::TakeLaneTarget(Hero::VYR_Hero_Actor& hero,
-                                                    ITargettable* tower) {
-    if (IHeroAIActuator* actuator = _actuator.Get()) return actuator->TakeLaneTarget(tower);
-    hero.SetTargetInRange(tower);
+IHeroAIActuator& VYR_Abs_CharacterAI_Controller::Actuator() const {
+    IHeroAIActuator* installed = _actuator.Get();
+    return installed ? *installed : _direct;
 }
 
 platform::Routine VYR_Abs_CharacterAI_Controller::DecisionLoop() {
@@ -141,8 +84,9 @@ platform::Routine VYR_Abs_CharacterAI_Controller::DecisionLoop() {
         Decide(*hero, fled);
         if (fled) co_return;
         // A world without this lane (an arena with no towers) gives no lane target.
-        if (!CurrentTarget() && _enemyLaneMap && _enemyLaneMap->IsTarget(Lane(*hero))) {
-            TakeLaneTarget(*hero, _enemyLaneMap->GetActiveTower(Lane(*hero)));
+        const Tower::TowerLane lane = Actuator().Lane();
+        if (!CurrentTarget() && _enemyLaneMap && _enemyLaneMap->IsTarget(lane)) {
+            Actuator().TakeLaneTarget(_enemyLaneMap->GetActiveTower(lane));
             if (WaitsAfterTowerTarget()) co_await platform::NextTick{};
         }
         co_await platform::WaitSeconds{1.0f};
@@ -160,9 +104,9 @@ void VYR_Abs_CharacterAI_Controller::Decide(Hero::VYR_Hero_Actor& hero, bool& fl
             ? Targetting::TargetPriority(autoAttack->DefaultTargetingPriority())
             : Targetting::TargetPriority(kFallbackPriority);
     if (Actor::DistanceFromTarget(hero.Transform(), target) < hero.AutoAttackRange()) {
-        Stop(hero);
+        Actuator().Stop();
         Request(autoAttack);
-        Retarget(hero, priority);
+        Actuator().Retarget(priority);
         if (!_abilities.empty())
             _abilities[static_cast<std::size_t>(
                 world().Rng().Range(0, static_cast<int>(_abilities.size())))]();
@@ -172,19 +116,19 @@ void VYR_Abs_CharacterAI_Controller::Decide(Hero::VYR_Hero_Actor& hero, bool& fl
         }
         return;
     }
-    MoveTo(hero, target->Transform().Position());
-    Retarget(hero, priority);
+    Actuator().MoveTo(target->Transform().Position());
+    Actuator().Retarget(priority);
 }
 
 platform::Routine VYR_Abs_CharacterAI_Controller::Flight() {
     platform::Log::Info("FLEEING");
-    Hero::VYR_Hero_Actor* hero = Model();
-    if (!hero) co_return;
+    if (!Model()) co_return;
     const auto* loader = _abilityLoader.Get();
     AbilityRef recall = loader ? At(loader->GenericAbility(), 1) : nullptr;
-    if (_allyLaneMap && _allyLaneMap->IsTarget(Lane(*hero))) {
-        if (ITargettable* tower = _allyLaneMap->GetActiveTower(Lane(*hero)))
-            MoveTo(*hero, tower->Transform().Position());
+    const Tower::TowerLane lane = Actuator().Lane();
+    if (_allyLaneMap && _allyLaneMap->IsTarget(lane)) {
+        if (ITargettable* tower = _allyLaneMap->GetActiveTower(lane))
+            Actuator().MoveTo(tower->Transform().Position());
     }
     co_await platform::WaitSeconds{5.0f};
     Request(recall.Get());

@@ -18,9 +18,9 @@
 // (an AI hero has no aim input, and casts and slashes fly along it) and sets IsLaunched: the
 // ability's own rules (mana, level, range) decide whether it is cast.
 //
-// Everything the loop does to its hero goes through one place (IHeroAIActuator): directly to the
-// agent, target decider and ability models by default, or to a bot's actuator that plays the
-// local hero through the player's input.
+// Everything the loop does to its hero goes through one IHeroAIActuator: the hero's own parts by
+// default (DirectHeroAIActuator), or a bot's actuator that plays the local hero through the
+// player's input.
 #pragma once
 
 #include <array>
@@ -30,6 +30,7 @@
 
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "ai/DirectHeroAIActuator.h"
 #include "ai/IHeroAIActuator.h"
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "platform/refs/ref.h"
@@ -55,7 +56,7 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
     /// hero's team as it starts, since the team of an ally is known only from its name then.
     std::array<std::shared_ptr<const Maps::VYR_SO_Lane_Map>, 2> _laneMapsByTeam;
     /// Carries the decisions out instead of driving the hero directly (a bot on the local
-    /// hero); set before the component starts. Unset: the AI hero's own controllers.
+    /// hero); set before the component starts. Unset, or once gone: the hero's own parts.
     platform::Ref<IHeroAIActuator> _actuator;
 
     /// Whether a decision loop runs (false while fleeing).
@@ -83,23 +84,21 @@ class VYR_Abs_CharacterAI_Controller : public platform::Component {
     /// Whether `ability` exists, is off cooldown and prefers `target`'s kind first.
     static bool PrefersTarget(const Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability,
                               const ITargettable* target);
-    /// Requests `ability` when it exists (IsLaunched, or the actuator's way).
+    /// Requests `ability` when it exists, through the actuator.
     void Request(Actors::Abilities::VYR_Abs_HeroAbility_Actor* ability);
-    /// The unit the decisions are about: the hero's target (or the actuator's).
+    /// The unit the decisions are about, as the actuator sees it.
     ITargettable* CurrentTarget() const;
 
   private:
     platform::Routine DecisionLoop();
     platform::Routine Flight();
     void Decide(Hero::VYR_Hero_Actor& hero, bool& fled);
-    Tower::TowerLane Lane(const Hero::VYR_Hero_Actor& hero) const;
-    void AimAtTarget();
-    void MoveTo(Hero::VYR_Hero_Actor& hero, const glm::vec3& destination);
-    void Stop(Hero::VYR_Hero_Actor& hero);
-    void Retarget(Hero::VYR_Hero_Actor& hero, Targetting::TargetPriority priority);
-    void TakeLaneTarget(Hero::VYR_Hero_Actor& hero, ITargettable* tower);
+    /// The installed actuator while it lives, else the hero's own parts.
+    IHeroAIActuator& Actuator() const;
 
     platform::Ref<Hero::VYR_Hero_Actor> _playedModel;
+    // Holds nothing but the way to the model, so const reads (target, lane) may use it too.
+    mutable DirectHeroAIActuator _direct{[this] { return Model(); }};
 
     platform::RoutineHandle _handle;
     std::vector<std::function<void()>> _abilities;

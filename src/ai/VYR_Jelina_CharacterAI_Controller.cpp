@@ -15,6 +15,7 @@ void VYR_Jelina_CharacterAI_Controller::Awake() {
 }
 
 bool VYR_Jelina_CharacterAI_Controller::IsQueenMode() const {
+    // The played model is a plain hero model to the loop; only Jelina's own knows queen mode.
     const auto* model = dynamic_cast<const Hero::VYR_Hero_Jelina_Actor*>(Model());
     return model && model->IsQueenMode();
 }

@@ -24,6 +24,7 @@
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/interfaces/IDamageable.h"
 #include "core/interfaces/IHeroAI.h"
+#include "core/interfaces/IHeroMovement.h"
 #include "core/interfaces/IMovable.h"
 #include "core/interfaces/IPlayerControllable.h"
 #include "core/interfaces/ITargettable.h"
@@ -44,7 +45,8 @@
 namespace VYR::Controllers::Movement {
 
 template <class T>
-class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
+class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T>,
+                                        public ::VYR::Actor::Hero::IHeroMovement {
     static_assert(std::is_base_of_v<IPlayerControllable, T> && std::is_base_of_v<IMovable, T> &&
                       std::is_base_of_v<::VYR::Actor::ITargettable, T> &&
                       std::is_base_of_v<::VYR::Actor::IDamageable, T> &&
@@ -58,7 +60,7 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
     /// Scripted straight move along the hero's facing: |distance / speed| seconds at `speed`
     /// world units per second (a negative speed moves backwards). Starts at once; does nothing
     /// for a zero or non-finite distance or speed.
-    void TranslateHero(float distance, float speed) {
+    void TranslateHero(float distance, float speed) override {
         if (!std::isfinite(distance) || !std::isfinite(speed) || distance == 0.0f || speed == 0.0f)
             return;
         this->StartRoutine(platform::Segment::Physics,
@@ -68,7 +70,7 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
     /// Turns the hero to look at the point (target.x, 0, target.z) on the ground plane: a turn
     /// about the up axis only, so a hero standing on a walkable surface above or below height 0
     /// stays upright. A target straight above or below the hero keeps the current rotation.
-    void RotateHeroToTarget(const glm::vec3& target) {
+    void RotateHeroToTarget(const glm::vec3& target) override {
         T* actor = this->Actor();
         if (!actor) return;
         const glm::vec3 from = actor->Transform().Position();
@@ -77,7 +79,7 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
 
     /// Sets the hero's rotation to the one turning the world forward axis onto
     /// (direction.x, 0, direction.y). A zero direction keeps the current rotation.
-    void RotateHeroInDirection(glm::vec2 direction) {
+    void RotateHeroInDirection(glm::vec2 direction) override {
         T* actor = this->Actor();
         if (!actor || (direction.x == 0.0f && direction.y == 0.0f)) return;
         actor->Transform().SetRotation(GroundDirectionRotation(direction));
@@ -85,8 +87,8 @@ class VYR_Abs_HeroMovement_Controller : public VYR_Abs_Actor_Controller<T> {
 
     /// Interpolation factor of each steering step: 1 turns fully at once, 0.25 a quarter of the
     /// remaining angle per physics step. Used clamped to [0, 1].
-    void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
-    void ResetRotationSpeed() { _rotationSpeed = _defaultRotationSpeed; }
+    void SetRotationSpeed(float speed) override { _rotationSpeed = speed; }
+    void ResetRotationSpeed() override { _rotationSpeed = _defaultRotationSpeed; }
     float RotationSpeed() const { return _rotationSpeed; }
 
     /// Seconds elapsed in the current scripted translation (shared by overlapping ones).

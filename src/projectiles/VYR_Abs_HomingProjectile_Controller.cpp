@@ -78,6 +78,7 @@ void VYR_Abs_HomingProjectile_Controller::Remove() {
 glm::vec3 VYR_Abs_HomingProjectile_Controller::AimPoint(const Actor::ITargettable& target) {
     platform::GameObject& object = target.Transform().gameObject();
     for (const auto& component : object.Components())
+        // Scans every component of the target for its first solid collider, whatever its shape.
         if (auto* c = dynamic_cast<platform::Collider*>(component.get()); c && !c->IsTrigger())
             return c->Bounds().center;
     return target.Transform().Position();

@@ -80,7 +80,7 @@ class AIMatch : public ::testing::Test {
     }
 
     static platform::NavAgent& Agent(VYR::Actor::Hero::VYR_Hero_Actor& hero) {
-        return *dynamic_cast<platform::NavAgent*>(hero.ComponentsMap().Agent.Get());
+        return *hero.ComponentsMap().Agent.Get();
     }
 
     /// Steps physics-sized frames until simulated time reaches `seconds`.

@@ -106,7 +106,7 @@ class MeleeUnitScenario : public ::testing::Test {
     }
 
     void WalkTo(VYR_Hero_Actor& hero, glm::vec3 destination) {
-        auto* agent = dynamic_cast<platform::NavAgent*>(hero.ComponentsMap().Agent.Get());
+        auto* agent = hero.ComponentsMap().Agent.Get();
         ASSERT_NE(agent, nullptr);
         ASSERT_TRUE(agent->SetDestination(destination));
     }

@@ -2,21 +2,12 @@
 
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "core/utilities/StateHashing.h"
-#include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
-#include "targeting/hero/VYR_Hero_TargetDecider_Controller.h"
 
 namespace VYR::Controllers::Abilities {
 
 namespace {
 using Anim = VYR_AnimationsConstants;
-using HeroMovementT =
-    Controllers::Movement::VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor>;
-
-template <class C>
-C* HeroPart(Actor::Hero::VYR_Hero_Actor& hero, const platform::Ref<platform::Component>& slot) {
-    if (auto* part = dynamic_cast<C*>(slot.Get())) return part;
-    return hero.GetComponent<C>();
-}
+using Actor::Hero::MappedOrOwn;
 }  // namespace
 
 Actor::Hero::VYR_Hero_Actor* VYR_Abs_HeroAutoAttack_Controller::Hero() const {
@@ -26,20 +17,18 @@ Actor::Hero::VYR_Hero_Actor* VYR_Abs_HeroAutoAttack_Controller::Hero() const {
 
 platform::Animator* VYR_Abs_HeroAutoAttack_Controller::HeroAnimator() const {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    return hero ? HeroPart<platform::Animator>(*hero, hero->ComponentsMap().HeroAnimator) : nullptr;
+    return hero ? MappedOrOwn(hero->ComponentsMap().HeroAnimator, *hero) : nullptr;
 }
 
-HeroMovementT* VYR_Abs_HeroAutoAttack_Controller::HeroMovement() const {
+Actor::Hero::IHeroMovement* VYR_Abs_HeroAutoAttack_Controller::HeroMovement() const {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    return hero ? HeroPart<HeroMovementT>(*hero, hero->ComponentsMap().HeroMovementController)
-                : nullptr;
+    return hero ? MappedOrOwn(hero->ComponentsMap().HeroMovementController, *hero) : nullptr;
 }
 
 void VYR_Abs_HeroAutoAttack_Controller::ReDecideTarget(const TargetPriorityList& priority) {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!hero) return;
-    if (auto* decider = HeroPart<Attack::VYR_Hero_TargetDecider_Controller>(
-            *hero, hero->ComponentsMap().HeroTargetDeciderController))
+    if (auto* decider = MappedOrOwn(hero->ComponentsMap().HeroTargetDeciderController, *hero))
         decider->ReDecideTarget(Targetting::TargetPriority(priority));
 }
 
@@ -112,8 +101,7 @@ platform::Routine VYR_Abs_HeroAutoAttack_Controller::_AbilityMainCoroutine() {
         currentTarget = platform::Ref<Actor::ITargettable>(hero->TargetInRange());
     }
     if (hero->IsTargetInChasingRange())
-        if (auto* chaser = HeroPart<Attack::VYR_Hero_TargetChaser_Controller>(
-                *hero, hero->ComponentsMap().HeroTargetChaserController))
+        if (auto* chaser = MappedOrOwn(hero->ComponentsMap().HeroTargetChaserController, *hero))
             chaser->ChaseTarget(hero->TargetInRange());
     if (!hero->TargetInRange()) {
         if (isLooping)

@@ -23,7 +23,7 @@
 
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
 #include "actors/abilities/VYR_Abs_Hero_AutoAttack_Actor.h"
-#include "movement/VYR_Abs_HeroMovement_Controller.h"
+#include "core/interfaces/IHeroMovement.h"
 #include "platform/animation/animator.h"
 
 namespace VYR::Controllers::Abilities {
@@ -62,7 +62,7 @@ class VYR_Abs_HeroAutoAttack_Controller : public VYR_Abs_Hero_ActiveAbility_Cont
 
     Actor::Hero::VYR_Hero_Actor* Hero() const;
     platform::Animator* HeroAnimator() const;
-    Movement::VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor>* HeroMovement() const;
+    Actor::Hero::IHeroMovement* HeroMovement() const;
     /// _comboCount = 1 after _maxCombo, else + 1.
     void AdvanceCombo();
     void ReDecideTarget(const TargetPriorityList& priority);

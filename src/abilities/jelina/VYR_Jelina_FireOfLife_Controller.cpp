@@ -18,6 +18,7 @@ void VYR_Jelina_FireOfLife_Controller::OnEnable() {
 
 void VYR_Jelina_FireOfLife_Controller::Initialize() {
     if (auto* actor = Actor())
+        // The ability model knows a plain hero; only Jelina's model carries her fire.
         _jelinaActor = dynamic_cast<VYR_Hero_Jelina_Actor*>(actor->HeroActor());
 }
 

@@ -8,6 +8,7 @@ namespace VYR::Controllers::Abilities::Jelina {
 void VYR_Jelina_QueenOfFire_Controller::OnEnable() {
     VYR_Abs_Hero_PassiveAbility_Controller::OnEnable();
     auto* actor = Actor();
+    // The ability model knows a plain hero; only Jelina's model has queen mode.
     if (auto* jelina =
             dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(actor ? actor->HeroActor() : nullptr))
         Listen(jelina->OnEnterQueenMode(), [this](bool on) { OnEnterQueenMode(on); });

@@ -29,6 +29,7 @@ void VYR_Abs_HeroAbility_Actor::ApplyAuthoring(const SHeroAbilityData& data,
     _hasSubAbilities = data.HasSubAbilities;
     _hasOverlayAbility = data.HasOverlayAbility;
     _overlayAbilityIcon = data.OverlayAbilityIcon;
+    // Only some kinds of ability deal damage; the shared load asks whether this one does.
     if (auto* damaging = dynamic_cast<IDamagingAbility*>(this))
         damaging->SetAbilityDamages(data.AbilityDamages);
     else

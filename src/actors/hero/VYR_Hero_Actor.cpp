@@ -176,6 +176,7 @@ void VYR_Hero_Actor::HashState(platform::StateHasher& h) const {
     HashUnit(h, TargetInRange());
     HashUnit(h, LastEnemyHit());
     HashUnit(h, LastEnemyKilled());
+    // A cross-cast: the assisted kill is kept as a killable, the hasher names units as targets.
     HashUnit(h, dynamic_cast<const ITargettable*>(LastEnemyKillAssist()));
     const DamageIntPtr lastDamage = LastDamageReceived();
     h.Add(lastDamage ? lastDamage->Damage() : 0);

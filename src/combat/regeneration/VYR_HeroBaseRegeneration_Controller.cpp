@@ -9,6 +9,7 @@ void VYR_HeroBaseRegeneration_Controller::SetActor(platform::Component* hero) {
     _actorModel = platform::Ref<platform::Component>(hero);
 }
 
+// The hero is kept as a component given by SetActor; its four capabilities are read off it.
 void VYR_HeroBaseRegeneration_Controller::Awake() {
     if (!_actorModel) SetActor(dynamic_cast<platform::Component*>(GetComponent<INavigationUser>()));
 }

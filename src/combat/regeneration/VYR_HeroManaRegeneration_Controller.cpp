@@ -4,6 +4,7 @@
 
 namespace VYR::Controllers::Regeneration {
 
+// The hero is given as a plain component; its two capabilities are read off it once.
 void VYR_HeroManaRegeneration_Controller::SetActor(platform::Component* hero) {
     _actor = platform::Ref<IAbilityRessourceUser>(dynamic_cast<IAbilityRessourceUser*>(hero));
     _health = platform::Ref<Actor::IDamageable>(dynamic_cast<Actor::IDamageable*>(hero));

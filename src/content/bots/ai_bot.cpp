@@ -101,6 +101,7 @@ Hud::VYR_AbilityButton* AIBot::ButtonOf(const VYR_Abs_HeroAbility_Actor* ability
 
 void AIBot::Request(VYR_Abs_HeroAbility_Actor* ability) {
     // A recall channel breaks when the hero moves: a player lets go of the stick first.
+    // Any ability may be requested; only the recall's kind needs the stick let go.
     if (dynamic_cast<const Actors::Abilities::VYR_Generic_Recall_Actor*>(ability)) Stop();
     Touch touch;
     touch.aimAt = AbilityRef(ability);

@@ -37,7 +37,7 @@ void AddHeroCombatComponents(platform::GameObject& object, const HeroCombatAsset
         .SetLevelingMatrix(assets.levelSystem);
     AddBound<Gold::VYR_HeroGoldGetter_Controller>(object, *hero);
     auto& spender = AddBound<Gold::VYR_HeroGoldSpender_Controller>(object, *hero);
-    hero->ComponentsMap().goldSpenderController = platform::Ref<platform::Component>(&spender);
+    hero->ComponentsMap().goldSpenderController = &spender;
     AddBound<Experience::VYR_HeroStatsUpgrader_Controller>(object, *hero)
         .SetHeroDataTemplate(assets.heroDataTemplate);
 

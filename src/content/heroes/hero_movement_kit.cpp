@@ -26,9 +26,9 @@ void AddHeroMovementComponents(platform::GameObject& object, HeroInputSource inp
     movement.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
-    map.Agent = platform::Ref<platform::Component>(&agent);
-    map.HeroNavigationController = platform::Ref<platform::Component>(&navigation);
-    map.HeroMovementController = platform::Ref<platform::Component>(&movement);
+    map.Agent = &agent;
+    map.HeroNavigationController = &navigation;
+    map.HeroMovementController = &movement;
 }
 
 }  // namespace VYR::Controllers::Movement

@@ -27,8 +27,8 @@ void AddHeroTargetingComponents(platform::GameObject& object,
     chaser.SetActor(hero);
 
     Actor::Hero::VYR_HeroComponents_Map& map = hero->ComponentsMap();
-    map.HeroTargetDeciderController = platform::Ref<platform::Component>(&decider);
-    map.HeroTargetChaserController = platform::Ref<platform::Component>(&chaser);
+    map.HeroTargetDeciderController = &decider;
+    map.HeroTargetChaserController = &chaser;
 }
 
 }  // namespace VYR::Controllers::Attack

@@ -83,6 +83,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         wrapper.SetIsAI(control != HeroControl::Player);
         wrapper.SetHeroAutoAttacks(model.AutoAttacks());
         // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
+        // One template builds both kinds; only Jelina's model has the passive to wire.
         if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
             AddJelinaKit(o, *jelina, wrapper, jelinaKit);
         AddHeroAbilities(o, hero, abilities);

@@ -20,6 +20,7 @@ namespace VYR::Content {
 namespace {
 
 bool IsLook(const platform::Component* c) {
+    // An open set of component kinds, each tested for the kinds that only draw or pose.
     return dynamic_cast<const platform::MeshRenderer*>(c) ||
            dynamic_cast<const platform::SpriteRenderer*>(c) ||
            dynamic_cast<const platform::LineRenderer*>(c) ||
@@ -31,6 +32,7 @@ bool IsLook(const platform::Component* c) {
 // respawn, the lanes' tower pruning): everything of the match that acts on its own.
 bool IsPlayer(const platform::GameObject& o) {
     for (const auto& c : o.Components())
+        // An open set of component kinds, each tested for the kinds that act on their own.
         if (dynamic_cast<const Actor::ITargettable*>(c.get()) ||
             dynamic_cast<const Actor::Projectile::IProjectile*>(c.get()) ||
             dynamic_cast<const Controllers::RiverMonster::VYR_RiverMonsterSpawner_Controller*>(

@@ -23,6 +23,7 @@ platform::GameObject* Child(platform::GameObject& unit, const char* name) {
 }  // namespace
 
 ::Heroes HeroKindOf(const Actor::Hero::VYR_Hero_Actor& hero) {
+    // The model's class is the only record of the hero kind: Jelina's has a model of its own.
     return dynamic_cast<const Actor::Hero::VYR_Hero_Jelina_Actor*>(&hero) ? ::Heroes::Jelina
                                                                           : ::Heroes::Adae;
 }

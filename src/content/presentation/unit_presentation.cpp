@@ -74,7 +74,7 @@ void AddUnitMarkers(GameObject& unit, const UnitLook& look) {
     auto& animator = existing ? *existing : unit.AddComponent<platform::Animator>();
     AddPoses(animator);
     if (auto* hero = unit.GetComponent<Actor::Hero::VYR_Hero_Actor>())
-        hero->ComponentsMap().HeroAnimator = platform::Ref<platform::Component>(&animator);
+        hero->ComponentsMap().HeroAnimator = &animator;
 
     const glm::vec4 body = Palette::TeamColor(look.team);
     GameObject& ring = AddFigurePart(unit, kGroundRing, {0.0f, 0.08f, 0.0f});

@@ -67,6 +67,7 @@ void AddWarpDestinationMarkers(GameObject& heroObject) {
     const auto* hero = heroObject.GetComponent<Actor::Hero::VYR_Hero_Actor>();
     if (!hero) return;
     for (const auto& ability : hero->HeroAbilities())
+        // Scans the kit for the one kind of ability (Adae's warp stance) that offers destinations.
         if (auto* stance = dynamic_cast<VYR_Adae_C3_Actor*>(ability.Get())) {
             AddMarker(*stance, stance->_leftWrapPosition.Get());
             AddMarker(*stance, stance->_rightWrapPosition.Get());

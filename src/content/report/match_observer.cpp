@@ -28,6 +28,7 @@ void MatchObserver::FindUnits(const platform::World& world, double now) {
     _nextSearch = now + 1.0;
     if (_towers.empty())
         for (VYR_Tower_Actor* tower : world.FindComponents<VYR_Tower_Actor>())
+            // A nexus is a tower too; the report counts only the lane towers.
             if (!dynamic_cast<VYR_Nexus_Actor*>(tower))
                 _towers.push_back({platform::Ref<VYR_Tower_Actor>(tower), tower->Team(), true});
     if (!_spawner.Get()) {
@@ -111,6 +112,7 @@ TimelineSample MatchObserver::Sample(const platform::World& world) const {
 std::array<int, 2> MatchObserver::TowersStanding(const platform::World& world) {
     std::array<int, 2> standing{};
     for (const VYR_Tower_Actor* tower : world.FindComponents<VYR_Tower_Actor>())
+        // A nexus is a tower too; the report counts only the lane towers.
         if (tower->IsAlive() && !dynamic_cast<const VYR_Nexus_Actor*>(tower) &&
             tower->Team() != ::Team::NEUTRAL)
             ++standing[TeamSlot(tower->Team())];

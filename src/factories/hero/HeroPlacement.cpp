@@ -8,10 +8,8 @@
 namespace VYR::Actor::Hero::Placement {
 
 void TeleportCharacter(VYR_Hero_Actor& hero, const glm::vec3& position) {
-    auto* placement =
-        dynamic_cast<IHeroPlacement*>(hero.ComponentsMap().HeroNavigationController.Get());
-    if (!placement) placement = hero.GetComponent<IHeroPlacement>();
-    if (placement) {
+    if (IHeroPlacement* placement =
+            MappedOrOwn(hero.ComponentsMap().HeroNavigationController, hero)) {
         placement->TeleportCharacter(position);
         return;
     }

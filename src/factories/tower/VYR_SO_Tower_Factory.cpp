@@ -30,6 +30,7 @@ VYR_Nexus_Actor* VYR_SO_Tower_Factory::InstantiateNexus(platform::World& world,
                                                         platform::Transform* container) {
     VYR_Tower_Actor* tower = InstantiateTower(world, spawnPoint, container);
     if (!tower) return nullptr;
+    // The nexus template makes a tower model; only a nexus one is a valid result here.
     if (auto* nexus = dynamic_cast<VYR_Nexus_Actor*>(tower)) return nexus;
     platform::Log::Error("tower factory: object template \"" + _objectTemplate.name +
                          "\" has no nexus");

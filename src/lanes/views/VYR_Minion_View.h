@@ -15,6 +15,7 @@ class VYR_Minion_View : public platform::Component {
     void OnEnable() override {
         _model = nullptr;
         for (const auto& c : gameObject().Components())
+            // Scans the object's components for the model kind the view is made for.
             if (auto* model = dynamic_cast<T*>(c.get())) {
                 _model = model;
                 break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "movement/VYR_HeroMovement_Controller.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace VYR::Controllers::Attack {
@@ -22,17 +21,9 @@ void VYR_Hero_TargetChaser_Controller::Start() {
 void VYR_Hero_TargetChaser_Controller::BindSiblings() {
     VYR_Hero_Actor* hero = Actor();
     if (!hero) return;
-    if (!_agent) {
-        auto* agent = dynamic_cast<platform::NavAgent*>(hero->ComponentsMap().Agent.Get());
-        _agent = platform::Ref<platform::NavAgent>(
-            agent ? agent : hero->GetComponent<platform::NavAgent>());
-    }
-    if (!_movement) {
-        auto* movement =
-            dynamic_cast<HeroMovement*>(hero->ComponentsMap().HeroMovementController.Get());
-        _movement =
-            platform::Ref<HeroMovement>(movement ? movement : hero->GetComponent<HeroMovement>());
-    }
+    if (!_agent) _agent = Actor::Hero::MappedOrOwn(hero->ComponentsMap().Agent, *hero);
+    if (!_movement)
+        _movement = Actor::Hero::MappedOrOwn(hero->ComponentsMap().HeroMovementController, *hero);
 }
 
 void VYR_Hero_TargetChaser_Controller::OnEnable() {
@@ -101,7 +92,8 @@ void VYR_Hero_TargetChaser_Controller::RefreshStoppingDistance() {
 }
 
 void VYR_Hero_TargetChaser_Controller::TurnTowards(const glm::vec3& position) const {
-    if (HeroMovement* movement = _movement.Get()) movement->RotateHeroToTarget(position);
+    if (Actor::Hero::IHeroMovement* movement = _movement.Get())
+        movement->RotateHeroToTarget(position);
 }
 
 }  // namespace VYR::Controllers::Attack

@@ -18,6 +18,8 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
+#include "core/interfaces/IHeroMovement.h"
+#include "core/interfaces/IHeroTargetChaser.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
@@ -26,15 +28,11 @@ namespace platform {
 class NavAgent;
 }
 
-namespace VYR::Controllers::Movement {
-template <class T>
-class VYR_Abs_HeroMovement_Controller;
-}
-
 namespace VYR::Controllers::Attack {
 
 class VYR_Hero_TargetChaser_Controller
-    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor>,
+      public Actor::Hero::IHeroTargetChaser {
   public:
     /// How far inside attack range the agent halts, world units.
     static constexpr float StopInsideAttackRange = 0.5f;
@@ -42,7 +40,7 @@ class VYR_Hero_TargetChaser_Controller
     // The hero: Actor / SetActor (when left unset, the hero model on this object).
 
     /// Walks the hero into attack range of `target` (see the file comment).
-    void ChaseTarget(Actor::ITargettable* target);
+    void ChaseTarget(Actor::ITargettable* target) override;
 
     /// Whether a chase routine is running.
     bool IsChaseRunning() const { return _chaseHandle.IsRunning(); }
@@ -63,9 +61,8 @@ class VYR_Hero_TargetChaser_Controller
     void BindSiblings();
     void TurnTowards(const glm::vec3& position) const;
 
-    using HeroMovement = Movement::VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor>;
     platform::Ref<platform::NavAgent> _agent;
-    platform::Ref<HeroMovement> _movement;
+    platform::Ref<Actor::Hero::IHeroMovement> _movement;
     platform::RoutineHandle _chaseHandle;
 };
 

@@ -31,12 +31,13 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/controllers/VYR_Abs_Actor_Controller.h"
+#include "core/interfaces/IHeroTargetDecider.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "core/types/TargetPriority.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
 #include "platform/scene/component.h"
-#include "targeting/hero/TargetPriority.h"
 #include "targeting/utils/TargettingPriority.h"
 
 namespace platform {
@@ -46,7 +47,8 @@ class Collider;
 namespace VYR::Controllers::Attack {
 
 class VYR_Hero_TargetDecider_Controller
-    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor>,
+      public Actor::Hero::IHeroTargetDecider {
   public:
     static constexpr std::string_view RoutineTag = "VYR_Hero_TargetDecider_Controller_Tag";
     /// Radius of the target search and of the player's watch, world units.
@@ -62,9 +64,9 @@ class VYR_Hero_TargetDecider_Controller
     void SetTargetLayers(platform::LayerMask layers) { _targetLayers = layers; }
 
     /// Chooses now (see the file comment).
-    void DecideTarget(Targetting::TargetPriority targetPriority);
+    void DecideTarget(Targetting::TargetPriority targetPriority) override;
     /// Chooses only if needed (see the file comment).
-    void ReDecideTarget(Targetting::TargetPriority priority);
+    void ReDecideTarget(Targetting::TargetPriority priority) override;
 
     /// What DecideTarget would choose now, choosing nothing: none without a living enemy
     /// within SelectionRadius, `previous` when no enemy there has a listed kind. What a player

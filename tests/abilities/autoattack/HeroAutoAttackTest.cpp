@@ -51,7 +51,7 @@ class HeroAutoAttackTest : public ::testing::Test {
         Place(*adae, {0, 0, 3});
         world.Step(kFrame);
         animator = &jelina->gameObject().AddComponent<platform::Animator>();
-        jelina->ComponentsMap().HeroAnimator = platform::Ref<platform::Component>(animator);
+        jelina->ComponentsMap().HeroAnimator = animator;
         attack = jelina->AutoAttacks().front().Get();
         attack->SetIsInitialized(true);
         controller = attack->gameObject().GetComponent<VYR_Jelina_AutoAttack_Controller>();
@@ -273,8 +273,7 @@ class SlashAimTest : public HeroAutoAttackTest,
 TEST_P(SlashAimTest, ATapTurnsToTheTargetInReachADragKeepsItsDirection) {
     const SlashAimCase& c = GetParam();
     Place(*jelina, c.jelinaAt);
-    auto* movement = dynamic_cast<VYR::Controllers::Movement::VYR_HeroMovement_Controller*>(
-        adae->ComponentsMap().HeroMovementController.Get());
+    auto* movement = adae->ComponentsMap().HeroMovementController.Get();
     ASSERT_TRUE(movement);
     movement->RotateHeroInDirection({-1.0f, 0.0f});
     world.Step(kFrame);
