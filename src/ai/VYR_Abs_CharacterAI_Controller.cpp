@@ -3,6 +3,7 @@
 #include <array>
 #include <glm/geometric.hpp>
 
+#include "abilities/HeroSiblings.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/interfaces/ILaneNPC.h"
 #include "core/rules/TargetGeometry.h"
@@ -22,14 +23,8 @@ constexpr std::array<VYR_ETargetDescription, 4> kFallbackPriority{
     VYR_ETargetDescription::Minion, VYR_ETargetDescription::Hero, VYR_ETargetDescription::Tower,
     VYR_ETargetDescription::Monster};
 
-platform::NavAgent* AgentOf(Hero::VYR_Hero_Actor& hero) {
-    return dynamic_cast<platform::NavAgent*>(hero.ComponentsMap().Agent.Get());
-}
-
-Controllers::Attack::VYR_Hero_TargetDecider_Controller* DeciderOf(Hero::VYR_Hero_Actor& hero) {
-    return dynamic_cast<Controllers::Attack::VYR_Hero_TargetDecider_Controller*>(
-        hero.ComponentsMap().HeroTargetDeciderController.Get());
-}
+constexpr auto& AgentOf = Controllers::Abilities::HeroAgentOf;
+constexpr auto& DeciderOf = Controllers::Abilities::HeroTargetDeciderOf;
 
 VYR_Abs_HeroAbility_Actor* At(const HeroAbilityList& list, std::size_t index) {
     return index < list.size() ? list[index].Get() : nullptr;

@@ -1,5 +1,6 @@
 #include "abilities/autoattack/VYR_Abs_HeroAutoAttack_Controller.h"
 
+#include "abilities/HeroSiblings.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "core/utilities/StateHashing.h"
 #include "targeting/hero/VYR_Hero_TargetChaser_Controller.h"
@@ -11,12 +12,6 @@ namespace {
 using Anim = VYR_AnimationsConstants;
 using HeroMovementT =
     Controllers::Movement::VYR_Abs_HeroMovement_Controller<Actor::Hero::VYR_Hero_Actor>;
-
-template <class C>
-C* HeroPart(Actor::Hero::VYR_Hero_Actor& hero, const platform::Ref<platform::Component>& slot) {
-    if (auto* part = dynamic_cast<C*>(slot.Get())) return part;
-    return hero.GetComponent<C>();
-}
 }  // namespace
 
 Actor::Hero::VYR_Hero_Actor* VYR_Abs_HeroAutoAttack_Controller::Hero() const {
@@ -26,20 +21,19 @@ Actor::Hero::VYR_Hero_Actor* VYR_Abs_HeroAutoAttack_Controller::Hero() const {
 
 platform::Animator* VYR_Abs_HeroAutoAttack_Controller::HeroAnimator() const {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    return hero ? HeroPart<platform::Animator>(*hero, hero->ComponentsMap().HeroAnimator) : nullptr;
+    return hero ? HeroAnimatorOf(*hero) : nullptr;
 }
 
 HeroMovementT* VYR_Abs_HeroAutoAttack_Controller::HeroMovement() const {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    return hero ? HeroPart<HeroMovementT>(*hero, hero->ComponentsMap().HeroMovementController)
+    return hero ? HeroSibling<HeroMovementT>(*hero, hero->ComponentsMap().HeroMovementController)
                 : nullptr;
 }
 
 void VYR_Abs_HeroAutoAttack_Controller::ReDecideTarget(const TargetPriorityList& priority) {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!hero) return;
-    if (auto* decider = HeroPart<Attack::VYR_Hero_TargetDecider_Controller>(
-            *hero, hero->ComponentsMap().HeroTargetDeciderController))
+    if (auto* decider = HeroTargetDeciderOf(*hero))
         decider->ReDecideTarget(Targetting::TargetPriority(priority));
 }
 
@@ -112,7 +106,7 @@ platform::Routine VYR_Abs_HeroAutoAttack_Controller::_AbilityMainCoroutine() {
         currentTarget = platform::Ref<Actor::ITargettable>(hero->TargetInRange());
     }
     if (hero->IsTargetInChasingRange())
-        if (auto* chaser = HeroPart<Attack::VYR_Hero_TargetChaser_Controller>(
+        if (auto* chaser = HeroSibling<Attack::VYR_Hero_TargetChaser_Controller>(
                 *hero, hero->ComponentsMap().HeroTargetChaserController))
             chaser->ChaseTarget(hero->TargetInRange());
     if (!hero->TargetInRange()) {
