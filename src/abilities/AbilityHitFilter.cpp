@@ -27,6 +27,24 @@ Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* tar
     return unit;
 }
 
+Actor::ITargettable* DisplaceableEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                       const platform::GameObject& object,
+                                       const IHeroAbility& ability) {
+    const Actor::Hero::VYR_Hero_Actor* hero = ability.HeroActor();
+    if (!hero) return nullptr;
+    Actor::ITargettable* unit =
+        FindListedTarget(targetMap, object, ability.DefaultTargetingPriority());
+    if (!unit || unit->Team() == hero->Team() || !unit->IsDisplaceable()) return nullptr;
+    return unit;
+}
+
+bool FirstContact(std::vector<platform::Ref<platform::Collider>>& seen, platform::Collider& other) {
+    for (const auto& met : seen)
+        if (met.Get() == &other) return false;
+    seen.emplace_back(&other);
+    return true;
+}
+
 Actor::ITargettable* HitEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
                               const platform::GameObject& object, const IHeroAbility& ability,
                               HitAliveCheck alive) {

@@ -9,9 +9,13 @@
 // CurrentLevel, with the hero as attacker.
 #pragma once
 
+#include <vector>
+
 #include "actors/abilities/AbilityInterfaces.h"
 #include "core/interfaces/IFighter.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
+#include "platform/physics/collider.h"
+#include "platform/refs/ref.h"
 #include "platform/scene/game_object.h"
 
 namespace VYR::Controllers::Abilities {
@@ -29,6 +33,17 @@ Actor::ITargettable* AcceptAbilityTarget(const Maps::VYR_SO_Targettable_Map* tar
 Actor::ITargettable* FindListedTarget(const Maps::VYR_SO_Targettable_Map* targetMap,
                                       const platform::GameObject& object,
                                       const TargetPriorityList& priority);
+
+/// The filter of a volume that displaces (pushes, pulls): the unit behind `object` if it passes
+/// checks 1 to 3 for `ability` (its hero's team, its DefaultTargetingPriority) and may be
+/// displaced, else null (also without a hero).
+Actor::ITargettable* DisplaceableEnemy(const Maps::VYR_SO_Targettable_Map* targetMap,
+                                       const platform::GameObject& object,
+                                       const IHeroAbility& ability);
+
+/// True the first time `other` is met since `seen` was cleared: it is remembered at once, before
+/// any check, so a collider is considered once per cast.
+bool FirstContact(std::vector<platform::Ref<platform::Collider>>& seen, platform::Collider& other);
 
 /// The hit of a volume that only hurts enemies: if the hit filter accepts `object` for
 /// `ability` (its hero's team, its DefaultTargetingPriority), lands its damage entries with its

@@ -20,6 +20,11 @@
 // The cooldown routine (per frame): USED and CooldownCountdown = Cooldown on its first step;
 // every step, the first included, a countdown at or below 0 ends it (IsOnCooldown = false,
 // USABLE), otherwise the frame time is taken off. Main routines run in the physics step.
+//
+// The steps a use is written in: `co_await Phase(seconds, each)` and `co_await ModelPhase(length,
+// each)`, the timed phases (sub-routines: they start and end inside the caller's steps, so a
+// phase waits exactly the ticks a hand-written loop did), HeldHero (abilities/HeldHero.h) for
+// the phases that hold the hero, and the sibling lookups of abilities/HeroSiblings.h.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -27,6 +32,7 @@
 #include <type_traits>
 
 #include "abilities/CooldownCountdown.h"
+#include "abilities/HeldHero.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
@@ -124,6 +130,61 @@ class VYR_Abs_HeroAbility_Controlller : public VYR_Abs_Actor_Controller<T> {
         if (!actor) return;
         actor->SetAbilityCurrentState(EAbilityState::USED);
         actor->SetIsRunning(true);
+    }
+
+    /// The short wait of a cast between holding the hero and taking her aim.
+    static constexpr float kAimDelay = 0.05f;
+
+    /// The opening of a cast that holds the hero, as the kits write it: with her model's hero
+    /// in `hero` (null: nothing happens), the use opens, `held` holds her (given back by
+    /// `giveBack`), kAimDelay passes, then `hero` is read again (null once her model or she is
+    /// gone) and `aim(*hero)` runs.
+    template <class Aim>
+    platform::Routine OpenHeldCast(HeldHero& held, HeldHero::GiveBack giveBack,
+                                   Actor::Hero::VYR_Hero_Actor*& hero, Aim aim) {
+        T* actor = this->Actor();
+        if (!(hero = actor ? actor->HeroActor() : nullptr)) co_return;
+        OpenAbility();
+        held.Hold(*hero, giveBack);
+        co_await platform::WaitSeconds{kAimDelay};
+        hero = (actor = this->Actor()) ? actor->HeroActor() : nullptr;
+        if (hero) aim(*hero);
+    }
+
+    /// Her model and its hero are both still there (after a wait).
+    bool HeroStill() const {
+        const T* actor = this->Actor();
+        return actor && actor->HeroActor();
+    }
+
+    /// What a phase does each tick by default: nothing but wait.
+    struct JustWait {
+        void operator()(auto&&...) const {}
+    };
+
+    /// A timed phase of `seconds`: each tick while the elapsed time is below them,
+    /// `each(elapsed)` runs, the frame time is added and the phase waits a tick.
+    template <class Each = JustWait>
+    platform::Routine Phase(float seconds, Each each = {}) {
+        for (float elapsed = 0.0f; elapsed < seconds;) {
+            each(elapsed);
+            elapsed += this->world().Time().DeltaTime();
+            co_await platform::NextTick{};
+        }
+    }
+
+    /// A timed phase as long as the model says: each tick while the model lives and the elapsed
+    /// time is below `length(model)` (read again every tick), `each(model, elapsed)` runs, the
+    /// frame time is added and the phase waits a tick. A model gone ends it.
+    template <class Length, class Each = JustWait>
+    platform::Routine ModelPhase(Length length, Each each = {}) {
+        for (float elapsed = 0.0f;;) {
+            T* actor = this->Actor();
+            if (!actor || !(elapsed < length(*actor))) co_return;
+            each(*actor, elapsed);
+            elapsed += this->world().Time().DeltaTime();
+            co_await platform::NextTick{};
+        }
     }
 
     /// How many uses have ended (cooldown starts) so far.

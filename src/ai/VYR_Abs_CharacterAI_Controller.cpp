@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "abilities/HeroSiblings.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "core/rules/TargetGeometry.h"
 #include "platform/log/log.h"

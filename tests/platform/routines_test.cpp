@@ -146,3 +146,96 @@ TEST(Scheduler, ARoutineStoppingAnEarlierOneInItsFirstStepKeepsItsOwnPlace) {
     EXPECT_EQ(s.RunningCount(), 1u);
     EXPECT_EQ(victimTicks, 1);
 }
+
+// --- sub-routines: a routine awaiting another runs it inside its own steps
+
+namespace {
+
+Routine Steps(std::vector<std::string>& trace, std::string name, int ticks) {
+    trace.push_back(name + ":first");
+    for (int i = 0; i < ticks; ++i) {
+        co_await NextTick{};
+        trace.push_back(name + ":" + std::to_string(i + 1));
+    }
+}
+
+Routine Waits(std::vector<std::string>& trace, float seconds) {
+    co_await WaitSeconds{seconds};
+    trace.push_back("waited");
+}
+
+// Awaits `Steps` twice, one of them through a nested sub-routine.
+Routine Caller(std::vector<std::string>& trace) {
+    trace.push_back("caller:before");
+    co_await Steps(trace, "a", 2);
+    trace.push_back("caller:between");
+    co_await [](std::vector<std::string>& t) -> Routine {
+        co_await Steps(t, "inner", 1);
+        t.push_back("outer:after inner");
+    }(trace);
+    trace.push_back("caller:after");
+}
+
+struct Scope {
+    std::vector<std::string>& trace;
+    std::string name;
+    ~Scope() { trace.push_back(name + " ended"); }
+};
+
+Routine HoldsScopes(std::vector<std::string>& trace) {
+    const Scope outer{trace, "caller scope"};
+    co_await [](std::vector<std::string>& t) -> Routine {
+        const Scope inner{t, "sub scope"};
+        for (;;) co_await NextTick{};
+    }(trace);
+    trace.push_back("never");
+}
+
+}  // namespace
+
+TEST(SchedulerSubRoutines, RunInsideTheCallersStepsAndHandBackInTheStepTheyEnd) {
+    Scheduler s;
+    std::vector<std::string> trace;
+    const RoutineHandle h = s.Start(Segment::Frame, Caller(trace));
+    EXPECT_EQ(trace, (std::vector<std::string>{"caller:before", "a:first"}))
+        << "a sub-routine's first step runs inside the caller's";
+    std::vector<std::vector<std::string>> perTick;
+    for (int tick = 1; tick <= 4; ++tick) {
+        trace.clear();
+        s.Tick(Segment::Frame, tick / 60.0);
+        perTick.push_back(trace);
+    }
+    EXPECT_EQ(perTick, (std::vector<std::vector<std::string>>{
+                           {"a:1"},
+                           {"a:2", "caller:between", "inner:first"},
+                           {"inner:1", "outer:after inner", "caller:after"},
+                           {}}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST(SchedulerSubRoutines, WaitsAreTheCallersWaits) {
+    Scheduler s;
+    std::vector<std::string> trace;
+    s.Start(Segment::Frame, [](std::vector<std::string>& t) -> Routine {
+        co_await Waits(t, 1.0f);
+        t.push_back("caller");
+    }(trace));
+    int doneAt = 0;
+    for (int frame = 1; frame <= 90 && !doneAt; ++frame) {
+        s.Tick(Segment::Frame, frame / 60.0);
+        if (!trace.empty()) doneAt = frame;
+    }
+    EXPECT_EQ(doneAt, 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"waited", "caller"}));
+}
+
+TEST(SchedulerSubRoutines, StoppingTheCallerEndsTheScopesOfBoth) {
+    Scheduler s;
+    std::vector<std::string> trace;
+    const RoutineHandle h = s.Start(Segment::Frame, HoldsScopes(trace));
+    s.Tick(Segment::Frame, 1 / 60.0);
+    EXPECT_TRUE(trace.empty());
+    h.Stop();
+    EXPECT_EQ(trace, (std::vector<std::string>{"sub scope ended", "caller scope ended"}));
+    EXPECT_FALSE(h.IsRunning());
+}

@@ -1,6 +1,5 @@
-// What Adae's ability controllers share: reaching the hero's movement, agent and animator, the
-// walkable-point check ahead of a dash, the one-physics-step hit window of her volumes, and the
-// cancel that gives the hero back.
+// What Adae's ability controllers share: the walkable-point check ahead of a dash, the
+// one-physics-step hit window of her volumes, and the cancel that gives the hero back.
 //
 // Cancel (an interrupting ability, or the hero's death): the running use is killed and its
 // cooldown starts, then the hero is given back as the use's end would (controllable if alive
@@ -14,11 +13,10 @@
 
 #include <glm/glm.hpp>
 
+#include "abilities/HeldHero.h"
+#include "abilities/HeroSiblings.h"
 #include "abilities/VYR_AbilitySubCollider_Controller.h"
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
-#include "movement/VYR_HeroMovement_Controller.h"
-#include "platform/animation/animator.h"
-#include "platform/navigation/nav_agent.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -26,15 +24,10 @@ namespace AdaeMoves {
 
 using Hero = Actor::Hero::VYR_Hero_Actor;
 
-Movement::VYR_HeroMovement_Controller* MovementOf(Hero& hero);
-platform::NavAgent* AgentOf(Hero& hero);
-platform::Animator* AnimatorOf(Hero& hero);
 /// The navigation mesh has a point within `radius` of `point` (all areas).
 bool WalkableNear(platform::World& world, const glm::vec3& point, float radius = 0.25f);
 /// The hero's facing on the ground, as a launch direction (x, z).
 glm::vec2 Facing(Hero& hero);
-/// Gives the hero back after a use: controllable when alive and player-driven.
-void GiveBack(Hero& hero);
 
 }  // namespace AdaeMoves
 
@@ -50,7 +43,7 @@ class VYR_Adae_Ability_Controller : public VYR_Abs_Hero_ActiveAbility_Controller
             if (!hero->IsAlive())
                 hero->SetIsControllable(false);
             else
-                AdaeMoves::GiveBack(*hero);
+                GiveBackControl(*hero);
         }
         this->_abilityCoroutineHandle.Stop();
         this->CloseAbility();
@@ -60,20 +53,21 @@ class VYR_Adae_Ability_Controller : public VYR_Abs_Hero_ActiveAbility_Controller
     /// Kit-specific clean-up of a cancelled use (volumes off).
     virtual void OnCanceled() {}
 
-    /// The opening of a stance or dash: open, the hero using an ability and held still.
-    void OpenAndHold() {
-        this->OpenAbility();
-        if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) {
-            hero->SetIsUsingAbility(true);
-            hero->SetIsControllable(false);
-        }
+    /// A stance (a model with a _stanceDuration): the base's held cast, given back when alive
+    /// and aimed by FaceLaunchDirection, then the stance's seconds. `hero` is null when the
+    /// stance could not be held to its end (no hero, or her model or she gone).
+    platform::Routine HoldStance(HeldHero& held, Actor::Hero::VYR_Hero_Actor*& hero) {
+        co_await this->OpenHeldCast(
+            held, GiveBackControlIfAlive, hero,
+            [this](Actor::Hero::VYR_Hero_Actor&) { FaceLaunchDirection(); });
+        if (hero) co_await platform::WaitSeconds{this->Actor()->_stanceDuration};
     }
     /// Keeps the hero's launch direction and turns her to it; false without a hero.
     bool FaceLaunchDirection() {
         Actor::Hero::VYR_Hero_Actor* hero = Hero();
         if (!hero) return false;
         this->_baseDirection = hero->AbilityLaunchDirection();
-        if (auto* movement = AdaeMoves::MovementOf(*hero))
+        if (auto* movement = HeroMovementOf(*hero))
             if (glm::length(this->_baseDirection) > 0.0f)
                 movement->RotateHeroInDirection(glm::normalize(this->_baseDirection));
         return true;

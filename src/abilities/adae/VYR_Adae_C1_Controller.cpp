@@ -52,12 +52,7 @@ void VYR_Adae_C1_Controller::OnCanceled() {
 
 void VYR_Adae_C1_Controller::OnTriggerEnter(platform::Collider& other) {
     if (other.IsTrigger() || !IsHitboxOpen()) return;
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    if (!actor || !hero || actor->DefaultTargetingPriority().empty()) return;
-    if (Actor::ITargettable* target = AcceptAbilityTarget(
-            TargetMap.get(), other.gameObject(), hero->Team(), actor->DefaultTargetingPriority()))
-        ApplyAbilityHit(*actor, hero, target);
+    if (auto* actor = Actor()) HitEnemy(TargetMap.get(), other.gameObject(), *actor);
 }
 
 void VYR_Adae_C1_Controller::OnPushHit(platform::Collider& other) {
@@ -84,34 +79,29 @@ platform::Routine VYR_Adae_C1_Controller::_WallCheck(platform::Ref<platform::Nav
 }
 
 platform::Routine VYR_Adae_C1_Controller::_AbilityMainCoroutine() {
-    OpenAndHold();
-    co_await platform::WaitSeconds{0.05f};
-
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = Hero();
-    if (!actor || !hero) co_return;
-    _baseDirection = hero->AbilityLaunchDirection();
-    const float range = actor->AbilityRange();
-    if (AdaeMoves::WalkableNear(world(),
-                                hero->Transform().Position() + hero->Transform().Forward() * range))
-        platform::Log::Info("is on navMesh");
-    float timer = 0.0f;
-    SetHitbox(true);
-    if (auto* movement = AdaeMoves::MovementOf(*hero)) {
-        movement->RotateHeroInDirection(_baseDirection);
-        movement->TranslateHero(range, actor->_dashSpeed);
-    }
-    const float duration = actor->DashDuration();
-    while (timer < duration) {
-        timer += Dt();
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
+    {
+        HeldHero held;
+        co_await OpenHeldCast(held, GiveBackControlIfAlive, hero,
+                              [this](auto& h) { _baseDirection = h.AbilityLaunchDirection(); });
+        auto* actor = Actor();
+        if (!actor || !hero) co_return;
+        const float range = actor->AbilityRange();
+        if (AdaeMoves::WalkableNear(
+                world(), hero->Transform().Position() + hero->Transform().Forward() * range))
+            platform::Log::Info("is on navMesh");
+        SetHitbox(true);
+        if (auto* movement = HeroMovementOf(*hero)) {
+            movement->RotateHeroInDirection(_baseDirection);
+            movement->TranslateHero(range, actor->_dashSpeed);
+        }
+        co_await Phase(actor->DashDuration());
+        SetHitbox(false);
+        if (auto* push = _subCollider.Get()) push->EnableCollider(true);
         co_await platform::NextTick{};
-    }
-    SetHitbox(false);
-    if (auto* push = _subCollider.Get()) push->EnableCollider(true);
-    co_await platform::NextTick{};
 
-    if (auto* push = _subCollider.Get()) push->EnableCollider(false);
-    if ((hero = Hero())) AdaeMoves::GiveBack(*hero);
+        if (auto* push = _subCollider.Get()) push->EnableCollider(false);
+    }
     co_await platform::NextTick{};
     CloseAbility();
 }

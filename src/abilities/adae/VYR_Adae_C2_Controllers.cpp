@@ -12,12 +12,12 @@
 namespace VYR::Controllers::Abilities {
 
 platform::Routine VYR_Adae_C2_Controller::_AbilityMainCoroutine() {
-    OpenAndHold();
-    co_await platform::WaitSeconds{0.05f};
-    auto* actor = Actor();
-    if (!actor || !FaceLaunchDirection()) co_return;
-    co_await platform::WaitSeconds{actor->_stanceDuration};
-    if (Actor::Hero::VYR_Hero_Actor* hero = Hero()) AdaeMoves::GiveBack(*hero);
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
+    {
+        HeldHero held;
+        co_await HoldStance(held, hero);
+        if (!hero) co_return;
+    }
     CloseAbility();
 }
 
@@ -26,8 +26,8 @@ platform::Routine VYR_Adae_C2_Attack_Controller::_AbilityMainCoroutine() {
     auto* actor = Actor();
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!actor || !hero) co_return;
-    hero->SetIsControllable(false);
-    if (auto* movement = AdaeMoves::MovementOf(*hero))
+    HeldHero held(*hero, GiveBackControlIfAlive);
+    if (auto* movement = HeroMovementOf(*hero))
         movement->TranslateHero(actor->AbilityRange(), actor->_dashSpeed);
     co_await platform::WaitSeconds{actor->DashDuration()};
 
@@ -58,11 +58,10 @@ platform::Routine VYR_Adae_C2_Attack_Controller::_AbilityMainCoroutine() {
         }
     }
     co_await platform::WaitSeconds{actor->_stanceDuration};
-    if ((hero = Hero())) {
-        if (platform::Animator* animator = AdaeMoves::AnimatorOf(*hero))
+    if ((hero = Hero()))
+        if (platform::Animator* animator = HeroAnimatorOf(*hero))
             animator->SetTrigger(VYR_AnimationsConstants::Trigger_Disengage);
-        AdaeMoves::GiveBack(*hero);
-    }
+    held.GiveBackNow();
     CloseAbility();
 }
 
@@ -125,7 +124,7 @@ platform::Routine VYR_Adae_C2_Defense_Controller::_AbilityMainCoroutine() {
     Actor::Hero::VYR_Hero_Actor* hero = Hero();
     if (!actor || !hero) co_return;
     hero->SetIsUsingAbility(true);
-    hero->SetIsControllable(false);
+    HeldHero held(*hero, GiveBackControlIfAlive);
     _strikes = 0;
     if (auto* spear = _subCollider.Get()) {
         platform::Transform& t = spear->transform();
@@ -136,7 +135,7 @@ platform::Routine VYR_Adae_C2_Defense_Controller::_AbilityMainCoroutine() {
     }
     AdaeMoves::WalkableNear(world(), hero->Transform().Position() -
                                          hero->Transform().Forward() * actor->AbilityRange());
-    if (auto* movement = AdaeMoves::MovementOf(*hero))
+    if (auto* movement = HeroMovementOf(*hero))
         movement->TranslateHero(actor->AbilityRange(), -actor->_dashSpeed);
     co_await platform::WaitSeconds{actor->DashDuration()};
 
@@ -154,18 +153,16 @@ platform::Routine VYR_Adae_C2_Defense_Controller::_AbilityMainCoroutine() {
         if (glm::length(ground) > 0.0f) t.SetRotation(Movement::GroundDirectionRotation(ground));
         const float duration = std::max(actor->_spearReturnDuration, 0.0f);
         const float speed = duration > 0.0f ? glm::length(toHero) / duration : 0.0f;
-        for (float timer = 0.0f; timer < duration;) {
-            timer += Dt();
+        co_await Phase(duration, [this, speed](float) {
             if (auto* s = _subCollider.Get()) {
                 platform::Transform& st = s->transform();
                 st.SetPosition(st.Position() + st.Forward() * speed * Dt());
                 st.SetLocalScale(glm::max(
                     st.LocalScale() - glm::vec3(_subColliderSizeDecreaseSpeed), glm::vec3(0.0f)));
             }
-            co_await platform::NextTick{};
-        }
+        });
     }
-    if ((hero = Hero())) AdaeMoves::GiveBack(*hero);
+    held.GiveBackNow();
     CloseAbility();
 }
 

@@ -49,11 +49,11 @@ void VYR_Adae_C3_Controller::EndStance() {
 }
 
 platform::Routine VYR_Adae_C3_Controller::_AbilityMainCoroutine() {
-    OpenAndHold();
-    co_await platform::WaitSeconds{0.05f};
-    auto* actor = Actor();
-    if (!actor || !FaceLaunchDirection()) co_return;
-    co_await platform::WaitSeconds{actor->_stanceDuration};
+    // The stance's end gives her back by its own rule (AI heroes included) before the hold's.
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
+    HeldHero held;
+    co_await HoldStance(held, hero);
+    if (!hero) co_return;
     EndStance();
 }
 
@@ -74,7 +74,7 @@ platform::Routine VYR_Adae_C3_Wrap_Controller::_AbilityMainCoroutine() {
     const glm::vec3 destination = transform().Position();
     Actor::Hero::Placement::TeleportCharacter(
         *hero, Actors::Abilities::WarpLanding(world(), destination).value_or(destination));
-    AdaeMoves::GiveBack(*hero);
+    GiveBackControlIfAlive(*hero);
     co_await platform::WaitSeconds{1.0f};
     if ((actor = Actor())) actor->SetIsOnCooldown(true);
 }

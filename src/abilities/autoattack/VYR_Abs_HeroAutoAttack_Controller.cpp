@@ -1,5 +1,6 @@
 #include "abilities/autoattack/VYR_Abs_HeroAutoAttack_Controller.h"
 
+#include "abilities/HeroSiblings.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "core/utilities/StateHashing.h"
 

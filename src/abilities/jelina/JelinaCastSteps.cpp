@@ -2,25 +2,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "abilities/HeroSiblings.h"
+
 namespace VYR::Controllers::Abilities::Jelina {
 
-Movement::VYR_HeroMovement_Controller* MovementOf(Actor::Hero::VYR_Hero_Actor* hero) {
-    if (!hero) return nullptr;
-    return dynamic_cast<Movement::VYR_HeroMovement_Controller*>(
-        hero->ComponentsMap().HeroMovementController.Get());
-}
-
 void TurnHero(Actor::Hero::VYR_Hero_Actor* hero, glm::vec2 direction) {
-    if (auto* movement = MovementOf(hero)) movement->RotateHeroInDirection(direction);
+    if (auto* movement = hero ? HeroMovementOf(*hero) : nullptr)
+        movement->RotateHeroInDirection(direction);
 }
 
 void TakeAim(Actor::Hero::VYR_Hero_Actor& hero, glm::vec2& baseDirection) {
     baseDirection = hero.AbilityLaunchDirection();
     TurnHero(&hero, baseDirection);
-}
-
-void GiveBackControl(Actor::Hero::VYR_Hero_Actor* hero) {
-    if (hero && !hero->AI()) hero->SetIsControllable(true);
 }
 
 glm::vec3 GroundForward(const platform::Transform& transform) {

@@ -1,6 +1,7 @@
 #include "abilities/jelina/VYR_Jelina_C2_WingsOfTheWind_Controller.h"
 
 #include "abilities/AbilityHitFilter.h"
+#include "abilities/HeldHero.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "abilities/jelina/JelinaCastSteps.h"
 #include "platform/scene/game_object.h"
@@ -17,23 +18,17 @@ void VYR_Jelina_C2_WingsOfTheWind_Controller::OnEnable() {
 }
 
 platform::Routine VYR_Jelina_C2_WingsOfTheWind_Controller::_AbilityMainCoroutine() {
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) co_return;
-    OpenAbility();
-    hero->SetIsControllable(false);
-    co_await platform::WaitSeconds{0.05f};
-    if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    TakeAim(*hero, _baseDirection);
-    _pushHandle.Stop();
-    _pushHandle = StartRoutine(platform::Segment::Physics, _Push());
-    float timer = 0.0f;
-    while ((actor = Actor()) && timer < actor->_castDuration) {
-        timer += world().Time().DeltaTime();
-        co_await platform::NextTick{};
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
+    {
+        HeldHero held;
+        co_await OpenHeldCast(held, GiveBackControl, hero,
+                              [this](auto& h) { TakeAim(h, _baseDirection); });
+        if (!hero) co_return;
+        _pushHandle.Stop();
+        _pushHandle = StartRoutine(platform::Segment::Physics, _Push());
+        co_await ModelPhase([](const auto& model) { return model._castDuration; });
+        if (!HeroStill()) co_return;
     }
-    if (!actor || !(hero = actor->HeroActor())) co_return;
-    GiveBackControl(hero);
     co_await platform::NextTick{};
     CloseAbility();
 }
@@ -52,12 +47,10 @@ platform::Routine VYR_Jelina_C2_WingsOfTheWind_Controller::_Push() {
     depth(0.0f);
     volume->gameObject().SetActive(true);
     volume->EnableCollider(true);
-    float timer = 0.0f;
-    while ((actor = Actor()) && timer < actor->_pushExpensionDuration) {
-        depth(actor->AbilityRange() * timer / actor->_pushExpensionDuration);
-        timer += world().Time().DeltaTime();
-        co_await platform::NextTick{};
-    }
+    co_await ModelPhase([](const auto& model) { return model._pushExpensionDuration; },
+                        [&depth](const auto& model, float elapsed) {
+                            depth(model.AbilityRange() * elapsed / model._pushExpensionDuration);
+                        });
     co_await platform::NextTick{};
     EndPush();
 }
@@ -69,15 +62,11 @@ void VYR_Jelina_C2_WingsOfTheWind_Controller::EndPush() {
 }
 
 void VYR_Jelina_C2_WingsOfTheWind_Controller::OnPushHit(platform::Collider& other) {
-    for (const auto& seen : _pushedTargets)
-        if (seen.Get() == &other) return;
-    _pushedTargets.emplace_back(&other);
+    if (!FirstContact(_pushedTargets, other)) return;
     auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) return;
     Actor::ITargettable* unit =
-        FindListedTarget(TargetMap.get(), other.gameObject(), actor->DefaultTargetingPriority());
-    if (!unit || unit->Team() == hero->Team() || !unit->IsDisplaceable()) return;
+        actor ? DisplaceableEnemy(TargetMap.get(), other.gameObject(), *actor) : nullptr;
+    if (!unit) return;
     if (AbilityEffects && AbilityEffects->Displace)
         AbilityEffects->Displace->ApplyEffect(unit->Transform().gameObject(),
                                               GroundForward(transform()), actor->_pushDistance,
@@ -85,9 +74,9 @@ void VYR_Jelina_C2_WingsOfTheWind_Controller::OnPushHit(platform::Collider& othe
 }
 
 void VYR_Jelina_C2_WingsOfTheWind_Controller::CancelAbility() {
-    // An interrupted cast would otherwise leave her held and the volume out.
+    // An interrupted cast would otherwise leave the volume out (stopping the cast gives her
+    // back).
     if (auto* actor = Actor(); actor && actor->IsRunning()) {
-        GiveBackControl(actor->HeroActor());
         _pushHandle.Stop();
         EndPush();
     }

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "abilities/HeldHero.h"
+#include "abilities/HeroSiblings.h"
 #include "abilities/jelina/JelinaCastSteps.h"
 #include "platform/scene/game_object.h"
 
@@ -14,30 +16,21 @@ void VYR_Jelina_EyeOfPaon_Controller::Initialize() {
 }
 
 platform::Routine VYR_Jelina_EyeOfPaon_Controller::_AbilityMainCoroutine() {
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
     auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) co_return;
-    OpenAbility();
-    hero->SetIsControllable(false);
-    co_await platform::WaitSeconds{0.05f};
-    if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    TakeAim(*hero, _baseDirection);
-    StartRoutine(platform::Segment::Physics, _EyeActivation());
-    time = 0.0f;
-    while ((actor = Actor()) && time < actor->_castDuration) {
-        time += world().Time().DeltaTime();
-        co_await platform::NextTick{};
+    {
+        HeldHero held;
+        co_await OpenHeldCast(held, GiveBackControl, hero,
+                              [this](auto& h) { TakeAim(h, _baseDirection); });
+        if (!hero) co_return;
+        StartRoutine(platform::Segment::Physics, _EyeActivation());
+        co_await ModelPhase([](const auto& model) { return model._castDuration; });
+        if (!HeroStill()) co_return;
     }
-    if (!actor || !(hero = actor->HeroActor())) co_return;
-    GiveBackControl(hero);
     co_await platform::NextTick{};
     if (!(actor = Actor())) co_return;
     actor->SetShowOverlayAbility(true);
-    time = 0.0f;
-    while ((actor = Actor()) && time < actor->_eyeOfPaonDashTimeWindow) {
-        time += world().Time().DeltaTime();
-        co_await platform::NextTick{};
-    }
+    co_await ModelPhase([](const auto& model) { return model._eyeOfPaonDashTimeWindow; });
     CloseAbility();
 }
 
@@ -77,36 +70,27 @@ platform::Routine VYR_Jelina_EyeOfPaon_Controller::_Dash() {
     _dashDistance = glm::length(glm::vec2(to.x - from.x, to.z - from.z));
     _dashDuration =
         actor->_eyeOfPaonDashSpeed > 0.0f ? _dashDistance / actor->_eyeOfPaonDashSpeed : 0.0f;
-    hero->SetIsControllable(false);
-    actor->SetIsDashing(true);
-    if (auto* movement = MovementOf(hero)) {
-        movement->RotateHeroToTarget(to);
-        movement->TranslateHero(_dashDistance, actor->_eyeOfPaonDashSpeed);
+    {
+        const HeldHero held(*hero, GiveBackControl);
+        actor->SetIsDashing(true);
+        if (auto* movement = HeroMovementOf(*hero)) {
+            movement->RotateHeroToTarget(to);
+            movement->TranslateHero(_dashDistance, actor->_eyeOfPaonDashSpeed);
+        }
+        co_await ModelPhase([this](const auto&) { return _dashDuration; });
+        if (!HeroStill()) co_return;
     }
-    time = 0.0f;
-    while ((actor = Actor()) && time < _dashDuration) {
-        time += world().Time().DeltaTime();
-        co_await platform::NextTick{};
-    }
-    if (!actor || !(hero = actor->HeroActor())) co_return;
-    GiveBackControl(hero);
     co_await platform::NextTick{};
     if (!(actor = Actor())) co_return;
     actor->SetIsDashing(false);
     CloseAbility();
 }
 
-void VYR_Jelina_EyeOfPaon_Controller::ReleaseHero() {
-    auto* actor = Actor();
-    if (!actor) return;
-    actor->SetIsDashing(false);
-    GiveBackControl(actor->HeroActor());
-}
-
 void VYR_Jelina_EyeOfPaon_Controller::CancelAbility() {
-    // An interrupted cast or dash would otherwise leave her held and dashing for good.
+    // An interrupted dash would otherwise leave her dashing for good (stopping the cast or the
+    // dash gives her back).
     if (auto* actor = Actor(); actor && actor->IsRunning()) {
-        ReleaseHero();
+        actor->SetIsDashing(false);
         if (actor->HasOverlayAbility()) actor->SetShowOverlayAbility(false);
     }
     VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();

@@ -29,8 +29,6 @@ class VYR_Jelina_EyeOfPaon_Controller final
         return _projectile.Get();
     }
 
-    /// Seconds of the running phase (cast, window or dash).
-    float time = 0.0f;
     float _dashDistance = 0.0f;
     float _dashDuration = 0.0f;
 
@@ -44,8 +42,6 @@ class VYR_Jelina_EyeOfPaon_Controller final
   private:
     platform::Routine _EyeActivation();
     platform::Routine _Dash();
-    /// Control back (the player's hero) and the dash state cleared.
-    void ReleaseHero();
 
     platform::Ref<Actor::Projectile::VYR_Jelina_EyeOfPaonProjectile_Actor> _projectile;
 };

@@ -94,13 +94,7 @@ void VYR_Jelina_FireOfLife_Controller::OnFireHit(platform::Collider& other) {
 
 platform::Routine VYR_Jelina_FireOfLife_Controller::_Shield() {
     if (platform::GameObject* shield = _shield.Get()) shield->SetActive(true);
-    float timer = 0.0f;
-    for (;;) {
-        auto* actor = Actor();
-        if (!actor || timer >= actor->_shieldDuration) break;
-        timer += world().Time().DeltaTime();
-        co_await platform::NextTick{};
-    }
+    co_await ModelPhase([](const auto& model) { return model._shieldDuration; });
     if (platform::GameObject* shield = _shield.Get()) shield->SetActive(false);
 }
 

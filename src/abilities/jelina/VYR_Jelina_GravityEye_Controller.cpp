@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "abilities/AbilityHitFilter.h"
+#include "abilities/HeldHero.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
 #include "abilities/jelina/JelinaCastSteps.h"
 #include "platform/scene/game_object.h"
@@ -31,31 +32,25 @@ glm::vec3 VYR_Jelina_GravityEye_Controller::AimedPoint(
 }
 
 platform::Routine VYR_Jelina_GravityEye_Controller::_AbilityMainCoroutine() {
-    auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
-    if (!hero) co_return;
-    OpenAbility();
-    hero->SetIsControllable(false);
-    co_await platform::WaitSeconds{0.05f};
-    if (!(actor = Actor()) || !(hero = actor->HeroActor())) co_return;
-    TakeAim(*hero, _baseDirection);
-    const glm::vec3 aimed = AimedPoint(*hero);
-    float timer = 0.0f;
-    while ((actor = Actor()) && timer < actor->_castDuration) {
-        timer += world().Time().DeltaTime();
-        co_await platform::NextTick{};
+    Actor::Hero::VYR_Hero_Actor* hero = nullptr;
+    {
+        HeldHero held;
+        co_await OpenHeldCast(held, GiveBackControl, hero,
+                              [this](auto& h) { TakeAim(h, _baseDirection); });
+        if (!hero) co_return;
+        const glm::vec3 aimed = AimedPoint(*hero);
+        co_await ModelPhase([](const auto& model) { return model._castDuration; });
+        if (!HeroStill()) co_return;
+        if (VYR_AbilitySubCollider_Controller* ball = _subCollider.Get()) {
+            EndBall();
+            platform::Transform& t = ball->transform();
+            t.SetParent(nullptr);
+            t.SetPosition(glm::vec3(aimed.x, t.Position().y, aimed.z));
+            ball->gameObject().SetActive(true);
+            ball->EnableCollider(true);
+            _ballHandle = StartRoutine(platform::Segment::Physics, _BallEnd());
+        }
     }
-    if (!actor || !(hero = actor->HeroActor())) co_return;
-    if (VYR_AbilitySubCollider_Controller* ball = _subCollider.Get()) {
-        EndBall();
-        platform::Transform& t = ball->transform();
-        t.SetParent(nullptr);
-        t.SetPosition(glm::vec3(aimed.x, t.Position().y, aimed.z));
-        ball->gameObject().SetActive(true);
-        ball->EnableCollider(true);
-        _ballHandle = StartRoutine(platform::Segment::Physics, _BallEnd());
-    }
-    GiveBackControl(hero);
     co_await platform::NextTick{};
     CloseAbility();
 }
@@ -77,16 +72,12 @@ void VYR_Jelina_GravityEye_Controller::EndBall() {
 }
 
 void VYR_Jelina_GravityEye_Controller::OnPullHit(platform::Collider& other) {
-    for (const auto& seen : _pulledTargets)
-        if (seen.Get() == &other) return;
-    _pulledTargets.emplace_back(&other);
+    if (!FirstContact(_pulledTargets, other)) return;
     auto* actor = Actor();
-    Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
     VYR_AbilitySubCollider_Controller* ball = _subCollider.Get();
-    if (!hero || !ball) return;
-    Actor::ITargettable* unit =
-        FindListedTarget(TargetMap.get(), other.gameObject(), actor->DefaultTargetingPriority());
-    if (!unit || unit->Team() == hero->Team() || !unit->IsDisplaceable()) return;
+    if (!actor || !ball) return;
+    Actor::ITargettable* unit = DisplaceableEnemy(TargetMap.get(), other.gameObject(), *actor);
+    if (!unit) return;
     // Along the ground: the ball floats, the unit stays on the walkable surface.
     glm::vec3 to = ball->transform().Position() - unit->Transform().Position();
     to.y = 0.0f;
@@ -97,8 +88,7 @@ void VYR_Jelina_GravityEye_Controller::OnPullHit(platform::Collider& other) {
 }
 
 void VYR_Jelina_GravityEye_Controller::CancelAbility() {
-    // An interrupted cast would otherwise leave her held; a ball already placed lives on.
-    if (auto* actor = Actor(); actor && actor->IsRunning()) GiveBackControl(actor->HeroActor());
+    // Stopping the cast gives her back; a ball already placed lives on.
     VYR_Abs_Hero_ActiveAbility_Controller::CancelAbility();
 }
 

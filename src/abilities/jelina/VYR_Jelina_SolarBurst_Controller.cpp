@@ -1,6 +1,8 @@
 #include "abilities/jelina/VYR_Jelina_SolarBurst_Controller.h"
 
 #include "abilities/AbilityHitFilter.h"
+#include "abilities/HeldHero.h"
+#include "abilities/HeroSiblings.h"
 #include "abilities/jelina/JelinaCastSteps.h"
 #include "platform/scene/game_object.h"
 
@@ -29,20 +31,18 @@ platform::Routine VYR_Jelina_SolarBurst_Controller::_AbilityMainCoroutine() {
     Actor::Hero::VYR_Hero_Actor* hero = actor ? actor->HeroActor() : nullptr;
     if (!hero) co_return;
     OpenAbility();
-    GiveBackControl(hero);
+    GiveBackControl(*hero);
     hero->SetIsMovable(false);
-    if (auto* movement = MovementOf(hero)) movement->SetRotationSpeed(_solarBurstRotationSpeed);
-    if (!hero->AI()) co_await platform::WaitSeconds{0.05f};
+    if (auto* movement = HeroMovementOf(*hero))
+        movement->SetRotationSpeed(_solarBurstRotationSpeed);
+    if (!hero->AI()) co_await platform::WaitSeconds{kAimDelay};
     if ((actor = Actor()) && (hero = actor->HeroActor())) {
         TakeAim(*hero, _baseDirection);
     }
     _solarBurstActivationHandle = StartRoutine(platform::Segment::Physics, _Activation());
-    float timer = 0.0f;
-    while ((actor = Actor()) &&
-           timer < actor->SolarBurstDuration() + actor->SolarBurstActivationDelay()) {
-        timer += world().Time().DeltaTime();
-        co_await platform::NextTick{};
-    }
+    co_await ModelPhase([](const auto& model) {
+        return model.SolarBurstDuration() + model.SolarBurstActivationDelay();
+    });
     CancelAbility();
 }
 
@@ -84,7 +84,7 @@ void VYR_Jelina_SolarBurst_Controller::CancelAbility() {
     _solarBurstDamageTicHandle.Stop();
     if (Actor::Hero::VYR_Hero_Actor* hero = actor->HeroActor()) {
         hero->SetIsMovable(true);
-        if (auto* movement = MovementOf(hero)) movement->ResetRotationSpeed();
+        if (auto* movement = HeroMovementOf(*hero)) movement->ResetRotationSpeed();
     }
     CloseAbility();
 }

@@ -132,7 +132,7 @@ void Scheduler::Resume(std::size_t seg, std::size_t position) {
     before.state = State::Executing;
     const Routine::Handle h = before.handle;
     const std::uint32_t slot = before.slot;
-    h.resume();
+    Routine::ResumeStep(h);
     // The step may have grown the array, or (outside a tick) compacted it by stopping another.
     position = slots_[slot].position;
     Entry& e = entries_[seg][position];
@@ -157,7 +157,7 @@ void Scheduler::Tick(Segment segment, double now) {
         if (e.state != State::Waiting || e.wakeTick > tick || e.wakeAt > due) continue;
         e.state = State::Executing;
         const Routine::Handle h = e.handle;
-        h.resume();
+        Routine::ResumeStep(h);
         Entry& after = entries[i];
         if (h.done() || after.state == State::Stopping) {
             Finish(seg, i);
