@@ -27,11 +27,6 @@ platform::AssetResult<HeroKitData> Load(
     return {std::make_shared<const AdaeKitData>(loaded.asset), std::move(loaded.status)};
 }
 
-VYR_Hero_Actor& AddModel(platform::GameObject& object, bool ai) {
-    if (ai) return object.AddComponent<Actor::Hero::VYR_AI_Hero_Actor>();
-    return object.AddComponent<VYR_Hero_Actor>();
-}
-
 bool MadeModel(const VYR_Hero_Actor& model) {
     return typeid(model) == typeid(VYR_Hero_Actor) ||
            typeid(model) == typeid(Actor::Hero::VYR_AI_Hero_Actor);
@@ -43,24 +38,17 @@ void AddAbilities(platform::GameObject& object, VYR_Hero_Actor& model,
     AddAdaeAbilities(object, model, wrapper, kit.Abilities(), shared);
 }
 
-void AddLaneAssigner(platform::GameObject& object, const HeroAIAssets& assets) {
-    object.AddComponent<Actor::AI::VYR_Adae_AI_LaneAssigner_Controller>()._loadingData =
-        assets.loadingData;
-}
-
-Actor::AI::VYR_Abs_CharacterAI_Controller& AddDecision(platform::GameObject& object) {
-    return object.AddComponent<Actor::AI::VYR_Adae_CharacterAI_Controller>();
-}
 }  // namespace
 
 const HeroKitEntry& AdaeKit() {
-    static const HeroKitEntry entry{.file = "abilities/adae.json",
-                                    .load = Load,
-                                    .addModel = AddModel,
-                                    .madeModel = MadeModel,
-                                    .addAbilities = AddAbilities,
-                                    .addLaneAssigner = AddLaneAssigner,
-                                    .addDecision = AddDecision};
+    static const HeroKitEntry entry{
+        .file = "abilities/adae.json",
+        .load = Load,
+        .addModel = AddHeroModelOf<VYR_Hero_Actor, Actor::Hero::VYR_AI_Hero_Actor>,
+        .madeModel = MadeModel,
+        .addAbilities = AddAbilities,
+        .addLaneAssigner = AddAILaneAssigner<Actor::AI::VYR_Adae_AI_LaneAssigner_Controller>,
+        .addDecision = AddAIDecision<Actor::AI::VYR_Adae_CharacterAI_Controller>};
     return entry;
 }
 

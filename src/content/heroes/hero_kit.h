@@ -52,4 +52,11 @@ struct HeroKitEntry {
     Actor::AI::VYR_Abs_CharacterAI_Controller& (*addDecision)(platform::GameObject& object);
 };
 
+/// A kit entry's addModel: the player's `Player` model or the AI's `AI` one.
+template <class Player, class AI>
+Actor::Hero::VYR_Hero_Actor& AddHeroModelOf(platform::GameObject& object, bool ai) {
+    if (ai) return object.AddComponent<AI>();
+    return object.AddComponent<Player>();
+}
+
 }  // namespace VYR::Content

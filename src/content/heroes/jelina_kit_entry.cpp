@@ -28,11 +28,6 @@ platform::AssetResult<HeroKitData> Load(
     return {std::make_shared<const JelinaKitEntryData>(loaded.asset), std::move(loaded.status)};
 }
 
-VYR_Hero_Actor& AddModel(platform::GameObject& object, bool ai) {
-    if (ai) return object.AddComponent<Actor::Hero::VYR_AI_Hero_Jelina_Actor>();
-    return object.AddComponent<Actor::Hero::VYR_Hero_Jelina_Actor>();
-}
-
 bool MadeModel(const VYR_Hero_Actor& model) {
     return dynamic_cast<const Actor::Hero::VYR_Hero_Jelina_Actor*>(&model) != nullptr;
 }
@@ -46,24 +41,18 @@ void AddAbilities(platform::GameObject& object, VYR_Hero_Actor& model,
     AddJelinaKit(object, *jelina, wrapper, {data->kit, shared.targetMap, shared.effects});
 }
 
-void AddLaneAssigner(platform::GameObject& object, const HeroAIAssets& assets) {
-    object.AddComponent<Actor::AI::VYR_Jelina_AI_LaneAssigner_Controller>()._loadingData =
-        assets.loadingData;
-}
-
-Actor::AI::VYR_Abs_CharacterAI_Controller& AddDecision(platform::GameObject& object) {
-    return object.AddComponent<Actor::AI::VYR_Jelina_CharacterAI_Controller>();
-}
 }  // namespace
 
 const HeroKitEntry& JelinaKit() {
-    static const HeroKitEntry entry{.file = "abilities/jelina.json",
-                                    .load = Load,
-                                    .addModel = AddModel,
-                                    .madeModel = MadeModel,
-                                    .addAbilities = AddAbilities,
-                                    .addLaneAssigner = AddLaneAssigner,
-                                    .addDecision = AddDecision};
+    static const HeroKitEntry entry{
+        .file = "abilities/jelina.json",
+        .load = Load,
+        .addModel = AddHeroModelOf<Actor::Hero::VYR_Hero_Jelina_Actor,
+                                   Actor::Hero::VYR_AI_Hero_Jelina_Actor>,
+        .madeModel = MadeModel,
+        .addAbilities = AddAbilities,
+        .addLaneAssigner = AddAILaneAssigner<Actor::AI::VYR_Jelina_AI_LaneAssigner_Controller>,
+        .addDecision = AddAIDecision<Actor::AI::VYR_Jelina_CharacterAI_Controller>};
     return entry;
 }
 
