@@ -14,11 +14,20 @@ using namespace VYR::Content;
 
 namespace {
 
+struct HeroCase {
+    std::string name;
+    ::Heroes hero;
+};
+using vyr_test::PrintTo;
+
 // Each hero of the enumeration, through its catalogue entry.
-class HeroCatalogueEntries : public ::testing::TestWithParam<::Heroes> {};
+class HeroCatalogueEntries : public ::testing::TestWithParam<HeroCase> {
+  protected:
+    static ::Heroes Hero() { return GetParam().hero; }
+};
 
 TEST_P(HeroCatalogueEntries, ListsTheHeroOnceWithItsOwnFilesAndKit) {
-    const ::Heroes hero = GetParam();
+    const ::Heroes hero = Hero();
     int listed = 0;
     for (const HeroCatalogueEntry& e : HeroCatalogue()) listed += e.hero == hero ? 1 : 0;
     EXPECT_EQ(listed, 1);
@@ -36,33 +45,33 @@ TEST_P(HeroCatalogueEntries, KnowsTheModelsItsKitMakes) {
     platform::World world;
     for (const bool ai : {false, true}) {
         platform::GameObject& o = world.CreateObject("Hero");
-        const auto& model = CatalogueEntry(GetParam()).kit->addModel(o, ai);
-        EXPECT_EQ(HeroOfModel(model), GetParam()) << (ai ? "AI variant" : "player variant");
+        const auto& model = CatalogueEntry(Hero()).kit->addModel(o, ai);
+        EXPECT_EQ(HeroOfModel(model), Hero()) << (ai ? "AI variant" : "player variant");
     }
 }
 
 TEST_P(HeroCatalogueEntries, InstalledAssetsHoldItsContentAndKit) {
     platform::World world;
     ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
-    const HeroContent& content = SharedAssets::Of(world)->Hero(GetParam());
+    const HeroContent& content = SharedAssets::Of(world)->Hero(Hero());
     ASSERT_NE(content.data, nullptr);
-    EXPECT_EQ(content.data->HeroName, VYR::ToString(GetParam()));
+    EXPECT_EQ(content.data->HeroName, VYR::ToString(Hero()));
     ASSERT_NE(content.kit, nullptr);
     EXPECT_FALSE(content.kit->Abilities().Entries().empty());
     EXPECT_NE(content.factory, nullptr);
 }
 
 TEST_P(HeroCatalogueEntries, TheSparringKindIsAnother) {
-    EXPECT_NE(NextHero(GetParam()), GetParam());
+    EXPECT_NE(NextHero(Hero()), Hero());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHero, HeroCatalogueEntries, ::testing::ValuesIn([] {
-                             std::vector<::Heroes> all;
+                             std::vector<HeroCase> all;
                              for (const auto& [hero, name] : VYR::EnumNames<::Heroes>::entries)
-                                 all.push_back(hero);
+                                 all.push_back({std::string(name), hero});
                              return all;
                          }()),
-                         vyr_test::EnumCaseName<::Heroes>);
+                         vyr_test::CaseName<HeroCase>);
 
 TEST(HeroCatalogue, NextHeroVisitsEveryHeroOnceInACycle) {
     std::set<::Heroes> seen;
