@@ -98,8 +98,9 @@ TEST_F(HeroFightScenario, KillPaysTheKillerAndTheVictimRespawnsTenSecondsLater) 
     EXPECT_EQ(adae.CurrentLevel(), 2);
     EXPECT_EQ(adae.Experience(), 20);
     EXPECT_EQ(adae.ExperienceToNextLevel(), assets->levelSystem->RequiredExperienceToReachLevel(2));
-    EXPECT_EQ(adae.PhysicalDamage(),
-              adaeDamage + assets->adae.data->DamageDealerTemplate.PhysicalDamageScaling);
+    EXPECT_EQ(
+        adae.PhysicalDamage(),
+        adaeDamage + assets->Hero(::Heroes::Adae).data->DamageDealerTemplate.PhysicalDamageScaling);
 
     // The victim: one death on the channel, seen with the whole fight; its score sheet.
     ASSERT_EQ(deaths->units.size(), 1u);
@@ -156,7 +157,7 @@ SeededHit StrikeOnce(std::uint64_t seed) {
     world.Step(1.0f / 60);
     adae.SetCriticalDamageChance(50);
     platform::LogCapture log;
-    assets.adae.autoAttackDamage->ApplyDamage(&adae, &jelina);
+    assets.Hero(::Heroes::Adae).autoAttackDamage->ApplyDamage(&adae, &jelina);
     return {log.Contains("CritHit"), world.StateHash()};
 }
 }  // namespace

@@ -224,7 +224,8 @@ TEST(SharedAssetsInstall, ReportsCrossFileProblemsAndInstallsNothing) {
     platform::World good;
     EXPECT_EQ(VYR::Content::SharedAssets::Install(good, VYR_DATA_DIR).Message(), "");
     ASSERT_NE(VYR::Content::SharedAssets::Of(good), nullptr);
-    EXPECT_EQ(VYR::Content::SharedAssets::Of(good)->jelina.data->HeroName, "Jelina");
+    EXPECT_EQ(VYR::Content::SharedAssets::Of(good)->Hero(::Heroes::Jelina).data->HeroName,
+              "Jelina");
 }
 
 }  // namespace

@@ -51,8 +51,12 @@ class HeroInitiatorTest : public ::testing::Test {
                 }};
     }
     VYR_HeroInitiator::Settings Settings() const {
-        return {assets->targettableMap, assets->adae.data,          assets->adae.factory,
-                assets->levelSystem,    assets->heroSpawnPositions, assets->loadingData};
+        return {assets->targettableMap,
+                assets->Hero(::Heroes::Adae).data,
+                assets->Hero(::Heroes::Adae).factory,
+                assets->levelSystem,
+                assets->heroSpawnPositions,
+                assets->loadingData};
     }
     void Note(std::string line) {
         trace.push_back(std::move(line));
@@ -71,7 +75,7 @@ TEST_F(HeroInitiatorTest, InitializesFromTheTemplateWithTheSelectedTeamThenPlace
     assets->loadingData->SetEvilTeam();  // the template says HEAVEN: the loading data wins
     platform::GameObject& object = world.Instantiate(HeroTemplate(Settings()), glm::vec3(9, 0, 9));
     hero = object.GetComponent<VYR_Hero_Actor>();
-    const auto& t = *assets->adae.data;
+    const auto& t = *assets->Hero(::Heroes::Adae).data;
 
     EXPECT_EQ(trace,
               (std::vector<std::string>{"level 1", "max 650", "alive", "gold 300", "mana full"}));

@@ -1,8 +1,26 @@
 #include "content/abilities/autoattack_data.h"
 
+#include <array>
 #include <set>
+#include <span>
+
+#include "core/types/EnumNames.h"
 
 namespace VYR::Content {
+
+namespace {
+/// Every hero's name with its value, for the "hero" field.
+std::span<const std::pair<std::string_view, ::Heroes>> HeroChoices() {
+    static const auto choices = [] {
+        std::array<std::pair<std::string_view, ::Heroes>, EnumNames<::Heroes>::entries.size()> out;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {EnumNames<::Heroes>::entries[i].second,
+                      EnumNames<::Heroes>::entries[i].first};
+        return out;
+    }();
+    return choices;
+}
+}  // namespace
 
 const AutoAttackDefinition* AutoAttackCatalog::For(::Heroes hero) const {
     for (const AutoAttackDefinition& d : _entries)
@@ -18,7 +36,7 @@ AutoAttackCatalog ParseAutoAttackCatalog(
     std::set<::Heroes> heroes;
     for (const platform::JsonReader& r : file.Array("autoAttacks", 1)) {
         AutoAttackDefinition d;
-        d.hero = r.Enum<::Heroes>("hero", {{"Adae", ::Heroes::Adae}, {"Jelina", ::Heroes::Jelina}});
+        d.hero = r.Enum<::Heroes>("hero", HeroChoices());
         if (!heroes.insert(d.hero).second) r.Fail("hero", "this hero already has an auto-attack");
         d.kind = r.Enum<AutoAttackKind>("controller", {{"Range", AutoAttackKind::Range},
                                                        {"Jelina", AutoAttackKind::Jelina},

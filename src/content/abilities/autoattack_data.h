@@ -37,7 +37,7 @@ struct WindOfFireSettings {
 };
 
 struct AutoAttackDefinition {
-    ::Heroes hero = ::Heroes::Adae;
+    ::Heroes hero{};
     AutoAttackKind kind = AutoAttackKind::Range;
     std::string projectile;
     std::int32_t maxCombo = 3;

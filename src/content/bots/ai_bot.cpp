@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 
 #include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
-#include "ai/VYR_Adae_CharacterAI_Controller.h"
-#include "ai/VYR_Jelina_CharacterAI_Controller.h"
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/match/shared_assets.h"
 #include "core/rules/TargetGeometry.h"
 #include "core/utilities/StateHashing.h"
@@ -273,15 +273,6 @@ void AIBot::HashState(platform::StateHasher& hasher) const {
     HashUnit(hasher, _chased.Get());
 }
 
-namespace {
-template <class Decision>
-void AddDecision(platform::GameObject& object, AIBot& bot, const HeroAIAssets& assets) {
-    auto& decision = object.AddComponent<Decision>();
-    decision._laneMapsByTeam = assets.laneMaps;
-    decision._actuator = platform::Ref<Actor::AI::IHeroAIActuator>(&bot);
-}
-}  // namespace
-
 AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const Hud::AbilityBarObjects& bar,
                 Tower::TowerLane lane, const HeroAIAssets& assets,
                 Actor::AI::AIAbilityLevels levels) {
@@ -289,10 +280,9 @@ AIBot& AddAIBot(platform::GameObject& object, ::Heroes kind, const Hud::AbilityB
     bot.lane = lane;
     bot.bar = bar;
     bot.levels = std::move(levels);
-    if (kind == ::Heroes::Jelina)
-        AddDecision<Actor::AI::VYR_Jelina_CharacterAI_Controller>(object, bot, assets);
-    else
-        AddDecision<Actor::AI::VYR_Adae_CharacterAI_Controller>(object, bot, assets);
+    auto& decision = CatalogueEntry(kind).kit->addDecision(object);
+    decision._laneMapsByTeam = assets.laneMaps;
+    decision._actuator = platform::Ref<Actor::AI::IHeroAIActuator>(&bot);
     return bot;
 }
 

@@ -1,6 +1,9 @@
 #include "content/heroes/ai_ability_levels.h"
 
+#include <optional>
 #include <string>
+
+#include "core/types/EnumNames.h"
 
 namespace VYR::Content {
 
@@ -28,19 +31,29 @@ Actor::AI::AIAbilityLevels ParseHero(const platform::JsonReader& hero, const Abi
     }
     return out;
 }
+
+/// "Adae or Jelina": the heroes a key may name.
+std::string HeroNames(const HeroKitCatalogs& kits) {
+    std::string names;
+    for (const auto& [hero, kit] : kits) {
+        if (!names.empty()) names += " or ";
+        names += ToString(hero);
+    }
+    return names;
+}
 }  // namespace
 
 AIAbilityLevelsData ParseAIAbilityLevels(const platform::JsonReader& file,
-                                         const AbilityCatalog& adaeKit,
-                                         const AbilityCatalog& jelinaKit, int maxHeroLevel) {
+                                         const HeroKitCatalogs& kits, int maxHeroLevel) {
     AIAbilityLevelsData out;
-    for (const std::string& hero : file.Keys()) {
-        if (hero == "Adae")
-            out.adae = ParseHero(file.Object(hero), adaeKit, maxHeroLevel);
-        else if (hero == "Jelina")
-            out.jelina = ParseHero(file.Object(hero), jelinaKit, maxHeroLevel);
-        else
-            file.Fail(hero, "expected a hero name: Adae or Jelina");
+    for (const std::string& key : file.Keys()) {
+        const std::optional<::Heroes> hero = ParseEnum<::Heroes>(key);
+        const auto kit = hero ? kits.find(*hero) : kits.end();
+        if (kit == kits.end() || !kit->second) {
+            file.Fail(key, "expected a hero name: " + HeroNames(kits));
+            continue;
+        }
+        out.byHero[*hero] = ParseHero(file.Object(key), *kit->second, maxHeroLevel);
     }
     return out;
 }

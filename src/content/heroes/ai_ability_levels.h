@@ -8,6 +8,8 @@
 // ability's MaxLevel, never falling as the hero levels up, at most one entry per hero level.
 #pragma once
 
+#include <map>
+
 #include "ai/AIAbilityLeveling.h"
 #include "content/abilities/ability_data.h"
 #include "core/types/Enums.h"
@@ -16,16 +18,21 @@
 namespace VYR::Content {
 
 struct AIAbilityLevelsData {
-    Actor::AI::AIAbilityLevels adae;
-    Actor::AI::AIAbilityLevels jelina;
+    std::map<::Heroes, Actor::AI::AIAbilityLevels> byHero;
 
+    /// The levels of `hero`; none for a hero the file leaves out.
     const Actor::AI::AIAbilityLevels& For(::Heroes hero) const {
-        return hero == ::Heroes::Jelina ? jelina : adae;
+        static const Actor::AI::AIAbilityLevels kNone;
+        const auto it = byHero.find(hero);
+        return it == byHero.end() ? kNone : it->second;
     }
 };
 
+/// Each hero's kit records, which its entry's ability names are checked against.
+using HeroKitCatalogs = std::map<::Heroes, const AbilityCatalog*>;
+
+/// A key names a hero only when `kits` has that hero.
 AIAbilityLevelsData ParseAIAbilityLevels(const platform::JsonReader& file,
-                                         const AbilityCatalog& adaeKit,
-                                         const AbilityCatalog& jelinaKit, int maxHeroLevel);
+                                         const HeroKitCatalogs& kits, int maxHeroLevel);
 
 }  // namespace VYR::Content

@@ -93,9 +93,8 @@ void AddGeneric(GameObject& object, Hero& hero, const HeroAbilityKitAssets& asse
     }
 }
 
-void AddAdae(GameObject& object, Hero& hero, const HeroAbilityKitAssets& assets,
-             HeroAbilityList& kit) {
-    const AbilityCatalog& data = *assets.adae;
+void AddAdae(GameObject& object, Hero& hero, const AbilityCatalog& data,
+             const HeroAbilityKitAssets& assets, HeroAbilityList& kit) {
     const glm::vec4 flash = Palette::kAbilityFlash;
     const AbilityDefinition* def = nullptr;
 
@@ -219,19 +218,24 @@ const KitSchema& AdaeKitSchema() {
     return schema;
 }
 
-void AddHeroAbilities(GameObject& object, ::Heroes which, const HeroAbilityKitAssets& assets) {
+void AddAdaeAbilities(GameObject& object, Hero& hero,
+                      Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
+                      const AbilityCatalog& catalog, const HeroAbilityKitAssets& assets) {
+    HeroAbilityList kit;
+    AddAdae(object, hero, catalog, assets, kit);
+    if (kit.empty()) return;
+    hero.SetHeroAbilities(kit);
+    wrapper.SetHeroAbilities(std::move(kit));
+}
+
+void AddGenericAbilities(GameObject& object, const HeroAbilityKitAssets& assets) {
     Hero* hero = object.GetComponent<Hero>();
     if (!hero) return;
-    HeroAbilityList kit;
     HeroAbilityList generic;
-    if (which == ::Heroes::Adae && assets.adae) AddAdae(object, *hero, assets, kit);
     if (assets.generic) AddGeneric(object, *hero, assets, generic);
-    if (!kit.empty()) hero->SetHeroAbilities(kit);
     hero->SetGenericAbility(generic);
-    if (auto* wrapper = object.GetComponent<VYR_HeroAbilitiesWrapper_Controller>()) {
-        if (!kit.empty()) wrapper->SetHeroAbilities(std::move(kit));
+    if (auto* wrapper = object.GetComponent<VYR_HeroAbilitiesWrapper_Controller>())
         wrapper->SetGenericAbility(std::move(generic));
-    }
 }
 
 }  // namespace VYR::Content

@@ -16,7 +16,9 @@
 
 #include <memory>
 
+#include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "abilities/VYR_SO_AbilityEffects.h"
+#include "actors/hero/VYR_Hero_Actor.h"
 #include "content/abilities/ability_data.h"
 #include "core/maps/VYR_SO_Targettable_Map.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
@@ -27,7 +29,6 @@ namespace VYR::Content {
 
 struct HeroAbilityKitAssets {
     std::shared_ptr<const AbilityCatalog> generic;
-    std::shared_ptr<const AbilityCatalog> adae;
     std::shared_ptr<const Controllers::Abilities::VYR_SO_AbilityEffects> effects;
     std::shared_ptr<const Maps::VYR_SO_Targettable_Map> targetMap;
     std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions;
@@ -39,10 +40,15 @@ struct HeroAbilityKitAssets {
 const KitSchema& GenericKitSchema();
 const KitSchema& AdaeKitSchema();
 
-/// Adds the hero's abilities (Adae's kit for Adae; the generic two for every hero) and fills
-/// the hero model's lists and the wrapper's. Call after the hero model and the abilities wrapper
-/// are added. Missing catalogs add nothing.
-void AddHeroAbilities(platform::GameObject& hero, ::Heroes which,
-                      const HeroAbilityKitAssets& assets);
+/// Adds Adae's kit from `catalog` and fills the hero model's HeroAbilities and the wrapper's
+/// (Adae's kit entry, adae_kit_entry.h, calls it).
+void AddAdaeAbilities(platform::GameObject& object, Actor::Hero::VYR_Hero_Actor& hero,
+                      Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
+                      const AbilityCatalog& catalog, const HeroAbilityKitAssets& assets);
+
+/// Adds the generic two every hero has and fills the hero model's GenericAbility and the
+/// wrapper's. Call after the hero model, the abilities wrapper and the hero's own kit are added.
+/// A missing catalog adds nothing.
+void AddGenericAbilities(platform::GameObject& hero, const HeroAbilityKitAssets& assets);
 
 }  // namespace VYR::Content

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/match/shared_assets.h"
 #include "core/types/Enums.h"
 #include "platform/scene/game_object.h"
@@ -26,6 +27,18 @@ struct HeroAIAssets {
 
     static HeroAIAssets Of(const SharedAssets& assets);
 };
+
+/// A kit entry's lane assigner (hero_kit.h): `LaneAssigner` reading the loading data.
+template <class LaneAssigner>
+void AddAILaneAssigner(platform::GameObject& object, const HeroAIAssets& assets) {
+    object.AddComponent<LaneAssigner>()._loadingData = assets.loadingData;
+}
+
+/// A kit entry's decision loop (hero_kit.h): the component `Decision`.
+template <class Decision>
+Actor::AI::VYR_Abs_CharacterAI_Controller& AddAIDecision(platform::GameObject& object) {
+    return object.AddComponent<Decision>();
+}
 
 void AddHeroAIComponents(platform::GameObject& object, ::Heroes hero, const HeroAIAssets& assets);
 

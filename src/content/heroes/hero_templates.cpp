@@ -1,16 +1,13 @@
 #include "content/heroes/hero_templates.h"
 
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
-#include "actors/hero/VYR_AI_Hero_Actor.h"
-#include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
-#include "actors/hero/VYR_Hero_Jelina_Actor.h"
 #include "content/heroes/hero_ability_kit.h"
 #include "content/heroes/hero_ai_kit.h"
 #include "content/heroes/hero_autoattack_kit.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/heroes/hero_combat_kit.h"
 #include "content/heroes/hero_movement_kit.h"
 #include "content/heroes/hero_targeting_kit.h"
-#include "content/heroes/jelina_kit_objects.h"
 #include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/game_object.h"
 
@@ -20,13 +17,7 @@ namespace {
 using Actor::Hero::VYR_Hero_Actor;
 
 VYR_Hero_Actor& AddHeroModel(platform::GameObject& object, ::Heroes hero, HeroControl control) {
-    using namespace Actor::Hero;
-    const bool ai = control != HeroControl::Player;
-    if (hero == ::Heroes::Jelina)
-        return ai ? static_cast<VYR_Hero_Actor&>(object.AddComponent<VYR_AI_Hero_Jelina_Actor>())
-                  : object.AddComponent<VYR_Hero_Jelina_Actor>();
-    return ai ? static_cast<VYR_Hero_Actor&>(object.AddComponent<VYR_AI_Hero_Actor>())
-              : object.AddComponent<VYR_Hero_Actor>();
+    return CatalogueEntry(hero).kit->addModel(object, control != HeroControl::Player);
 }
 
 void AuthorModel(VYR_Hero_Actor& model, const HeroObjectSettings& s, HeroControl control) {
@@ -58,12 +49,12 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
                                           assets.levelSystem, content.data};
     const HeroAIAssets ai = HeroAIAssets::Of(assets);
     t.name = HeroTemplateName(hero, control);
-    const HeroAbilityKitAssets abilities{assets.genericAbilities,   assets.adaeAbilities,
-                                         assets.abilityEffects,     assets.targettableMap,
-                                         assets.heroSpawnPositions, assets.skillShot};
-    const JelinaKitAssets jelinaKit{assets.jelinaKit, assets.targettableMap, assets.abilityEffects};
-    t.build = [hero, control, object = content.object, settings, combat, content, abilities,
-               jelinaKit, ai, targetMap = assets.targettableMap](platform::GameObject& o) {
+    const HeroAbilityKitAssets abilities{assets.genericAbilities, assets.abilityEffects,
+                                         assets.targettableMap, assets.heroSpawnPositions,
+                                         assets.skillShot};
+    const HeroKitEntry* kit = CatalogueEntry(hero).kit;
+    t.build = [hero, control, object = content.object, settings, combat, content, abilities, kit,
+               ai, targetMap = assets.targettableMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);
@@ -82,11 +73,9 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
             o.AddComponent<Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller>();
         wrapper.SetIsAI(control != HeroControl::Player);
         wrapper.SetHeroAutoAttacks(model.AutoAttacks());
-        // After the auto-attack: her Wind of Fire is the passive model her auto-attack feeds.
-        // One template builds both kinds; only Jelina's model has the passive to wire.
-        if (auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model))
-            AddJelinaKit(o, *jelina, wrapper, jelinaKit);
-        AddHeroAbilities(o, hero, abilities);
+        // After the auto-attack: a kit may feed a passive from it (Jelina's Wind of Fire).
+        if (content.kit) kit->addAbilities(o, model, wrapper, *content.kit, abilities);
+        AddGenericAbilities(o, abilities);
         if (control == HeroControl::AI) AddHeroAIComponents(o, hero, ai);
     };
     return t;
@@ -104,8 +93,10 @@ platform::ObjectTemplate HeroUnitTemplate(::Heroes hero, const HeroContent& cont
 }
 
 std::vector<platform::ObjectTemplate> PlayableHeroTemplates(const SharedAssets& assets) {
-    return {HeroObjectTemplate(assets, ::Heroes::Adae, HeroControl::Player),
-            HeroObjectTemplate(assets, ::Heroes::Jelina, HeroControl::Player)};
+    std::vector<platform::ObjectTemplate> templates;
+    for (const HeroCatalogueEntry& entry : HeroCatalogue())
+        templates.push_back(HeroObjectTemplate(assets, entry.hero, HeroControl::Player));
+    return templates;
 }
 
 }  // namespace VYR::Content

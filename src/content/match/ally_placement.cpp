@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/VYR_SparringPartner_Controller.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/heroes/hero_templates.h"
 #include "content/match/shared_assets.h"
 
@@ -39,7 +40,8 @@ std::vector<platform::GameObject*> PlaceAllies(platform::World& world, SharedAss
     // Copied: placing a hero must not change the list being read.
     const std::vector<std::string> names = loading.allyHeroes;
     for (const std::string& name : names) {
-        for (const ::Heroes hero : {::Heroes::Adae, ::Heroes::Jelina}) {
+        for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+            const ::Heroes hero = entry.hero;
             if (name.find(HeroName(hero)) == std::string::npos) continue;
             for (const auto& [team, mark] : kSides)
                 placed.push_back(&PlaceAIHero(world, assets, hero, team, mark, ""));
@@ -64,8 +66,7 @@ platform::GameObject* PlaceSparringPartner(platform::World& world, SharedAssets&
                                            const platform::GameObject& localHero) {
     SO_LoadingData& loading = *assets.loadingData;
     const ::Team chosen = loading.SelectedTeam;
-    const ::Heroes kind =
-        loading.SelectedHero == ::Heroes::Adae ? ::Heroes::Jelina : ::Heroes::Adae;
+    const ::Heroes kind = NextHero(loading.SelectedHero);
     platform::GameObject& partner =
         PlaceHero(world, assets, kind, HeroControl::Dummy, OpposingTeam(chosen),
                   HeroTemplateName(kind, HeroControl::Dummy));

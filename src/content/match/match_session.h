@@ -13,7 +13,7 @@ namespace VYR::Content {
 
 struct MatchOptions {
     std::filesystem::path dataRoot;
-    ::Heroes hero = ::Heroes::Adae;
+    ::Heroes hero{};  ///< the first hero unless chosen
     ::Team team = ::Team::HEAVEN;
     /// Allies placed once on each team (the front end's allyHeroes); by default both heroes.
     /// With allies the enemy also gets an AI copy of the player's hero, so the default match

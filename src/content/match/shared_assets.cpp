@@ -1,6 +1,7 @@
 #include "content/match/shared_assets.h"
 
 #include "content/heroes/hero_ability_kit.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/heroes/hero_file.h"
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_loader.h"
@@ -29,54 +30,126 @@ platform::Status SharedAssets::Install(platform::World& world,
     return platform::Status::Success();
 }
 
+const HeroContent& SharedAssets::Hero(::Heroes hero) const {
+    static const HeroContent kNone;
+    const auto it = heroes.find(hero);
+    return it == heroes.end() ? kNone : it->second;
+}
+
 platform::Status SharedAssets::LoadAll() {
     platform::Status status;
+    status.Add(LoadLevels());
+    status.Add(LoadDamageDealers());
+    status.Add(LoadProjectiles());
+    status.Add(LoadAbilities());
+    status.Add(LoadMap());
+    status.Add(LoadCamera());
+    status.Add(LoadAIAbilityLevels());
+    status.Add(LoadHeroes());
+    status.Add(
+        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions));
+    status.Add(LoadTowerContent(
+        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent, announcerData},
+        towers));
+    status.Add(LoadRiverMonster());
+    return status;
+}
+
+platform::Status SharedAssets::LoadLevels() {
     auto levels =
         store.Load<InGameLevels::VYR_SO_LevelSystem>(kLevelsFile, InGameLevels::ParseLevelSystem);
-    status.Add(levels.status);
     levelSystem = levels.asset;
+    return std::move(levels.status);
+}
+
+platform::Status SharedAssets::LoadDamageDealers() {
     auto dealers = Controllers::Attack::Implementation::LoadDamageDealerCatalog(store);
-    status.Add(dealers.status);
     damageDealers = dealers.asset;
-    auto projectileCatalog =
-        store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
-    status.Add(projectileCatalog.status);
-    projectiles = projectileCatalog.asset;
+    return std::move(dealers.status);
+}
+
+platform::Status SharedAssets::LoadProjectiles() {
+    auto catalog = store.Load<ProjectileCatalog>(kProjectilesFile, ParseProjectileCatalog);
+    projectiles = catalog.asset;
     if (projectiles)
         if (const ProjectileSettings* shot = projectiles->Find("SkillShot"))
             skillShot = std::make_shared<const platform::ObjectTemplate>(
                 ProjectileTemplate(*shot, ProjectileWiring{nullptr, targettableMap}));
-    if (damageDealers) {
-        auto generic =
-            LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers, GenericKitSchema());
-        status.Add(generic.status);
-        genericAbilities = generic.asset;
-        auto adaeKit =
-            LoadAbilityCatalog(store, kAdaeAbilitiesFile, *damageDealers, AdaeKitSchema());
-        status.Add(adaeKit.status);
-        adaeAbilities = adaeKit.asset;
-        auto jelinaAbilities = LoadJelinaKit(store, kJelinaKitFile, *damageDealers);
-        status.Add(jelinaAbilities.status);
-        jelinaKit = jelinaAbilities.asset;
-        if (projectiles) {
-            auto attacks = store.Load<AutoAttackCatalog>(
-                kAutoAttacksFile, [this](const platform::JsonReader& r) {
-                    return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
-                });
-            status.Add(attacks.status);
-            autoAttacks = attacks.asset;
-        }
-    }
+    return std::move(catalog.status);
+}
 
-    auto loadHero = [&](const char* file, ::Heroes hero, HeroContent& out) {
+platform::Status SharedAssets::LoadAbilities() {
+    // Ability records name damage formula assets, so they are read only against a loaded catalog.
+    if (!damageDealers) return platform::Status::Success();
+    platform::Status status;
+    auto generic =
+        LoadAbilityCatalog(store, kGenericAbilitiesFile, *damageDealers, GenericKitSchema());
+    status.Add(generic.status);
+    genericAbilities = generic.asset;
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        auto kit = entry.kit->load(store, entry.kit->file, *damageDealers);
+        status.Add(kit.status);
+        heroes[entry.hero].kit = kit.asset;
+    }
+    if (projectiles) {
+        auto attacks =
+            store.Load<AutoAttackCatalog>(kAutoAttacksFile, [this](const platform::JsonReader& r) {
+                return ParseAutoAttackCatalog(r, *damageDealers, *projectiles);
+            });
+        status.Add(attacks.status);
+        autoAttacks = attacks.asset;
+    }
+    return status;
+}
+
+platform::Status SharedAssets::LoadMap() {
+    MapLoadResult layout = LoadMapLayout((store.Root() / kMapFile).string());
+    map = layout.layout;
+    return std::move(layout.status);
+}
+
+platform::Status SharedAssets::LoadCamera() {
+    auto camera = store.Load<Camera::CameraSetting>(kCameraFile, Camera::ParseCameraSetting);
+    if (camera) {
+        auto setting = std::make_shared<Camera::CameraSetting>(*camera.asset);
+        setting->loadingData = loadingData;
+        cameraSetting = std::move(setting);
+    }
+    return std::move(camera.status);
+}
+
+platform::Status SharedAssets::LoadAIAbilityLevels() {
+    // Checked against every kit and the level table, so read only once all of them loaded.
+    if (!levelSystem) return platform::Status::Success();
+    HeroKitCatalogs kits;
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const HeroContent& content = Hero(entry.hero);
+        if (!content.kit) return platform::Status::Success();
+        kits[entry.hero] = &content.kit->Abilities();
+    }
+    auto ai = store.Load<AIAbilityLevelsData>(
+        kAILevelsFile, [this, &kits](const platform::JsonReader& r) {
+            return ParseAIAbilityLevels(r, kits, levelSystem->MaxLevel());
+        });
+    aiAbilityLevels = ai.asset;
+    return std::move(ai.status);
+}
+
+platform::Status SharedAssets::LoadHeroes() {
+    platform::Status status;
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const ::Heroes hero = entry.hero;
+        HeroContent& out = heroes[hero];
         const std::string_view name = ToString(hero);
-        auto loaded = store.Load<HeroFile>(
-            file, [name](const platform::JsonReader& r) { return ParseHeroFile(r, name); });
+        auto loaded = store.Load<HeroFile>(entry.dataFile, [name](const platform::JsonReader& r) {
+            return ParseHeroFile(r, name);
+        });
         status.Add(loaded.status);
-        if (!loaded) return;
+        if (!loaded) continue;
         if (levelSystem)
-            for (const std::string& p : ValidateHeroGrowth(loaded->data, levelSystem->MaxLevel(),
-                                                           (store.Root() / file).string()))
+            for (const std::string& p :
+                 ValidateHeroGrowth(loaded->data, levelSystem->MaxLevel(),
+                                    (store.Root() / entry.dataFile).string()))
                 status.Add(platform::Status::Failure(p + "\n"));
         // Views of the one loaded file, which they keep alive.
         out.data = std::shared_ptr<const VYR_SO_HeroDataTemplate>(loaded.asset, &loaded->data);
@@ -90,37 +163,7 @@ platform::Status SharedAssets::LoadAll() {
         }
         out.factory =
             std::make_shared<VYR_SO_Hero_Factory>(HeroUnitTemplate(hero, out), targettableMap);
-    };
-    MapLoadResult layout = LoadMapLayout((store.Root() / kMapFile).string());
-    status.Add(layout.status);
-    map = layout.layout;
-
-    auto camera = store.Load<Camera::CameraSetting>(kCameraFile, Camera::ParseCameraSetting);
-    status.Add(camera.status);
-    if (camera) {
-        auto setting = std::make_shared<Camera::CameraSetting>(*camera.asset);
-        setting->loadingData = loadingData;
-        cameraSetting = std::move(setting);
     }
-
-    // Checked against both kits and the level table, so read only once all three loaded.
-    if (adaeAbilities && jelinaKit && levelSystem) {
-        auto ai =
-            store.Load<AIAbilityLevelsData>(kAILevelsFile, [this](const platform::JsonReader& r) {
-                return ParseAIAbilityLevels(r, *adaeAbilities, jelinaKit->abilities,
-                                            levelSystem->MaxLevel());
-            });
-        status.Add(ai.status);
-        aiAbilityLevels = ai.asset;
-    }
-    loadHero(kAdaeFile, ::Heroes::Adae, adae);
-    loadHero(kJelinaFile, ::Heroes::Jelina, jelina);
-    status.Add(
-        LoadMinionContent(store, damageDealers.get(), projectiles.get(), targettableMap, minions));
-    status.Add(LoadTowerContent(
-        store, {damageDealers.get(), projectiles.get(), targettableMap, deathEvent, announcerData},
-        towers));
-    status.Add(LoadRiverMonster());
     return status;
 }
 

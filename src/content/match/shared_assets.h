@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,8 @@
 #include "combat/damage/DamageDealerCatalog.h"
 #include "content/abilities/ability_data.h"
 #include "content/abilities/autoattack_data.h"
-#include "content/abilities/jelina_kit.h"
 #include "content/heroes/ai_ability_levels.h"
+#include "content/heroes/hero_kit.h"
 #include "content/heroes/hero_object_settings.h"
 #include "content/lanes/tower_content.h"
 #include "content/map/map_layout.h"
@@ -57,6 +58,8 @@ struct HeroContent {
     platform::ObjectTemplate autoAttackProjectile;
     /// Makes the bare hero unit (model only, no initiator) registered in the targettable map.
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
+    /// Its kit's data (its abilities file, as its kit entry reads it), or null when it failed.
+    std::shared_ptr<const HeroKitData> kit;
 };
 
 /// The river monster's authored data and its factory.
@@ -71,16 +74,13 @@ class SharedAssets : public platform::WorldService {
   public:
     /// Data files, relative to the data root.
     static constexpr const char* kLevelsFile = "levels.json";
-    static constexpr const char* kAdaeFile = "heroes/adae.json";
-    static constexpr const char* kJelinaFile = "heroes/jelina.json";
     static constexpr const char* kMapFile = "maps/jungle.json";
     static constexpr const char* kCameraFile = "camera.json";
     static constexpr const char* kMonsterFile = "monster/congo.json";
     static constexpr const char* kMonsterCampFile = "monster/camp.json";
     static constexpr const char* kProjectilesFile = "projectiles/projectiles.json";
     static constexpr const char* kGenericAbilitiesFile = "abilities/generic.json";
-    static constexpr const char* kAdaeAbilitiesFile = "abilities/adae.json";
-    static constexpr const char* kJelinaKitFile = "abilities/jelina.json";
+    // Each hero's own files are named by its catalogue entry (content/heroes/hero_catalogue.h).
     static constexpr const char* kAutoAttacksFile = "abilities/autoattacks.json";
     static constexpr const char* kAILevelsFile = "heroes/ai_levels.json";
 
@@ -113,21 +113,17 @@ class SharedAssets : public platform::WorldService {
     std::shared_ptr<const ProjectileCatalog> projectiles;
     /// The generic abilities' authored models (data/abilities/generic.json).
     std::shared_ptr<const AbilityCatalog> genericAbilities;
-    /// Adae's kit (data/abilities/adae.json).
-    std::shared_ptr<const AbilityCatalog> adaeAbilities;
     /// The effects every ability controller shares (push, wall check, stun data).
     std::shared_ptr<Controllers::Abilities::VYR_SO_AbilityEffects> abilityEffects =
         std::make_shared<Controllers::Abilities::VYR_SO_AbilityEffects>();
     /// The skill shot of Adae's stance attack (the "SkillShot" projectile).
     std::shared_ptr<const platform::ObjectTemplate> skillShot;
-    /// Jelina's abilities (data/abilities/jelina.json).
-    std::shared_ptr<const JelinaKitData> jelinaKit;
     /// The heroes' auto-attacks (data/abilities/autoattacks.json).
     std::shared_ptr<const AutoAttackCatalog> autoAttacks;
     /// The AI heroes' ability levels per hero level (data/heroes/ai_levels.json).
     std::shared_ptr<const AIAbilityLevelsData> aiAbilityLevels;
-    HeroContent adae;
-    HeroContent jelina;
+    /// Every catalogued hero's content, kit included.
+    std::map<::Heroes, HeroContent> heroes;
     /// Minion templates, waves, the minion factory and both teams' lane registries.
     MinionContent minions;
     /// Units get renderers when they are created (set by the windowed play scene).
@@ -142,12 +138,21 @@ class SharedAssets : public platform::WorldService {
     /// file and field), or "" when it was built.
     std::string matchSceneError;
 
-    const HeroContent& Hero(::Heroes hero) const {
-        return hero == ::Heroes::Jelina ? jelina : adae;
-    }
+    /// The content of `hero` (empty before Install).
+    const HeroContent& Hero(::Heroes hero) const;
 
   private:
+    // LoadAll runs the loaders in this order, each filling its part; a later one reads only
+    // what the earlier ones loaded (a missing part skips what depends on it).
     platform::Status LoadAll();
+    platform::Status LoadLevels();
+    platform::Status LoadDamageDealers();
+    platform::Status LoadProjectiles();
+    platform::Status LoadAbilities();
+    platform::Status LoadMap();
+    platform::Status LoadCamera();
+    platform::Status LoadAIAbilityLevels();
+    platform::Status LoadHeroes();
     platform::Status LoadRiverMonster();
 };
 

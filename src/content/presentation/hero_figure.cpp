@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "content/heroes/hero_catalogue.h"
 #include "content/presentation/palette.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -132,10 +133,14 @@ void AddHeroFigure(GameObject& hero, ::Heroes kind, const UnitLook& look) {
     if (hero.GetComponent<MeshRenderer>()) return;  // already dressed
     const glm::vec4 team = Palette::TeamColor(look.team);
     GameObject& figure = AddFigurePart(hero, kHeroFigure, glm::vec3(0.0f));
-    if (kind == ::Heroes::Jelina)
-        AddRobedCaster(hero, figure, team);
-    else
-        AddSpearBearer(hero, figure, team);
+    switch (CatalogueEntry(kind).figure) {
+        case HeroFigureKey::RobedCaster:
+            AddRobedCaster(hero, figure, team);
+            break;
+        case HeroFigureKey::SpearBearer:
+            AddSpearBearer(hero, figure, team);
+            break;
+    }
     const glm::vec4 outline = HeroOccludedOutline(look.team, look.localPlayer);
     for (MeshRenderer* mesh : HeroFigureMeshes(hero)) mesh->occludedOutline = outline;
     AddUnitMarkers(hero, look);

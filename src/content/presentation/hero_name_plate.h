@@ -37,7 +37,7 @@ class HeroNamePlate : public platform::Component {
     void Follow();
     void ShowLevel();
 
-    ::Heroes _kind = ::Heroes::Adae;
+    ::Heroes _kind{};
     platform::Ref<Actor::Hero::VYR_Hero_Actor> _model;
     platform::Ref<platform::ui::Text> _label;
     platform::Ref<platform::GameObject> _plate;

@@ -1,6 +1,6 @@
 #include "content/presentation/hero_presentation.h"
 
-#include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/presentation/health_bar.h"
 #include "content/presentation/hero_death_look.h"
 #include "content/presentation/hero_figure.h"
@@ -23,9 +23,7 @@ platform::GameObject* Child(platform::GameObject& unit, const char* name) {
 }  // namespace
 
 ::Heroes HeroKindOf(const Actor::Hero::VYR_Hero_Actor& hero) {
-    // The model's class is the only record of the hero kind: Jelina's has a model of its own.
-    return dynamic_cast<const Actor::Hero::VYR_Hero_Jelina_Actor*>(&hero) ? ::Heroes::Jelina
-                                                                          : ::Heroes::Adae;
+    return HeroOfModel(hero);
 }
 
 void PresentHero(platform::GameObject& hero, bool localPlayer, std::optional<::Team> viewerSide) {

@@ -1,6 +1,7 @@
 #include "content/presentation/unit_presentation.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/presentation/palette.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "movement/stealth/VYR_HeroStealth_View.h"
@@ -42,8 +43,9 @@ UnitLook HeroLook(::Heroes hero, ::Team team, bool localPlayer) {
     UnitLook look;
     look.team = team;
     look.localPlayer = localPlayer;
-    look.accent = hero == ::Heroes::Jelina ? glm::vec4(0.78f, 0.55f, 1.0f, 1.0f)
-                                           : glm::vec4(0.82f, 0.84f, 0.88f, 1.0f);
+    look.accent = CatalogueEntry(hero).figure == HeroFigureKey::RobedCaster
+                      ? glm::vec4(0.78f, 0.55f, 1.0f, 1.0f)
+                      : glm::vec4(0.82f, 0.84f, 0.88f, 1.0f);
     return look;
 }
 

@@ -1,5 +1,6 @@
 #include "factories/hero/SO_LoadingData.h"
 
+#include "core/types/EnumNames.h"
 #include "platform/log/assert.h"
 
 namespace VYR {
@@ -14,13 +15,9 @@ void SO_LoadingData::SaveLocalPlayer(platform::GameObject& localPlayer) {
 }
 
 const char* HeroName(::Heroes hero) {
-    switch (hero) {
-        case ::Heroes::Adae:
-            return "Adae";
-        case ::Heroes::Jelina:
-            return "Jelina";
-    }
-    return "";
+    // The names are string literals (EnumNames.h), so the view ends in a terminating zero.
+    const std::string_view name = ToString(hero);
+    return name.empty() ? "" : name.data();
 }
 
 }  // namespace VYR

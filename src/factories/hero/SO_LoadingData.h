@@ -16,11 +16,11 @@ namespace VYR {
 
 class SO_LoadingData {
   public:
-    ::Team SelectedTeam = ::Team::HEAVEN;    ///< the local player's team
-    ::Heroes SelectedHero = ::Heroes::Adae;  ///< the local player's hero
-    AILane AIAdaeLane = AILane::Mid;         ///< lane of the AI-driven Adae
-    AILane AIJelinaLane = AILane::Mid;       ///< lane of the AI-driven Jelina
-    std::vector<std::string> allyHeroes;     ///< heroes chosen as allies on the front end
+    ::Team SelectedTeam = ::Team::HEAVEN;  ///< the local player's team
+    ::Heroes SelectedHero{};              ///< the local player's hero (the first one unless chosen)
+    AILane AIAdaeLane = AILane::Mid;      ///< lane of the AI-driven Adae
+    AILane AIJelinaLane = AILane::Mid;    ///< lane of the AI-driven Jelina
+    std::vector<std::string> allyHeroes;  ///< heroes chosen as allies on the front end
 
     /// The local hero's scene object; null before SaveLocalPlayer or once it is destroyed.
     platform::GameObject* LocalPlayer() const { return _localPlayer.Get(); }

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -96,6 +97,12 @@ class JsonReader {
     template <class E>
     E Enum(std::string_view key,
            std::initializer_list<std::pair<std::string_view, E>> names) const {
+        return Enum(key,
+                    std::span<const std::pair<std::string_view, E>>(names.begin(), names.size()));
+    }
+    /// The same, with the names in a table built at run time (not empty).
+    template <class E>
+    E Enum(std::string_view key, std::span<const std::pair<std::string_view, E>> names) const {
         const std::string text = String(key);
         for (const auto& [name, value] : names)
             if (name == text) return value;

@@ -8,6 +8,7 @@
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 #include "actors/hero/VYR_AI_Hero_Jelina_Actor.h"
 #include "actors/hero/VYR_Hero_Jelina_Actor.h"
+#include "content/heroes/jelina_kit_entry.h"
 #include "content/heroes/jelina_kit_objects.h"
 #include "content/match/shared_assets.h"
 #include "core/TestFighter.h"
@@ -46,7 +47,10 @@ class JelinaKitTest : public ::testing::Test {
         wrapper.SetIsAI(ai);
         VYR::Content::AddJelinaKit(
             o, *jelina, wrapper,
-            {Assets().jelinaKit, Assets().targettableMap, Assets().abilityEffects});
+            {VYR::Content::LoadJelinaKit(Assets().store, VYR::Content::JelinaKit().file,
+                                         *Assets().damageDealers)
+                 .asset,
+             Assets().targettableMap, Assets().abilityEffects});
         Assets().targettableMap->AddTarget(o, jelina);
         o.SetActive(true);
         world.Step(kFrame);

@@ -29,15 +29,18 @@ TEST_P(AIAbilityLevelsFile, ReadsGoodTablesAndNamesTheFieldOfBadOnes) {
     const nlohmann::json doc = nlohmann::json::parse(GetParam().json);
     platform::JsonErrors errors("heroes/ai_levels.json");
     const platform::JsonReader reader(doc, "", errors);
-    const auto data = VYR::Content::ParseAIAbilityLevels(reader, *assets.adaeAbilities,
-                                                         assets.jelinaKit->abilities, 15);
+    const auto data = VYR::Content::ParseAIAbilityLevels(
+        reader,
+        {{::Heroes::Adae, &assets.Hero(::Heroes::Adae).kit->Abilities()},
+         {::Heroes::Jelina, &assets.Hero(::Heroes::Jelina).kit->Abilities()}},
+        15);
     if (std::string(GetParam().error).empty()) {
         EXPECT_TRUE(errors.Ok()) << errors.Text();
-        ASSERT_EQ(data.adae.size(), 1u);
-        EXPECT_EQ(data.adae[0].abilityName, "DashStrike");
-        EXPECT_EQ(data.adae[0].At(1), 1);
-        EXPECT_EQ(data.adae[0].At(3), 2);
-        EXPECT_EQ(data.adae[0].At(15), 3) << "the last entry holds";
+        ASSERT_EQ(data.For(::Heroes::Adae).size(), 1u);
+        EXPECT_EQ(data.For(::Heroes::Adae)[0].abilityName, "DashStrike");
+        EXPECT_EQ(data.For(::Heroes::Adae)[0].At(1), 1);
+        EXPECT_EQ(data.For(::Heroes::Adae)[0].At(3), 2);
+        EXPECT_EQ(data.For(::Heroes::Adae)[0].At(15), 3) << "the last entry holds";
         return;
     }
     ASSERT_EQ(errors.Messages().size(), 1u) << errors.Text();
@@ -63,8 +66,8 @@ TEST(AIAbilityLevelsData, TheAuthoredFileLoadsForBothHeroes) {
     ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const auto& levels = SharedAssets::Of(world)->aiAbilityLevels;
     ASSERT_NE(levels, nullptr);
-    EXPECT_FALSE(levels->adae.empty());
-    EXPECT_FALSE(levels->jelina.empty());
+    EXPECT_FALSE(levels->For(::Heroes::Adae).empty());
+    EXPECT_FALSE(levels->For(::Heroes::Jelina).empty());
 }
 
 }  // namespace

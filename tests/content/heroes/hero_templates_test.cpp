@@ -78,8 +78,10 @@ TEST(HeroTemplates, TheFactorysUnitIsABareRegisteredHero) {
     platform::World world;
     ASSERT_EQ(SharedAssets::Install(world, VYR_DATA_DIR).Message(), "");
     const SharedAssets& assets = *SharedAssets::Of(world);
-    VYR_Hero_Actor* hero = assets.jelina.factory->InstantiateWithTemplate(
-        world, *assets.jelina.data, *assets.levelSystem, {1, 0, 2});
+    VYR_Hero_Actor* hero =
+        assets.Hero(::Heroes::Jelina)
+            .factory->InstantiateWithTemplate(world, *assets.Hero(::Heroes::Jelina).data,
+                                              *assets.levelSystem, {1, 0, 2});
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->gameObject().GetComponent<VYR_HeroInitiator>(), nullptr);
     EXPECT_NE(hero->gameObject().GetComponent<VYR_Hero_Jelina_Actor>(), nullptr);
