@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "ai/DirectHeroAIActuator.h"
 #include "ai/AITestMatch.h"
+#include "ai/DirectHeroAIActuator.h"
 #include "core/interfaces/ILaneNPC.h"
 
 namespace {
