@@ -21,7 +21,7 @@ inline const std::shared_ptr<const VYR::Content::MapLayout>& Jungle() {
     static const std::shared_ptr<const VYR::Content::MapLayout> map = [] {
         const VYR::Content::MapLoadResult r =
             VYR::Content::LoadMapLayout(std::string(VYR_DATA_DIR) + "/maps/jungle.json");
-        if (!r) std::fprintf(stderr, "%s", r.error.c_str());
+        if (!r) std::fprintf(stderr, "%s", r.status.Message().c_str());
         return r.layout;
     }();
     return map;
