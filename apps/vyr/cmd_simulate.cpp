@@ -137,7 +137,7 @@ std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun&
     Options recorded("simulate");
     DeclareOptions(recorded);
     std::optional<SimulateSettings> settings;
-    if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+    if (recorded.ParseRecorded(*replayArgs)) settings = MatchSettings(recorded);
     if (!settings)
         WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
                    ": its options are not valid (above)\n");
