@@ -70,6 +70,14 @@ if [[ -w /dev/full ]]; then
     [[ $rc -ne 0 ]] || fail "a report written to /dev/full exited 0"
     grep -q "cannot write the report" <<<"$err" || fail "/dev/full: $err"
 fi
+# A replay that cannot be written after the run fails it, but the report is still printed, and
+# the device stays a device (a rename over it would replace it for the whole machine).
+if [[ -c /dev/full && -w /dev/full ]]; then
+    out=$("$vyr" simulate --seconds 1 --record /dev/full --quiet 2>/dev/null); rc=$?
+    [[ $rc -eq 1 ]] || fail "--record /dev/full exited $rc"
+    grep -q "^state hash " <<<"$out" || fail "--record /dev/full lost the report: $out"
+    [[ -c /dev/full ]] || fail "--record /dev/full replaced the device"
+fi
 
 # Simulated time from the frame count: 18000 float frame times of 1/60 s add up to 300.000016.
 out=$("$vyr" simulate --seconds 300 --bot none --report json --quiet) || fail "300 s run failed"
