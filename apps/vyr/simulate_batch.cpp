@@ -17,13 +17,13 @@ SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const Batc
                                     std::size_t index) {
     SimulateSettings one = settings;
     one.choice.seed = settings.choice.seed + index;
-    if (plan.alternateTeams && index % 2 == 1)
+    if (plan.alternateTeams && one.choice.seed % 2 == 0)
         one.choice.match.team = OpposingTeam(settings.choice.match.team);
     return one;
 }
 
 BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
-                     const BatchProgress& progress) {
+                     const BatchProgress& progress, const BatchMatchEnded& ended) {
     const std::size_t count = plan.count;
     const unsigned jobs = plan.jobs;
     BatchResult batch;
@@ -39,9 +39,10 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
             SimulatedMatch match = RunMatch(BatchMatchSettings(settings, plan, i));
             if (!match.error.empty()) errors[i] = match.error;
             batch.matches[i] = std::move(match.result);
-            if (!progress) continue;
+            if (!progress && !ended) continue;
             const std::lock_guard<std::mutex> lock(reporting);
-            progress(++done, count);
+            if (ended && errors[i].empty()) ended(batch.matches[i]);
+            if (progress) progress(++done, count);
         }
     };
     const unsigned threads = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(count)));
