@@ -330,8 +330,10 @@ int RunSimulate(const std::vector<std::string>& args) {
     if (!ReportWritten()) return kCannotWriteOutput;
     if (const std::optional<int> failed = lines.Finish()) return *failed;
     if (!run->quiet)
-        WriteErrorFormat("timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
-                         batch.wallSeconds, batch.matches.size(), run->jobs);
+        WriteErrorFormat("timing: %.3f s wall for %zu matches on %" PRId64
+                         " threads (the matches' own times add up to %.3f s: a speed-up of %.2f)\n",
+                         batch.wallSeconds, batch.matches.size(), run->jobs, batch.matchSeconds,
+                         batch.wallSeconds > 0 ? batch.matchSeconds / batch.wallSeconds : 0.0);
     return 0;
 }
 

@@ -29,6 +29,7 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
     BatchResult batch;
     batch.matches.resize(count);
     std::vector<std::string> errors(count);
+    std::vector<double> runSeconds(count, 0.0);
     const auto wallStart = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next{0};
     std::mutex reporting;
@@ -38,6 +39,7 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
             // Each match owns its world, so matches share nothing but this slot's index.
             SimulatedMatch match = RunMatch(BatchMatchSettings(settings, plan, i));
             if (!match.error.empty()) errors[i] = match.error;
+            runSeconds[i] = match.timing.wall;
             batch.matches[i] = std::move(match.result);
             if (!progress && !ended) continue;
             const std::lock_guard<std::mutex> lock(reporting);
@@ -52,6 +54,7 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
     for (std::thread& t : pool) t.join();
     batch.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    for (double seconds : runSeconds) batch.matchSeconds += seconds;
     for (std::size_t i = 0; i < count; ++i)
         if (!errors[i].empty()) {
             batch.error = "seed " + std::to_string(settings.choice.seed + i) + ": " + errors[i];

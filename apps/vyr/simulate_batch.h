@@ -16,6 +16,8 @@ struct BatchResult {
     std::vector<MatchResult> matches;  ///< in seed order
     std::string error;                 ///< the first match that could not start; empty otherwise
     double wallSeconds = 0;
+    /// The matches' own run times added up: against wallSeconds, what the threads gained.
+    double matchSeconds = 0;
 };
 
 /// Told, one call at a time, how many matches are done of how many.
