@@ -217,10 +217,10 @@ Status Preferences::Save() {
     // A file the loader would refuse as damaged must not be written: the next start would set
     // every preference aside.
     if (text.size() > kMaxFileBytes) {
-        Status refused = Status::Failure("preferences: not written: " + file_.string() +
-                                         " would grow to " + std::to_string(text.size()) +
-                                         " bytes, above the " + std::to_string(kMaxFileBytes) +
-                                         " a preferences file may have");
+        Status refused =
+            Status::Failure("preferences: not written: " + file_.string() + " would grow to " +
+                            std::to_string(text.size()) + " bytes, above the " +
+                            std::to_string(kMaxFileBytes) + " a preferences file may have");
         Log::Warning(refused.Message());
         return refused;
     }
