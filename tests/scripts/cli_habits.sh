@@ -70,6 +70,13 @@ if [[ -w /dev/full ]]; then
     [[ $rc -ne 0 ]] || fail "a report written to /dev/full exited 0"
     grep -q "cannot write the report" <<<"$err" || fail "/dev/full: $err"
 fi
+# Help and version texts that cannot be written are failures too, whichever command prints them.
+if [[ -w /dev/full ]]; then
+    for args in "--help" "--version" "simulate --help" "map --help" "play --help" "view --help"; do
+        # shellcheck disable=SC2086
+        "$vyr" $args >/dev/full 2>/dev/null && fail "'vyr $args' to /dev/full exited 0"
+    done
+fi
 # A replay that cannot be written after the run fails it, but the report is still printed, and
 # the device stays a device (a rename over it would replace it for the whole machine).
 if [[ -c /dev/full && -w /dev/full ]]; then
