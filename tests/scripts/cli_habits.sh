@@ -36,6 +36,7 @@ done
 rejects "--cell expects a number" map --png /tmp/unused.png --cell 0x1
 rejects "--png FILE is required" map
 rejects "--team expects one of HEAVEN HELL" simulate --team NEUTRAL
+rejects "would pass the largest seed" simulate --seed 9223372036854775807 --matches 2
 
 # One rule for every option of every command: given twice, or with an empty value, it is an
 # error naming the option (the second would silently win; an empty path would write nothing).
