@@ -5,6 +5,7 @@
 #include "content/projectiles/projectile_templates.h"
 #include "core/constants/VYR_PhysicsLayers.h"
 #include "factories/templates/template_parsers.h"
+#include "hud/icons/UnitPortraits.h"
 #include "lanes/tower/VYR_Nexus_Controllers.h"
 #include "lanes/tower/VYR_TowerAttack_Controller.h"
 #include "lanes/tower/VYR_TowerCombatState_Controller.h"
@@ -84,6 +85,7 @@ template <class Model>
 void Build(platform::GameObject& o, const Wiring& w, const TowerRecord& record, float bodyRadius,
            bool nexus) {
     auto& tower = o.AddComponent<Model>();
+    tower.SetIcon(nexus ? Hud::Icons::kNexusPortrait : Hud::Icons::kTowerPortrait);
     // Template values: the factory leaves the payouts alone.
     tower.SetGoldOnDeath(record.GoldOnDeath);
     tower.SetExperienceOnDeath(record.ExperienceOnDeath);
