@@ -8,6 +8,7 @@
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
 #include "content/monster/monster_scene.h"
+#include "core/events/ResetAnnouncementSOData.h"
 #include "core/types/EnumNames.h"
 #include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
@@ -69,7 +70,9 @@ void BuildMatchLogic(platform::World& world) {
         return;
     }
     // The announcer's record outlives scenes: a new match starts it empty.
-    assets->announcerData->Reset();
+    world.CreateObject("ResetAnnouncementSOData")
+        .AddComponent<Events::ResetAnnouncementSOData>()
+        ._announcementData = assets->announcerData;
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;
