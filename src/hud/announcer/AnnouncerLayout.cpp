@@ -33,16 +33,6 @@ constexpr glm::vec4 kFrame{0.1f, 0.11f, 0.14f, 1.0f};
 constexpr glm::vec4 kKillerRim{0.95f, 0.4f, 0.3f, 1.0f};
 constexpr glm::vec4 kDeadRim{0.7f, 0.72f, 0.78f, 1.0f};
 
-ui::RectTransform& Place(platform::World& world, const std::string& name, GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
-
 ui::Image& AddImage(GameObject& o, const std::string& sprite, glm::vec4 colour) {
     ui::Image& image = o.AddComponent<ui::Image>();
     image.SetSprite(sprite);
@@ -64,16 +54,17 @@ ui::LocalizedText& AddLine(GameObject& o, int fontSize, glm::vec4 ink) {
 /// A portrait on a round frame at `x` from the title's centre; returns the portrait's image.
 ui::Image& Portrait(platform::World& world, const char* name, GameObject& title, float x,
                     glm::vec4 rim) {
-    GameObject& frame =
-        Place(world, name, title, kCentre, kCentre, {x, 0.0f}, glm::vec2(kPortrait + 8.0f))
-            .gameObject();
+    GameObject& frame = ui::CreateUiObject(world, name, title, kCentre, kCentre, {x, 0.0f},
+                                           glm::vec2(kPortrait + 8.0f))
+                            .gameObject();
     AddImage(frame, "circle", kFrame);
-    AddImage(Place(world, "Rim", frame, kCentre, kCentre, {0, 0}, glm::vec2(kPortrait + 8.0f))
+    AddImage(ui::CreateUiObject(world, "Rim", frame, kCentre, kCentre, {0, 0},
+                                glm::vec2(kPortrait + 8.0f))
                  .gameObject(),
              "ring", rim);
-    GameObject& picture =
-        Place(world, "Portrait", frame, kCentre, kCentre, {0, 0}, glm::vec2(kPortrait * 0.86f))
-            .gameObject();
+    GameObject& picture = ui::CreateUiObject(world, "Portrait", frame, kCentre, kCentre, {0, 0},
+                                             glm::vec2(kPortrait * 0.86f))
+                              .gameObject();
     return AddImage(picture, "", glm::vec4(1.0f));
 }
 
@@ -87,8 +78,8 @@ platform::ObjectTemplate BannerTemplate(std::string name, BannerText text, glm::
                 r.SetPivot(kCentre);
                 r.SetSizeDelta(kBannerSize);
                 AddImage(o, "panel", panel);
-                GameObject& line = Place(o.world(), "Text", o, kCentre, kCentre, {0, 0},
-                                         kBannerSize - glm::vec2(24.0f, 4.0f))
+                GameObject& line = ui::CreateUiObject(o.world(), "Text", o, kCentre, kCentre,
+                                                      {0, 0}, kBannerSize - glm::vec2(24.0f, 4.0f))
                                        .gameObject();
                 ui::LocalizedText& localized = AddLine(line, 24, kBannerInk);
                 localized.SetEntry(kAnnouncerTable, text.key);
@@ -103,9 +94,11 @@ platform::ObjectTemplate BannerTemplate(std::string name, BannerText text, glm::
 VYR_DeathAnouncement_View& DeathTitle(platform::World& world, GameObject& root,
                                       const AnnouncerInputs& inputs) {
     GameObject& holder =
-        Place(world, "DeathTitle", root, kTopCentre, kTopCentre, {0, -56}, kTitleSize).gameObject();
+        ui::CreateUiObject(world, "DeathTitle", root, kTopCentre, kTopCentre, {0, -56}, kTitleSize)
+            .gameObject();
     GameObject& title =
-        Place(world, "TitleContainer", holder, kCentre, kCentre, {0, 0}, kTitleSize).gameObject();
+        ui::CreateUiObject(world, "TitleContainer", holder, kCentre, kCentre, {0, 0}, kTitleSize)
+            .gameObject();
     AddImage(title, "panel", kPanel);
     auto& view = holder.AddComponent<VYR_DeathAnouncement_View>();
     view._loadingData = inputs.loadingData;
@@ -114,8 +107,8 @@ VYR_DeathAnouncement_View& DeathTitle(platform::World& world, GameObject& root,
         &Portrait(world, "Killer", title, -(kTitleSize.x - kPortrait) * 0.5f + 4.0f, kKillerRim);
     view._deadUnitThumbnail =
         &Portrait(world, "Dead", title, (kTitleSize.x - kPortrait) * 0.5f - 4.0f, kDeadRim);
-    GameObject& line = Place(world, "Title", title, kCentre, kCentre, {0, 0},
-                             {kTitleSize.x - 2.0f * kPortrait - 32.0f, kTitleSize.y})
+    GameObject& line = ui::CreateUiObject(world, "Title", title, kCentre, kCentre, {0, 0},
+                                          {kTitleSize.x - 2.0f * kPortrait - 32.0f, kTitleSize.y})
                            .gameObject();
     view._localizedTitleText = &AddLine(line, 30, kTitleInk);
     auto& animation = title.AddComponent<BannerAnimation>();
@@ -128,9 +121,9 @@ VYR_DeathAnouncement_View& DeathTitle(platform::World& world, GameObject& root,
 
 VYR_Text_Announcer_View& TextAnnouncer(platform::World& world, GameObject& root,
                                        const AnnouncerInputs& inputs) {
-    GameObject& o =
-        Place(world, "TextAnnouncer", root, kTopCentre, kTopCentre, {0, -140}, kBannerSize)
-            .gameObject();
+    GameObject& o = ui::CreateUiObject(world, "TextAnnouncer", root, kTopCentre, kTopCentre,
+                                       {0, -140}, kBannerSize)
+                        .gameObject();
     auto& view = o.AddComponent<VYR_Text_Announcer_View>();
     view._announcerData = inputs.announcerData;
     view._loadingData = inputs.loadingData;
