@@ -12,6 +12,7 @@
 #include "lanes/tower/VYR_TowerDamageable_Controller.h"
 #include "lanes/tower/VYR_TowerTargetDecider_Controller.h"
 #include "lanes/tower/VYR_Tower_Death_Controller.h"
+#include "lanes/views/VYR_Tower_Announcer_View.h"
 #include "lanes/views/VYR_Tower_Views.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/capsule_collider.h"
