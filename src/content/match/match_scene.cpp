@@ -19,9 +19,13 @@ namespace VYR::Content {
 
 namespace {
 
+// The match's entry point starts the shared records afresh: the targets registry, and the
+// announcer's record (which outlives scenes, so a new match starts it empty).
 platform::ObjectTemplate EntryPointTemplate(const SharedAssets& assets) {
-    return {"TargetsEntryPoint", [map = assets.targettableMap](platform::GameObject& o) {
+    return {"TargetsEntryPoint", [map = assets.targettableMap,
+                                  announcer = assets.announcerData](platform::GameObject& o) {
                 o.AddComponent<EntryPoints::VYR_Mono_TargetsEntryPoint>()._targetMap = map;
+                o.AddComponent<Events::ResetAnnouncementSOData>()._announcementData = announcer;
             }};
 }
 
@@ -69,10 +73,6 @@ void BuildMatchLogic(platform::World& world) {
         assets->matchSceneError = built.error;
         return;
     }
-    // The announcer's record outlives scenes: a new match starts it empty.
-    world.CreateObject("ResetAnnouncementSOData")
-        .AddComponent<Events::ResetAnnouncementSOData>()
-        ._announcementData = assets->announcerData;
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;
