@@ -31,8 +31,9 @@ std::string WriteAll(int fd, const std::string& text, const std::string& name) {
     return "";
 }
 
-// A device or a pipe in the file's place (/dev/null, /dev/stdout, a FIFO) is written into:
-// renaming over it would take the device away from every other program.
+// A device in the file's place (/dev/null, /dev/full, a terminal) is written into: renaming
+// over it would take the device away from every other program. (A pipe is replaced, as any
+// other file: opening one to write waits for a reader that may never come.)
 Status WriteInto(const fs::path& file, const std::string& text) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return Status::Failure("cannot open " + file.string() + ": " + SystemReason());
@@ -48,7 +49,7 @@ Status ReplaceFile(const fs::path& file, const std::string& text) {
     const fs::file_status existing = fs::status(file, statusError);
     if (!statusError && fs::is_directory(existing))
         return Status::Failure("cannot replace " + file.string() + ": it is a folder");
-    if (!statusError && fs::exists(existing) && !fs::is_regular_file(existing))
+    if (!statusError && (fs::is_character_file(existing) || fs::is_block_file(existing)))
         return WriteInto(file, text);
     std::string temporary = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

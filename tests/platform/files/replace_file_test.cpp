@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <fstream>
-#include <future>
 #include <sstream>
 
 #include "../../support/temp_dir.h"
@@ -24,20 +24,18 @@ TEST(ReplaceFile, PublishesTheWholeTextAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
-// A pipe (like /dev/null or /dev/full, which a root user's rename would otherwise replace for
-// the whole machine) is written into and stays what it is.
-TEST(ReplaceFile, WritesIntoAPipeInsteadOfReplacingIt) {
+// A device in the file's place (here a null device of our own, as /dev/null or /dev/full would
+// be) is written into and stays a device: a root user's rename would replace it for the whole
+// machine.
+TEST(ReplaceFile, WritesIntoADeviceInsteadOfReplacingIt) {
     TempDir dir;
-    const fs::path pipe = dir.Path() / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::future<std::string> reader = std::async(std::launch::async, [&pipe] {
-        std::stringstream read;
-        read << std::ifstream(pipe).rdbuf();
-        return read.str();
-    });
-    EXPECT_EQ(platform::ReplaceFile(pipe, "through the pipe").Message(), "");
-    EXPECT_EQ(reader.get(), "through the pipe");
-    EXPECT_TRUE(fs::is_fifo(pipe));
+    const fs::path device = dir.Path() / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here (not root)";
+    const platform::Status s = platform::ReplaceFile(device, "into the device");
+    // A folder mounted without devices refuses to open it: still not replaced.
+    if (!s) EXPECT_NE(s.Message().find("cannot open"), std::string::npos) << s.Message();
+    EXPECT_TRUE(fs::is_character_file(device));
 }
 
 TEST(ReplaceFile, RefusesAFolderInTheFilesPlace) {
