@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +47,40 @@ TEST(ReplaceFile, RefusesAFolderInTheFilesPlace) {
     EXPECT_FALSE(s);
     EXPECT_NE(s.Message().find("it is a folder"), std::string::npos) << s.Message();
     EXPECT_TRUE(fs::is_directory(dir.Path()));
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Temporaries(const fs::path& folder) {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        n += e.path().filename().string().find(".tmp-") != std::string::npos;
+    return n;
+}
+
+// Writers killed mid-write leave their temporaries; the next write removes those of writers that
+// no longer run, and none of a writer still running.
+TEST(ReplaceFile, RemovesTheTemporariesOfKilledWritersButNotOfLiveOnes) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.json";
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) (void)platform::ReplaceFile(file, std::string(64 * 1024, 'x'));
+        }
+        ::usleep(static_cast<useconds_t>(200 + (kill * 37) % 900));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    std::ofstream(dir.Path() / ("prefs.json.tmp-" + std::to_string(::getpid()) + "-live00"))
+        << "a write of ours in progress";
+    ASSERT_EQ(platform::ReplaceFile(file, "last").Message(), "");
+    EXPECT_EQ(Temporaries(dir.Path()), 1u) << "only the live writer's temporary stays";
+    std::stringstream read;
+    read << std::ifstream(file).rdbuf();
+    EXPECT_EQ(read.str(), "last");
 }
 
 }  // namespace
