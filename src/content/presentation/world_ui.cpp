@@ -47,7 +47,7 @@ void PresentHeroWorldUi(platform::GameObject& hero, Actor::Hero::VYR_Hero_Actor&
     Hud::AddHeroPanelViews(panel, parts, model);
     Hud::ActivatePanel(panel);
     Hud::AddHeroViews(hero, localPlayer, Palette::kLocalPlayerRing);
-    AddTargetPointerReference(hero, 2.2f);
+    AddTargetPointerReference(hero, kHeroTargetRing);
 }
 
 platform::ui::Image& PresentMinionWorldUi(platform::GameObject& minion,
@@ -61,7 +61,6 @@ platform::ui::Image& PresentMinionWorldUi(platform::GameObject& minion,
     const Hud::UnitPanel panel = Hud::BuildUnitPanel(minion, look);
     Hud::AddPanelViews<W::VYR_MinionWorldUI_View, W::VYR_MinionHealthBar_View>(panel, model);
     Hud::ActivatePanel(panel);
-    AddTargetPointerReference(minion, 1.5f);
     return *panel.health;
 }
 
@@ -77,7 +76,6 @@ platform::ui::Image& PresentTowerWorldUi(platform::GameObject& tower,
     const Hud::UnitPanel panel = Hud::BuildUnitPanel(tower, look);
     Hud::AddPanelViews<W::VYR_TowerWorldUI_View, W::VYR_TowerHealthBar_View>(panel, model);
     Hud::ActivatePanel(panel);
-    AddTargetPointerReference(tower, nexus ? 6.5f : 4.2f);
     return *panel.health;
 }
 
@@ -92,7 +90,7 @@ void PresentMonsterWorldUi(platform::GameObject& monster,
     const Hud::UnitPanel panel = Hud::BuildUnitPanel(monster, look);
     Hud::AddPanelViews<W::VYR_MonsterWorldUI_View, W::VYR_CongoHealthBar_View>(panel, model);
     Hud::ActivatePanel(panel);
-    AddTargetPointerReference(monster, 4.6f);
+    AddTargetPointerReference(monster, kMonsterTargetRing);
 }
 
 void AddTargetPointerReference(platform::GameObject& unit, float diameter) {

@@ -34,8 +34,17 @@ platform::ui::Image& PresentTowerWorldUi(platform::GameObject& tower,
 void PresentMonsterWorldUi(platform::GameObject& monster,
                            Actor::RiverMonster::VYR_RiverMonster_Actor& model, float height);
 
+/// Diameters of the target ring, world units: a little wider than each unit's ground ring.
+inline constexpr float kHeroTargetRing = 2.2f;
+inline constexpr float kMinionTargetRing = 1.5f;
+inline constexpr float kTowerTargetRing = 4.2f;
+inline constexpr float kNexusTargetRing = 6.5f;
+inline constexpr float kMonsterTargetRing = 4.6f;
+
 /// The child "TargetPointerReference" that sizes the target ring under `unit`: a ring of
 /// `diameter` world units (the ring is 1 unit across at scale 1). Calling it again does nothing.
+/// Heroes and the river monster get theirs with their panels; minions and towers from their
+/// object templates in a presented world.
 void AddTargetPointerReference(platform::GameObject& unit, float diameter);
 
 }  // namespace VYR::Content
