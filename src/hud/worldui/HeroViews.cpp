@@ -1,5 +1,6 @@
 #include "hud/worldui/HeroViews.h"
 
+#include "hud/worldui/ScaledGroundSprite.h"
 #include "hud/worldui/VYR_HeroDeath_View.h"
 #include "hud/worldui/VYR_HeroMovement_View.h"
 #include "hud/worldui/VYR_HeroRespawn_View.h"
@@ -29,6 +30,7 @@ void AddHeroViews(platform::GameObject& hero, bool localPlayer, glm::vec4 pointe
     ring.transform().SetLocalPosition({0.0f, kRingHeight, 0.0f});
     ring.AddComponent<platform::SpriteRenderer>("ring", pointerColor, glm::vec2(1.0f)).billboard =
         false;
+    ring.AddComponent<ScaledGroundSprite>();
     pointer.SetActive(false);
     hero.AddComponent<V::VYR_HeroTargetInRange_View>()._targetPointer = &pointer;
 }

@@ -5,6 +5,7 @@
 //   <hero>
 //     TargetPointer     (local player) inactive until the hero has a target
 //       Ring            SpriteRenderer "ring" flat on the ground, 1 world unit across at scale 1
+//                       (ScaledGroundSprite: the target's scale reaches the drawn size)
 #pragma once
 
 #include <glm/vec4.hpp>

@@ -3,11 +3,13 @@
 // level number, the mana bar, and the pointer ring under its current target.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "hud/worldui/HealthBarViews.h"
+#include "hud/worldui/HeroViews.h"
 #include "hud/worldui/VYR_HeroDeath_View.h"
 #include "hud/worldui/VYR_HeroExperienceAndLevel_View.h"
 #include "hud/worldui/VYR_HeroMovement_View.h"
@@ -16,6 +18,7 @@
 #include "hud/worldui/WorldPanelsTestSupport.h"
 #include "platform/animation/animator.h"
 #include "platform/log/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_factory.h"
 #include "support/case_names.h"
 
@@ -247,4 +250,26 @@ TEST_F(TargetPointer, ATargetWithoutAReferenceIsAContentError) {
     stage.hero->SetTargetInRange(bare);
     EXPECT_TRUE(log.Contains("\"Bare\" has no TargetPointerReference"));
     EXPECT_TRUE(pointer->ActiveSelf()) << "still shown, at its last size";
+}
+
+TEST(TargetRing, TheDrawnRingTakesEachTargetsSize) {
+    vyr_test::PanelStage s;
+    VYR::Hud::AddHeroViews(*s.unit, true, {1.0f, 0.85f, 0.25f, 1.0f});
+    const platform::Transform* ring = s.unit->transform().Find("TargetPointer");
+    ASSERT_NE(ring, nullptr);
+    const auto* sprite = ring->Find("Ring")->gameObject().GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    for (float diameter : {1.5f, 4.2f}) {
+        platform::GameObject& o = s.world.CreateObject("Target");
+        auto& target = o.AddComponent<VYR_Hero_Actor>();
+        target.SetMaxHitPoint(10);
+        target.SetHitPoint(10);
+        s.world.CreateObject(W::kTargetPointerReference, &o.transform())
+            .transform()
+            .SetLocalScale({diameter, 1.0f, diameter});
+        s.hero->SetTargetInRange(&target);
+        s.Step();
+        EXPECT_FLOAT_EQ(sprite->size.x, diameter);
+        EXPECT_FLOAT_EQ(sprite->size.y, diameter);
+    }
 }
