@@ -34,6 +34,29 @@ PanelLook HeroPanel(::Team team, bool localPlayer) {
     return look;
 }
 
+/// The look of a unit's panel: its bar in `fill`, `bar` canvas units, framed by `border`,
+/// `offset` world units above the unit, its numbers in `fontSize`.
+PanelLook UnitPanel(glm::vec4 fill, glm::vec2 bar, float border, float offset, int fontSize) {
+    PanelLook look;
+    look.fill = fill;
+    look.barSize = bar;
+    look.border = border;
+    look.offset = offset;
+    look.numberFontSize = fontSize;
+    return look;
+}
+
+/// Builds and enables a panel over `model` with the panel view TPanel and the bar view TBar;
+/// returns the bar's fill.
+template <class TPanel, class TBar, class TActor>
+platform::ui::Image& PresentPanel(platform::GameObject& unit, TActor& model,
+                                  const PanelLook& look) {
+    const Hud::UnitPanel panel = Hud::BuildUnitPanel(unit, look);
+    Hud::AddPanelViews<TPanel, TBar>(panel, model);
+    Hud::ActivatePanel(panel);
+    return *panel.health;
+}
+
 }  // namespace
 
 void PresentHeroWorldUi(platform::GameObject& hero, Actor::Hero::VYR_Hero_Actor& model,
@@ -52,44 +75,25 @@ void PresentHeroWorldUi(platform::GameObject& hero, Actor::Hero::VYR_Hero_Actor&
 
 platform::ui::Image& PresentMinionWorldUi(platform::GameObject& minion,
                                           Actor::Minion::VYR_Minion_Actor& model, float height) {
-    PanelLook look;
-    look.fill = Palette::TeamColor(model.Team());
-    look.barSize = {40.0f, 5.0f};
-    look.border = 1.0f;
-    look.offset = height + 0.45f;
-    look.numberFontSize = 13;
-    const Hud::UnitPanel panel = Hud::BuildUnitPanel(minion, look);
-    Hud::AddPanelViews<W::VYR_MinionWorldUI_View, W::VYR_MinionHealthBar_View>(panel, model);
-    Hud::ActivatePanel(panel);
-    return *panel.health;
+    return PresentPanel<W::VYR_MinionWorldUI_View, W::VYR_MinionHealthBar_View>(
+        minion, model,
+        UnitPanel(Palette::TeamColor(model.Team()), {40.0f, 5.0f}, 1.0f, height + 0.45f, 13));
 }
 
 platform::ui::Image& PresentTowerWorldUi(platform::GameObject& tower,
                                          Actors::Tower::VYR_Tower_Actor& model, float height,
                                          bool nexus) {
-    PanelLook look;
-    look.fill = Palette::TeamColor(model.Team());
-    look.barSize = nexus ? glm::vec2(110.0f, 9.0f) : glm::vec2(90.0f, 8.0f);
-    look.border = 2.0f;
-    look.offset = height + 1.2f;
-    look.numberFontSize = 18;
-    const Hud::UnitPanel panel = Hud::BuildUnitPanel(tower, look);
-    Hud::AddPanelViews<W::VYR_TowerWorldUI_View, W::VYR_TowerHealthBar_View>(panel, model);
-    Hud::ActivatePanel(panel);
-    return *panel.health;
+    return PresentPanel<W::VYR_TowerWorldUI_View, W::VYR_TowerHealthBar_View>(
+        tower, model,
+        UnitPanel(Palette::TeamColor(model.Team()),
+                  nexus ? glm::vec2(110.0f, 9.0f) : glm::vec2(90.0f, 8.0f), 2.0f, height + 1.2f,
+                  18));
 }
 
 void PresentMonsterWorldUi(platform::GameObject& monster,
                            Actor::RiverMonster::VYR_RiverMonster_Actor& model, float height) {
-    PanelLook look;
-    look.fill = Palette::kRiverMonster;
-    look.barSize = {100.0f, 8.0f};
-    look.border = 2.0f;
-    look.offset = height + 1.4f;
-    look.numberFontSize = 18;
-    const Hud::UnitPanel panel = Hud::BuildUnitPanel(monster, look);
-    Hud::AddPanelViews<W::VYR_MonsterWorldUI_View, W::VYR_CongoHealthBar_View>(panel, model);
-    Hud::ActivatePanel(panel);
+    PresentPanel<W::VYR_MonsterWorldUI_View, W::VYR_CongoHealthBar_View>(
+        monster, model, UnitPanel(Palette::kRiverMonster, {100.0f, 8.0f}, 2.0f, height + 1.4f, 18));
     AddTargetPointerReference(monster, kMonsterTargetRing);
 }
 

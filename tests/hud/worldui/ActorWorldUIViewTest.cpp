@@ -17,8 +17,6 @@
 #include "support/case_names.h"
 
 using VYR::Actor::Hero::VYR_Hero_Actor;
-using VYR::Views::WorldUI::VYR_HeroHealthBar_View;
-using VYR::Views::WorldUI::VYR_HeroWorldUI_View;
 
 namespace {
 
@@ -27,9 +25,7 @@ class HeroPanel : public ::testing::Test {
     void SetUp() override {
         VYR::Hud::PanelLook look;
         look.offset = 2.5f;
-        panel = VYR::Hud::BuildUnitPanel(*stage.unit, look);
-        VYR::Hud::AddPanelViews<VYR_HeroWorldUI_View, VYR_HeroHealthBar_View>(panel, *stage.hero);
-        VYR::Hud::ActivatePanel(panel);
+        panel = vyr_test::HeroPanelOn(*stage.unit, *stage.hero, look);
     }
     glm::vec3 PanelPoint() const {
         return panel.panel->GetComponent<platform::ui::RectTransform>()->Position();
@@ -156,9 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PanelStart, APanelMadeForAnUntargettableUnitStartsHidden) {
     vyr_test::PanelStage stage;
     stage.hero->SetIsTargettable(false);  // a tower behind another, the closed nexus
-    const VYR::Hud::UnitPanel panel = VYR::Hud::BuildUnitPanel(*stage.unit, {});
-    VYR::Hud::AddPanelViews<VYR_HeroWorldUI_View, VYR_HeroHealthBar_View>(panel, *stage.hero);
-    VYR::Hud::ActivatePanel(panel);
+    const VYR::Hud::UnitPanel panel = vyr_test::HeroPanelOn(*stage.unit, *stage.hero);
     EXPECT_FALSE(panel.content->ActiveSelf());
     stage.hero->SetIsTargettable(true);
     EXPECT_TRUE(panel.content->ActiveSelf());

@@ -18,7 +18,6 @@
 using VYR::Hud::FloatingNumber;
 using VYR::Hud::FloatingNumberPool;
 using VYR::Views::WorldUI::VYR_HeroHealthBar_View;
-using VYR::Views::WorldUI::VYR_HeroWorldUI_View;
 
 namespace {
 
@@ -28,9 +27,7 @@ class HealthBar : public ::testing::Test {
         VYR::Hud::PanelLook look;
         look.damageColor = {1.0f, 0.2f, 0.2f, 1.0f};
         look.healColor = {0.2f, 1.0f, 0.3f, 1.0f};
-        panel = VYR::Hud::BuildUnitPanel(*stage.unit, look);
-        VYR::Hud::AddPanelViews<VYR_HeroWorldUI_View, VYR_HeroHealthBar_View>(panel, *stage.hero);
-        VYR::Hud::ActivatePanel(panel);
+        panel = vyr_test::HeroPanelOn(*stage.unit, *stage.hero, look);
         pool = FloatingNumberPool::Of(stage.world);
         ASSERT_NE(pool, nullptr);
     }
@@ -128,17 +125,14 @@ TEST_F(HealthBar, NumbersOfADestroyedPanelAreReplacedNotReused) {
     auto& hero = next.AddComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
     hero.SetMaxHitPoint(50);
     hero.SetHitPoint(50);
-    const VYR::Hud::UnitPanel p = VYR::Hud::BuildUnitPanel(next, {});
-    VYR::Hud::AddPanelViews<VYR_HeroWorldUI_View, VYR_HeroHealthBar_View>(p, hero);
-    VYR::Hud::ActivatePanel(p);
+    vyr_test::HeroPanelOn(next, hero);
     hero.SetHitPoint(40);
     EXPECT_EQ(pool->Created(), made + 1);
 }
 
 TEST(HealthBarTemplates, WithoutBothTemplatesThereAreNoNumbersButTheBarStillFills) {
     vyr_test::PanelStage stage;
-    const VYR::Hud::UnitPanel panel = VYR::Hud::BuildUnitPanel(*stage.unit, {});
-    VYR::Hud::AddPanelViews<VYR_HeroWorldUI_View, VYR_HeroHealthBar_View>(panel, *stage.hero);
+    const VYR::Hud::UnitPanel panel = vyr_test::HeroPanelOn(*stage.unit, *stage.hero, {}, false);
     panel.panel->GetComponent<VYR_HeroHealthBar_View>()->_regenerationDisplayText = nullptr;
     VYR::Hud::ActivatePanel(panel);
     stage.hero->SetHitPoint(70);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "hud/worldui/ActorWorldUIViews.h"
 #include "hud/worldui/HealthBarCanvas.h"
+#include "hud/worldui/HealthBarViews.h"
 #include "hud/worldui/UnitPanels.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
@@ -44,5 +46,17 @@ struct PanelStage {
         for (int i = 0; i < frames; ++i) world.Step(kPanelFrame);
     }
 };
+
+/// A hero panel (its panel and health bar views) over `hero` on `unit`; enabled unless
+/// `enable` is false.
+inline VYR::Hud::UnitPanel HeroPanelOn(platform::GameObject& unit,
+                                       VYR::Actor::Hero::VYR_Hero_Actor& hero,
+                                       const VYR::Hud::PanelLook& look = {}, bool enable = true) {
+    VYR::Hud::UnitPanel panel = VYR::Hud::BuildUnitPanel(unit, look);
+    VYR::Hud::AddPanelViews<VYR::Views::WorldUI::VYR_HeroWorldUI_View,
+                            VYR::Views::WorldUI::VYR_HeroHealthBar_View>(panel, hero);
+    if (enable) VYR::Hud::ActivatePanel(panel);
+    return panel;
+}
 
 }  // namespace vyr_test
