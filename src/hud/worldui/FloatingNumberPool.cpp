@@ -83,11 +83,9 @@ void FloatingNumberPool::Release(FloatingNumber& number) {
     _idle.emplace_back(&number);
 }
 
-void ShowHealthChange(platform::World& world, const ui::Text* damageTemplate,
+void ShowHealthChange(FloatingNumberPool* pool, const ui::Text* damageTemplate,
                       const ui::Text* healTemplate, std::int32_t delta) {
-    if (!damageTemplate || !healTemplate) return;
-    FloatingNumberPool* pool = FloatingNumberPool::Of(world);
-    if (!pool) return;
+    if (!pool || !damageTemplate || !healTemplate) return;
     pool->Show(delta <= 0 ? *damageTemplate : *healTemplate, FloatingNumberText(delta));
 }
 

@@ -56,9 +56,9 @@ class FloatingNumberPool : public platform::Component {
     std::size_t _created = 0;
 };
 
-/// Shows `delta` on a panel: with `damageTemplate` when delta <= 0, else `healTemplate`; nothing
-/// when that template (or the world's pool) is missing.
-void ShowHealthChange(platform::World& world, const platform::ui::Text* damageTemplate,
+/// Shows `delta` on a panel from `pool`: with `damageTemplate` when delta <= 0, else
+/// `healTemplate`; nothing unless both templates and the pool exist.
+void ShowHealthChange(FloatingNumberPool* pool, const platform::ui::Text* damageTemplate,
                       const platform::ui::Text* healTemplate, std::int32_t delta);
 
 /// One number in flight: rises by the pool's `rise` and fades out over its `lifetime`, then

@@ -33,12 +33,14 @@ class VYR_Abs_HealthBar_View : public platform::Component {
         T* unit = _actorModel.Get();
         if (!unit) return;
         Listen(unit->OnHealthChanged(), [this](std::int32_t delta) { HandleHealthChanged(delta); });
+        // Found once: the lookup walks the world, a fight raises many changes.
+        _pool = Hud::FloatingNumberPool::Of(world());
         ShowFill();
     }
 
   private:
     void HandleHealthChanged(std::int32_t delta) {
-        Hud::ShowHealthChange(world(), _damageReceivedDisplayText.Get(),
+        Hud::ShowHealthChange(_pool.Get(), _damageReceivedDisplayText.Get(),
                               _regenerationDisplayText.Get(), delta);
         ShowFill();
     }
@@ -47,6 +49,8 @@ class VYR_Abs_HealthBar_View : public platform::Component {
         if (platform::ui::Image* bar = _healthBar.Get(); bar && unit)
             bar->SetFillAmount(FillShare(unit->HitPoint(), unit->MaxHitPoint()));
     }
+
+    platform::Ref<Hud::FloatingNumberPool> _pool;
 };
 
 }  // namespace VYR::Views::WorldUI

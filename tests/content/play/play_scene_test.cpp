@@ -127,8 +127,8 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
     }
     EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
-    // And the two of the hero's health bar (back, fill); Jelina wears no box.
-    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 2);
+    // Only the walls: Jelina wears no box, and the hero's bar is a panel of the HUD, no mesh.
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()));
     // 18 towers of two parts, a nexus plinth per team, Jelina's robe.
     EXPECT_EQ(cylinders, 2 * 18 + 2 + 1);
     for (const MapAreaShape& s : layout.areas)
