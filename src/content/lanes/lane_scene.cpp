@@ -5,7 +5,7 @@
 #include "content/map/map_vocabulary.h"
 #include "content/match/game_manager.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
-#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_NexusSpawner_Controller.h"
 #include "lanes/tower/VYR_TowerSpawner_Controller.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
 
