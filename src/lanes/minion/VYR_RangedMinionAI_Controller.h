@@ -33,7 +33,7 @@ class VYR_RangedMinionAI_Controller
         FaceTarget(*minion);
         _canAttackHandle = StartRoutine(platform::Segment::Frame, _WaitForNextAttack());
         if (Actor::ITargettable* target = minion->TargetInRange()) {
-            if (std::string problem = Attack::LaunchHomingProjectile(
+            if (std::string problem = Attack::Projectile::LaunchHomingProjectile(
                     world(), _projectile, transform().Position(), *target, *minion);
                 !problem.empty() && !reported.exchange(true)) {
                 platform::Log::Error("ranged minion \"" + gameObject().Name() + "\" " + problem);
