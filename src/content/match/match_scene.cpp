@@ -62,10 +62,10 @@ void BuildMatchLogic(platform::World& world) {
     assets->matchSceneError.clear();
     MapBuildResult built = BuildMap(world, assets->map);
     if (!built) {
-        std::string line = built.error;
+        std::string line = built.status.Message();
         if (!line.empty() && line.back() == '\n') line.pop_back();  // the log adds its own
         platform::Log::Error(std::string(kMatchLogicScene) + ": " + line);
-        assets->matchSceneError = built.error;
+        assets->matchSceneError = built.status.Message();
         return;
     }
     // The announcer's record outlives scenes: a new match starts it empty.

@@ -169,7 +169,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     // loaded first.
     if (platform::Status installed = SharedAssets::Install(world, options.match.dataRoot);
         !installed) {
-        scene.error = installed.Message();
+        scene.status = installed;
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;
@@ -180,7 +180,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     MatchStart start = StartMatch(world, match);
     if (!start.localHero) {
         world.Destroy(main.gameObject());
-        scene.error = start.error;
+        scene.status = start.status;
         return scene;
     }
     scene.hero = start.localHero;

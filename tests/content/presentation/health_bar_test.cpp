@@ -23,7 +23,7 @@ class HealthBarOnScreen : public ::testing::TestWithParam<::Team> {
   protected:
     void SetUp() override {
         scene = BuildPlayScene(world, vyr_test::PresentedMatch(GetParam(), ::Heroes::Adae));
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         hero = scene.hero->GetComponent<VYR_Hero_Actor>();
         bar = scene.hero->GetComponent<UnitHealthBar>();
         ASSERT_NE(bar, nullptr);
