@@ -17,6 +17,17 @@
 namespace VYR::Content {
 
 namespace {
+/// The lanes' slice of the shared assets.
+LaneAssets LaneAssetsOf(const SharedAssets& assets) {
+    LaneAssets lanes;
+    for (const ::Team side : {::Team::HEAVEN, ::Team::HELL})
+        lanes.sides[side == ::Team::HEAVEN ? kHeaven : kHell] = {
+            assets.minions.LaneMap(side), assets.minions.EnemyLaneMap(side),
+            assets.towers.TowerFactory(side), assets.towers.NexusFactory(side)};
+    lanes.waves = assets.minions.waves;
+    lanes.minionFactory = assets.minions.factory;
+    return lanes;
+}
 
 platform::ObjectTemplate EntryPointTemplate(const SharedAssets& assets) {
     return {"TargetsEntryPoint", [map = assets.targettableMap](platform::GameObject& o) {
@@ -79,8 +90,8 @@ void BuildMatchLogic(platform::World& world) {
                           glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
-    BuildLanes(world, *built.scene, *assets);
-    BuildRiverMonsterCamp(world, *built.scene, *assets);
+    BuildLanes(world, *built.scene, LaneAssetsOf(*assets));
+    BuildRiverMonsterCamp(world, *built.scene, assets->riverMonster);
 }
 
 void RegisterMatchScene(platform::SceneManager& scenes) {
