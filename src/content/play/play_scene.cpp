@@ -175,7 +175,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     }
     SharedAssets::Of(world)->presentUnits = true;
     if (platform::Status texts = InstallLocalization(world, options.match.dataRoot); !texts) {
-        scene.error = texts.Message();
+        scene.status = texts;
         return scene;
     }
     Camera& main =
