@@ -50,7 +50,7 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
     CameraRigLook look;
     look.background = kSky;
     look.cullingMask &= ~(1u << kMinimapLayer);
-    if (!overview) return *BuildCameraRig(world, assets, look).camera();
+    if (!overview) return *BuildCameraRig(world, assets.cameraSetting, look).camera();
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
