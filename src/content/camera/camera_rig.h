@@ -10,6 +10,7 @@
 #include "camera/CameraSetting.h"
 #include "platform/refs/ref.h"
 #include "platform/render/camera.h"
+#include "platform/scene/world.h"
 
 namespace VYR::Content {
 
