@@ -3,30 +3,18 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
+#include "actors/abilities/CrowdControlProperties.h"
 #include "actors/abilities/adae/VYR_Adae_Damaging_Actor.h"
-#include "core/types/Enums.h"
 
 namespace VYR::Actors::Abilities {
 
-class VYR_Adae_C1_Actor : public VYR_Adae_Damaging_Actor, public ICrowdControlAbility {
+class VYR_Adae_C1_Actor : public VYR_Adae_Damaging_Actor, public CrowdControlProperties {
   public:
     void OnValidate(const std::string& where = {}) override;
     float DashDuration() const { return DashSeconds(AbilityRange(), _dashSpeed); }
 
-    ECrowdControlType CrowdControlType() const override { return _crowdControlType; }
-    void SetCrowdControlType(ECrowdControlType type) override { _crowdControlType = type; }
-    const AbilityTablef& CrowdControlDurationPerLevel() const override {
-        return _crowdControlDurationPerLevel;
-    }
-    void SetCrowdControlDurationPerLevel(AbilityTablef table) override {
-        _crowdControlDurationPerLevel = std::move(table);
-    }
-
     // --- authored (world units, world units per second)
-    ECrowdControlType _crowdControlType = ECrowdControlType::STUN;
-    AbilityTablef _crowdControlDurationPerLevel;
     float _pushDistance = 2.0f;
     float _pushSpeed = 10.0f;
     float _dashSpeed = 12.0f;
