@@ -62,7 +62,7 @@ void BM_BuildJungleNavMesh(benchmark::State& state) {
     int polygons = 0;
     for (auto _ : state) {
         const auto built = platform::NavMesh::Build(layout);
-        if (!built) state.SkipWithError(built.error.c_str());
+        if (!built) state.SkipWithError(built.status.Message().c_str());
         polygons = built ? built.mesh->PolygonCount() : 0;
         benchmark::DoNotOptimize(polygons);
     }

@@ -231,7 +231,7 @@ int RunMap(const std::vector<std::string>& args) {
         });
     if (tty) vyr_app::WriteErrorFormat("\n");
     if (!built) {
-        vyr_app::WriteError(built.error);
+        vyr_app::WriteError(built.status.Message());
         return 1;
     }
 

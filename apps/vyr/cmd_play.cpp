@@ -131,7 +131,7 @@ std::optional<VYR::Content::PlayScene> StartMatch(platform::World& world, const 
     po.watchMidLane = run.view == PlayView::Mid;
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
     if (!scene.hero) {
-        WriteError("vyr play: cannot start the match:\n", scene.error);
+        WriteError("vyr play: cannot start the match:\n", scene.status.Message());
         return std::nullopt;
     }
     // Where a simulated match had its bot: the taped stick lands at the same place in the pass.

@@ -33,7 +33,7 @@ std::optional<Simulation> Start(platform::World& world, const SimulateSettings& 
                                 std::string& error) {
     const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, s.choice.match);
     if (!start.localHero) {
-        error = "cannot start the match:\n" + start.error;
+        error = "cannot start the match:\n" + start.status.Message();
         return std::nullopt;
     }
     Simulation sim;

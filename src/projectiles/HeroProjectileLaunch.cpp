@@ -2,7 +2,7 @@
 
 #include "platform/log/log.h"
 
-namespace VYR::Controllers::Abilities {
+namespace VYR::Controllers::Attack::Projectile {
 
 void HeroProjectileLaunch::Report(std::string_view who, const std::string& problem) {
     if (_reported) return;
@@ -10,4 +10,4 @@ void HeroProjectileLaunch::Report(std::string_view who, const std::string& probl
     platform::Log::Error("auto-attack of \"" + std::string(who) + "\" " + problem);
 }
 
-}  // namespace VYR::Controllers::Abilities
+}  // namespace VYR::Controllers::Attack::Projectile

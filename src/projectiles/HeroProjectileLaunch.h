@@ -7,7 +7,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
 
-namespace VYR::Controllers::Abilities {
+namespace VYR::Controllers::Attack::Projectile {
 
 struct HeroProjectileLaunch {
     platform::ObjectTemplate _projectile;
@@ -35,4 +35,4 @@ struct HeroProjectileLaunch {
     bool _reported = false;
 };
 
-}  // namespace VYR::Controllers::Abilities
+}  // namespace VYR::Controllers::Attack::Projectile

@@ -4,7 +4,7 @@
 
 #include "projectiles/IHomingProjectile.h"
 
-namespace VYR::Controllers::Attack {
+namespace VYR::Controllers::Attack::Projectile {
 
 std::string LaunchHomingProjectile(platform::World& world,
                                    const platform::ObjectTemplate& projectile,
@@ -23,4 +23,4 @@ std::string LaunchHomingProjectile(platform::World& world,
     return {};
 }
 
-}  // namespace VYR::Controllers::Attack
+}  // namespace VYR::Controllers::Attack::Projectile

@@ -7,7 +7,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
 
-namespace VYR::Controllers::Attack {
+namespace VYR::Controllers::Attack::Projectile {
 
 /// Creates `projectile` at `origin` with no rotation and initializes it with (target, attacker);
 /// the projectile deals the damage when it hits. Returns "" on success, otherwise what is wrong
@@ -17,4 +17,4 @@ std::string LaunchHomingProjectile(platform::World& world,
                                    const glm::vec3& origin, Actor::ITargettable& target,
                                    Actor::IFighter& attacker);
 
-}  // namespace VYR::Controllers::Attack
+}  // namespace VYR::Controllers::Attack::Projectile

@@ -176,9 +176,11 @@ TEST(MatchStart, AMapThatCannotBeBuiltIsTheStartError) {
         platform::World world;
         const MatchStart start = StartMatch(world, {.dataRoot = root.Path()});
         EXPECT_EQ(start.localHero, nullptr) << fixture;
-        EXPECT_NE(start.error.find(map.string() + ": " + expected), std::string::npos)
-            << start.error;
-        EXPECT_EQ(start.error.find("hero spawner"), std::string::npos) << start.error;
-        EXPECT_TRUE(!start.error.empty() && start.error.back() == '\n') << start.error;
+        EXPECT_NE(start.status.Message().find(map.string() + ": " + expected), std::string::npos)
+            << start.status.Message();
+        EXPECT_EQ(start.status.Message().find("hero spawner"), std::string::npos)
+            << start.status.Message();
+        EXPECT_TRUE(!start.status.Message().empty() && start.status.Message().back() == '\n')
+            << start.status.Message();
     }
 }

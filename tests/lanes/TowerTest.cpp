@@ -7,7 +7,7 @@
 #include "actors/tower/VYR_Tower_Actor.h"
 #include "content/match/game_manager.h"
 #include "lanes/MinionTestWorld.h"
-#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_NexusSpawner_Controller.h"
 #include "lanes/tower/VYR_TowerSpawner_Controller.h"
 #include "support/case_names.h"
 

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "abilities/adae/VYR_Adae_Ability_Controller.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C1_Actor.h"
 #include "platform/physics/trigger_listener.h"
 
 namespace VYR::Controllers::Abilities {

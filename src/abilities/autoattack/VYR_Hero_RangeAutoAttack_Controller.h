@@ -10,7 +10,7 @@ namespace VYR::Controllers::Abilities {
 
 class VYR_Hero_RangeAutoAttack_Controller : public VYR_Abs_HeroAutoAttack_Controller {
   public:
-    HeroProjectileLaunch launch;
+    Attack::Projectile::HeroProjectileLaunch launch;
 
     void Attack(Actor::ITargettable* target) override;
 

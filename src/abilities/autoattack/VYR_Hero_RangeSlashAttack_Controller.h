@@ -17,7 +17,7 @@ class VYR_Hero_RangeSlashAttack_Controller final : public VYR_Abs_HeroAutoAttack
   public:
     static constexpr float kAimDelay = 0.05f;
 
-    HeroProjectileLaunch launch;
+    Attack::Projectile::HeroProjectileLaunch launch;
 
     void Attack(Actor::ITargettable* target) override;
 

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
 
 namespace VYR::Controllers::Abilities {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "abilities/VYR_Abs_Hero_ActiveAbility_Controller.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_SpeedBoost_Actor.h"
 
 namespace VYR::Controllers::Abilities {
 

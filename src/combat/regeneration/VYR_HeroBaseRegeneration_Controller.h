@@ -5,25 +5,21 @@
 //
 // A dead hero is skipped: a hero that dies in its base stays dead until its respawn timer (the
 // routine keeps running, so ticks resume once the hero is alive again in the base).
-// Reaches the hero through IDamageable, IAbilityRessourceUser, INavigationUser and IToken.
+// Reaches the hero model through IDamageable, IAbilityRessourceUser, INavigationUser and IToken.
 #pragma once
 
 #include <cstdint>
 
-#include "core/interfaces/IAbilityRessourceUser.h"
-#include "core/interfaces/IDamageable.h"
-#include "core/interfaces/INavigationUser.h"
-#include "core/interfaces/IToken.h"
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "core/types/MapArea.h"
-#include "platform/refs/ref.h"
 #include "platform/routines/routine.h"
-#include "platform/scene/component.h"
 
 namespace VYR::Controllers::Regeneration {
 
-class VYR_HeroBaseRegeneration_Controller : public platform::Component {
+class VYR_HeroBaseRegeneration_Controller
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
   public:
-    void SetActor(platform::Component* hero);
     /// The navigation-area index of the hero's own base.
     std::uint32_t BaseLayer() const { return _layer; }
     bool IsRegenerating() const { return _regeneration.IsRunning(); }
@@ -31,14 +27,12 @@ class VYR_HeroBaseRegeneration_Controller : public platform::Component {
     void HandleNavigationLayer(std::uint32_t layer);
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
   private:
     platform::Routine _RegenerationCoroutine();
 
-    platform::Ref<platform::Component> _actorModel;
     std::uint32_t _layer = MapArea::HellBaseArea;
     platform::RoutineHandle _regeneration;
 };

@@ -2,34 +2,28 @@
 // every ResourceRegenerationDelay seconds, the first one a delay after the spend.
 //   OnResourceFull(true), or any assignment of Resource while the hero is dead → stop;
 //   OnResourceFull(false) on a living hero → start unless running.
-// Reaches the hero through IAbilityRessourceUser and IDamageable on its own object.
+// Reaches the hero model through IAbilityRessourceUser and IDamageable.
 #pragma once
 
-#include "core/interfaces/IAbilityRessourceUser.h"
-#include "core/interfaces/IDamageable.h"
-#include "platform/refs/ref.h"
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "core/controllers/VYR_Abs_Actor_Controller.h"
 #include "platform/routines/routine.h"
-#include "platform/scene/component.h"
 
 namespace VYR::Controllers::Regeneration {
 
-class VYR_HeroManaRegeneration_Controller : public platform::Component {
+class VYR_HeroManaRegeneration_Controller
+    : public VYR_Abs_Actor_Controller<Actor::Hero::VYR_Hero_Actor> {
   public:
-    /// The hero (defaults to the sibling that implements both interfaces).
-    void SetActor(platform::Component* hero);
     bool IsRegenerating() const { return _regeneration.IsRunning(); }
 
     void HandleResourceFull(bool isFull);
 
   protected:
-    void Awake() override;
     void OnEnable() override;
 
   private:
     platform::Routine _RegenerationCoroutine();
 
-    platform::Ref<IAbilityRessourceUser> _actor;
-    platform::Ref<Actor::IDamageable> _health;
     platform::RoutineHandle _regeneration;
 };
 

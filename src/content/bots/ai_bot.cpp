@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "ai/VYR_Abs_CharacterAI_Controller.h"
 #include "content/heroes/hero_catalogue.h"
 #include "content/match/shared_assets.h"

@@ -1,8 +1,11 @@
 #include "content/camera/camera_rig.h"
 
+#include <utility>
+
 namespace VYR::Content {
 
-Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world, const SharedAssets& assets,
+Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world,
+                                              std::shared_ptr<const Camera::CameraSetting> setting,
                                               const CameraRigLook& look) {
     platform::GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(platform::Camera::kMainCameraTag);
@@ -10,10 +13,10 @@ Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world, const Shar
     camera.backgroundColor = look.background;
     camera.farClipPlane = look.farClipPlane;
     camera.cullingMask = look.cullingMask;
-    if (assets.cameraSetting) camera.fieldOfView = assets.cameraSetting->fieldOfView;
+    if (setting) camera.fieldOfView = setting->fieldOfView;
     auto& rig = o.AddComponent<Camera::CameraControlsWrapper>();
     rig.SetCamera(&camera);
-    rig.SetScriptableCameraSetting(assets.cameraSetting);
+    rig.SetScriptableCameraSetting(std::move(setting));
     rig._humanSideLayer = look.cullingMask;
     rig._EvilSideLayer = look.cullingMask;
     return rig;

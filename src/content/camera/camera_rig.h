@@ -4,11 +4,13 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "camera/CameraControlsWrapper.h"
-#include "content/match/shared_assets.h"
+#include "camera/CameraSetting.h"
 #include "platform/refs/ref.h"
 #include "platform/render/camera.h"
+#include "platform/scene/world.h"
 
 namespace VYR::Content {
 
@@ -19,8 +21,10 @@ struct CameraRigLook {
     std::uint32_t cullingMask = 0xFFFFFFFFu;
 };
 
-/// Creates the object in the world's active scene.
-Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world, const SharedAssets& assets,
+/// Creates the object in the world's active scene, tuned by `setting` (the shared assets'
+/// `cameraSetting`; without one the camera keeps its defaults).
+Camera::CameraControlsWrapper& BuildCameraRig(platform::World& world,
+                                              std::shared_ptr<const Camera::CameraSetting> setting,
                                               const CameraRigLook& look);
 
 }  // namespace VYR::Content

@@ -4,8 +4,11 @@
 
 #include "abilities/VYR_HeroAbilitiesWrapper_Controller.h"
 #include "abilities/adae/VYR_Adae_C1_Controller.h"
-#include "abilities/adae/VYR_Adae_C2_Controllers.h"
-#include "abilities/adae/VYR_Adae_C3_Controllers.h"
+#include "abilities/adae/VYR_Adae_C2_Attack_Controller.h"
+#include "abilities/adae/VYR_Adae_C2_Controller.h"
+#include "abilities/adae/VYR_Adae_C2_Defense_Controller.h"
+#include "abilities/adae/VYR_Adae_C3_Controller.h"
+#include "abilities/adae/VYR_Adae_C3_Wrap_Controller.h"
 #include "abilities/generic/VYR_Generic_Recall_Controller.h"
 #include "abilities/generic/VYR_Generic_SpeedBoost_Controller.h"
 #include "actors/abilities/PerLevelTables.h"

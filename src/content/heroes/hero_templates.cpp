@@ -38,23 +38,32 @@ std::string HeroTemplateName(::Heroes hero, HeroControl control) {
     return prefix + std::string(HeroName(hero));
 }
 
+HeroTemplateAssets HeroTemplateAssets::Of(const SharedAssets& assets, ::Heroes hero) {
+    const HeroContent& content = assets.Hero(hero);
+    return {content,
+            {assets.targettableMap, content.data, content.factory, assets.levelSystem,
+             assets.heroSpawnPositions, assets.loadingData},
+            assets.targettableMap,
+            {assets.deathEvent, assets.heroSpawnPositions, assets.levelSystem, content.data,
+             assets.announcerData},
+            {assets.genericAbilities, assets.abilityEffects, assets.targettableMap,
+             assets.heroSpawnPositions, assets.skillShot},
+            HeroAIAssets::Of(assets)};
+}
+
 platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero,
                                             HeroControl control) {
-    const HeroContent content = assets.Hero(hero);
-    Actor::Hero::VYR_HeroInitiator::Settings settings{
-        assets.targettableMap,     content.data,      content.factory, assets.levelSystem,
-        assets.heroSpawnPositions, assets.loadingData};
+    return HeroObjectTemplate(HeroTemplateAssets::Of(assets, hero), hero, control);
+}
+
+platform::ObjectTemplate HeroObjectTemplate(const HeroTemplateAssets& assets, ::Heroes hero,
+                                            HeroControl control) {
     platform::ObjectTemplate t;
-    const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
-                                          assets.levelSystem, content.data, assets.announcerData};
-    const HeroAIAssets ai = HeroAIAssets::Of(assets);
     t.name = HeroTemplateName(hero, control);
-    const HeroAbilityKitAssets abilities{assets.genericAbilities, assets.abilityEffects,
-                                         assets.targettableMap, assets.heroSpawnPositions,
-                                         assets.skillShot};
     const HeroKitEntry* kit = CatalogueEntry(hero).kit;
-    t.build = [hero, control, object = content.object, settings, combat, content, abilities, kit,
-               ai, targetMap = assets.targettableMap](platform::GameObject& o) {
+    t.build = [hero, control, object = assets.content.object, settings = assets.initiator,
+               combat = assets.combat, content = assets.content, abilities = assets.abilities, kit,
+               ai = assets.ai, targetMap = assets.targetMap](platform::GameObject& o) {
         if (control == HeroControl::Player) o.SetTag("Player");
         VYR_Hero_Actor& model = AddHeroModel(o, hero, control);
         if (object) AuthorModel(model, *object, control);

@@ -23,8 +23,12 @@
 
 #include <vector>
 
+#include "content/heroes/hero_ability_kit.h"
+#include "content/heroes/hero_ai_kit.h"
+#include "content/heroes/hero_combat_kit.h"
 #include "content/match/shared_assets.h"
 #include "core/types/Enums.h"
+#include "factories/hero/VYR_HeroInitiator.h"
 #include "platform/scene/object_template.h"
 
 namespace VYR::Content {
@@ -34,7 +38,23 @@ enum class HeroControl { Player, AI, Dummy };
 /// "Hero_<name>", "AI_Hero_<name>" or "Dummy_Hero_<name>".
 std::string HeroTemplateName(::Heroes hero, HeroControl control);
 
+/// What a hero's template is wired to: the hero's own content and each kit's slice of the
+/// shared assets (the same records for every hero of the run).
+struct HeroTemplateAssets {
+    HeroContent content;
+    Actor::Hero::VYR_HeroInitiator::Settings initiator;
+    std::shared_ptr<Maps::VYR_SO_Targettable_Map> targetMap;  ///< for the targeting kit
+    Combat::HeroCombatAssets combat;
+    HeroAbilityKitAssets abilities;
+    HeroAIAssets ai;
+
+    static HeroTemplateAssets Of(const SharedAssets& assets, ::Heroes hero);
+};
+
 /// The full hero: model and initiator.
+platform::ObjectTemplate HeroObjectTemplate(const HeroTemplateAssets& assets, ::Heroes hero,
+                                            HeroControl control);
+/// The same, wired from the shared assets.
 platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes hero,
                                             HeroControl control);
 

@@ -29,12 +29,14 @@ platform::AssetResult<HeroKitData> Load(
 }
 
 bool MadeModel(const VYR_Hero_Actor& model) {
+    // Every kit entry is asked with the plain model; only the cast tells hers apart.
     return dynamic_cast<const Actor::Hero::VYR_Hero_Jelina_Actor*>(&model) != nullptr;
 }
 
 void AddAbilities(platform::GameObject& object, VYR_Hero_Actor& model,
                   Controllers::Abilities::VYR_HeroAbilitiesWrapper_Controller& wrapper,
                   const HeroKitData& kit, const HeroAbilityKitAssets& shared) {
+    // The entry's signature is every kit's (plain model, plain kit data): hers come by cast.
     auto* jelina = dynamic_cast<Actor::Hero::VYR_Hero_Jelina_Actor*>(&model);
     const auto* data = dynamic_cast<const JelinaKitEntryData*>(&kit);
     if (!jelina || !data) return;  // not her model or not her kit: nothing of hers to add

@@ -5,7 +5,7 @@
 #include "content/map/map_vocabulary.h"
 #include "content/match/game_manager.h"
 #include "lanes/registry/VYR_Lane_Actor.h"
-#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_NexusSpawner_Controller.h"
 #include "lanes/tower/VYR_TowerSpawner_Controller.h"
 #include "lanes/waves/VYR_MinionSpawner_Controller.h"
 
@@ -20,7 +20,7 @@ using Tower::TowerLane;
 }
 
 void AddLane(const MapTeamObjects& team, std::size_t laneSlot, ::Team side,
-             const SharedAssets& assets) {
+             const LaneAssets::Side& assets) {
     platform::GameObject* laneObject = team.lanes[laneSlot].Get();
     if (!laneObject) return;
     auto& lane = laneObject->AddComponent<VYR_Lane_Actor>();
@@ -29,51 +29,51 @@ void AddLane(const MapTeamObjects& team, std::size_t laneSlot, ::Team side,
     lane.container = laneObject;
     for (const auto& marker : team.towers[laneSlot]) lane.spawnPositions.push_back(marker);
     auto& spawner = laneObject->AddComponent<Controllers::Tower::VYR_TowerSpawner_Controller>();
-    spawner._towerLaneMap = assets.minions.LaneMap(side);
+    spawner._towerLaneMap = assets.laneMap;
     spawner.LaneActor = &lane;
-    spawner.towerFactory = assets.towers.TowerFactory(side);
+    spawner.towerFactory = assets.towerFactory;
     // Registered now as well, so the registry is complete before any unit asks it.
-    assets.minions.LaneMap(side)->AddTarget(lane.Lane, &lane);
+    assets.laneMap->AddTarget(lane.Lane, &lane);
 }
 
-void AddNexusSpawner(platform::GameObject& marker, ::Team side, const SharedAssets& assets) {
+void AddNexusSpawner(platform::GameObject& marker, const LaneAssets::Side& assets) {
     auto& spawner = marker.AddComponent<Controllers::Tower::VYR_NexusSpawner_Controller>();
-    spawner._teamTowerMap = assets.minions.LaneMap(side);
-    spawner.towerFactory = assets.towers.NexusFactory(side);
+    spawner._teamTowerMap = assets.laneMap;
+    spawner.towerFactory = assets.nexusFactory;
 }
 
 void AddSpawner(platform::World& world, platform::GameObject& parent, const MapTeamObjects& team,
-                std::size_t laneSlot, ::Team side, const SharedAssets& assets) {
+                std::size_t laneSlot, std::size_t teamSlot, const LaneAssets& assets) {
+    const ::Team side = TeamOfSlot(teamSlot);
     platform::GameObject& o = world.CreateObject(
         std::string(ToString(side)) + "_" + std::string(kLaneNames[laneSlot]), &parent.transform());
     o.SetActive(false);
     auto& settings = o.AddComponent<Lanes::VYR_MinionSpawner_Actor>();
-    settings.MinionWavesSettings = assets.minions.waves;
-    settings.EnemyLaneMap = assets.minions.EnemyLaneMap(side);
+    settings.MinionWavesSettings = assets.waves;
+    settings.EnemyLaneMap = assets.sides[teamSlot].enemyLaneMap;
     settings.Lane = static_cast<TowerLane>(laneSlot);
     settings.MinionTeam = side;
     settings.SpawnPosition = team.minionSpawns[laneSlot];
-    o.AddComponent<Lanes::VYR_MinionSpawner_Controller>()._minionFactory = assets.minions.factory;
+    o.AddComponent<Lanes::VYR_MinionSpawner_Controller>()._minionFactory = assets.minionFactory;
     o.SetActive(true);
 }
 }  // namespace
 
-void BuildLanes(platform::World& world, const MapScene& map, const SharedAssets& assets) {
+void BuildLanes(platform::World& world, const MapScene& map, const LaneAssets& assets) {
     for (std::size_t slot : {kHeaven, kHell}) {
         const ::Team side = TeamOfSlot(slot);
-        Maps::VYR_SO_Lane_Map& registry = *assets.minions.LaneMap(side);
-        registry.Clear();
+        const LaneAssets::Side& own = assets.sides[slot];
+        own.laneMap->Clear();
         const MapTeamObjects& team = map.teams[slot];
-        for (std::size_t lane = 0; lane < 3; ++lane) AddLane(team, lane, side, assets);
-        if (platform::GameObject* nexus = team.nexus.Get()) AddNexusSpawner(*nexus, side, assets);
+        for (std::size_t lane = 0; lane < 3; ++lane) AddLane(team, lane, side, own);
+        if (platform::GameObject* nexus = team.nexus.Get()) AddNexusSpawner(*nexus, own);
     }
     auto& manager = world.CreateObject(GameManager::kObjectName).AddComponent<GameManager>();
-    manager.laneMaps = {assets.minions.LaneMap(::Team::HEAVEN),
-                        assets.minions.LaneMap(::Team::HELL)};
+    manager.laneMaps = {assets.sides[kHeaven].laneMap, assets.sides[kHell].laneMap};
     platform::GameObject& spawners = world.CreateObject("MinionSpawners");
     for (std::size_t slot : {kHeaven, kHell})
         for (std::size_t lane = 0; lane < 3; ++lane)
-            AddSpawner(world, spawners, map.teams[slot], lane, TeamOfSlot(slot), assets);
+            AddSpawner(world, spawners, map.teams[slot], lane, slot, assets);
 }
 
 }  // namespace VYR::Content

@@ -10,12 +10,33 @@
 //   enemy registry's active tower of the lane.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "content/map/map_builder.h"
-#include "content/match/shared_assets.h"
+#include "factories/minion/VYR_SO_Minion_Factory.h"
+#include "factories/tower/VYR_SO_Tower_Factory.h"
+#include "lanes/registry/VYR_SO_Lane_Map.h"
+#include "lanes/waves/VYR_SO_MinionWaveSettings.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
 
-void BuildLanes(platform::World& world, const MapScene& map, const SharedAssets& assets);
+/// What the lanes are built from: per side its registry and its factories, and the waves.
+struct LaneAssets {
+    struct Side {
+        std::shared_ptr<Maps::VYR_SO_Lane_Map> laneMap;
+        /// The other side's registry, where the side's minions find their targets.
+        std::shared_ptr<Maps::VYR_SO_Lane_Map> enemyLaneMap;
+        std::shared_ptr<Factory::Tower::VYR_SO_Tower_Factory> towerFactory;
+        std::shared_ptr<Factory::Tower::VYR_SO_Tower_Factory> nexusFactory;
+    };
+    std::array<Side, 2> sides;  ///< [kHeaven], [kHell]
+    std::shared_ptr<const Lanes::VYR_SO_MinionWaveSettings> waves;
+    /// One factory for both teams.
+    std::shared_ptr<Factory::Minion::VYR_SO_Minion_Factory> minionFactory;
+};
+
+void BuildLanes(platform::World& world, const MapScene& map, const LaneAssets& assets);
 
 }  // namespace VYR::Content

@@ -114,9 +114,12 @@ MapBuildResult BuildMap(platform::World& world, std::shared_ptr<const MapLayout>
     const MapLayout& map = *layout;
     platform::NavMeshBuildResult built = platform::NavMesh::Build(ToNavMeshLayout(map), progress);
     // The navigation settings decide whether the ground can be built at all.
-    if (!built) return {std::nullopt, map.file + ": /navigation: " + built.error + "\n"};
-    if (std::string errors = CheckMarkers(map, *built.mesh); !errors.empty())
-        return {std::nullopt, errors};
+    if (!built)
+        return {std::nullopt, platform::Status::Failure(
+                                  map.file + ": /navigation: " + built.status.Message() + "\n")};
+    if (platform::Status markers = platform::Status::FromProblems(CheckMarkers(map, *built.mesh));
+        !markers)
+        return {std::nullopt, std::move(markers)};
 
     platform::Navigation* nav = world.GetService<platform::Navigation>();
     if (!nav) nav = &world.AddService<platform::Navigation>();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "content/map/map_layout.h"
+#include "platform/files/status.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/world.h"
@@ -48,7 +49,8 @@ struct MapScene {
 
 struct MapBuildResult {
     std::optional<MapScene> scene;
-    std::string error;  ///< names the map file and, for a misplaced marker, its JSON path
+    platform::Status status;  ///< a failure names the map file and, for a misplaced marker, its
+                              ///< JSON path
     explicit operator bool() const { return scene.has_value(); }
 };
 

@@ -18,6 +18,17 @@
 namespace VYR::Content {
 
 namespace {
+/// The lanes' slice of the shared assets.
+LaneAssets LaneAssetsOf(const SharedAssets& assets) {
+    LaneAssets lanes;
+    for (const ::Team side : {::Team::HEAVEN, ::Team::HELL})
+        lanes.sides[side == ::Team::HEAVEN ? kHeaven : kHell] = {
+            assets.minions.LaneMap(side), assets.minions.EnemyLaneMap(side),
+            assets.towers.TowerFactory(side), assets.towers.NexusFactory(side)};
+    lanes.waves = assets.minions.waves;
+    lanes.minionFactory = assets.minions.factory;
+    return lanes;
+}
 
 // The match's entry point starts the shared records afresh: the targets registry, and the
 // announcer's record (which outlives scenes, so a new match starts it empty).
@@ -67,10 +78,10 @@ void BuildMatchLogic(platform::World& world) {
     assets->matchSceneError.clear();
     MapBuildResult built = BuildMap(world, assets->map);
     if (!built) {
-        std::string line = built.error;
+        std::string line = built.status.Message();
         if (!line.empty() && line.back() == '\n') line.pop_back();  // the log adds its own
         platform::Log::Error(std::string(kMatchLogicScene) + ": " + line);
-        assets->matchSceneError = built.error;
+        assets->matchSceneError = built.status.Message();
         return;
     }
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
@@ -82,8 +93,8 @@ void BuildMatchLogic(platform::World& world) {
                           glm::quat(1, 0, 0, 0), &points.transform());
     }
     world.Instantiate(SpawnerTemplate(*assets), glm::vec3(0.0f));
-    BuildLanes(world, *built.scene, *assets);
-    BuildRiverMonsterCamp(world, *built.scene, *assets);
+    BuildLanes(world, *built.scene, LaneAssetsOf(*assets));
+    BuildRiverMonsterCamp(world, *built.scene, assets->riverMonster);
 }
 
 void RegisterMatchScene(platform::SceneManager& scenes) {

@@ -13,7 +13,7 @@ namespace VYR::Content {
 
 MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (platform::Status installed = SharedAssets::Install(world, options.dataRoot); !installed)
-        return {nullptr, installed.Message(), {}};
+        return {nullptr, installed, {}};
     SharedAssets& assets = *SharedAssets::Of(world);
     // The player's hero reads its actions from the input system, whoever drives it (a device,
     // a bot, a test).
@@ -21,10 +21,11 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     platform::SceneManager& scenes = platform::SceneManager::Of(world);
     if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
     if (scenes.Load(kMatchLogicScene) < 0)
-        return {nullptr, "the match scene could not be loaded\n", {}};
+        return {nullptr, platform::Status::Failure("the match scene could not be loaded\n"), {}};
     // A scene whose map could not be built is empty: its cause is the error, not the missing
     // spawner that follows from it.
-    if (!assets.matchSceneError.empty()) return {nullptr, assets.matchSceneError, {}};
+    if (!assets.matchSceneError.empty())
+        return {nullptr, platform::Status::Failure(assets.matchSceneError), {}};
 
     assets.loadingData->SelectedHero = options.hero;
     if (options.team == ::Team::HEAVEN)
@@ -36,9 +37,13 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     assets.loadingData->AIJelinaLane = options.jelinaLane;
 
     auto spawners = world.FindComponents<Spawning::VYR_HeroSpawner_Controller>();
-    if (spawners.empty()) return {nullptr, "the match scene has no hero spawner\n", {}};
+    if (spawners.empty())
+        return {nullptr, platform::Status::Failure("the match scene has no hero spawner\n"), {}};
     platform::GameObject* hero = spawners.front()->Spawn();
-    if (!hero) return {nullptr, "the local player's hero could not be spawned\n", {}};
+    if (!hero)
+        return {nullptr,
+                platform::Status::Failure("the local player's hero could not be spawned\n"),
+                {}};
     std::vector<platform::GameObject*> aiHeroes = PlaceAllies(world, assets);
     if (options.sparringPartner)
         return {hero, {}, aiHeroes, PlaceSparringPartner(world, assets, *hero)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/types/Enums.h"
+#include "platform/files/status.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
@@ -28,7 +29,7 @@ struct MatchOptions {
 
 struct MatchStart {
     platform::GameObject* localHero = nullptr;  ///< null on failure
-    std::string error;                          ///< one line per problem; empty on success
+    platform::Status status;                    ///< a failure has one line per problem
     std::vector<platform::GameObject*>
         allies;  ///< the AI heroes, in the order placed (allies, then the opponent)
     platform::GameObject* sparringPartner = nullptr;  ///< with MatchOptions::sparringPartner

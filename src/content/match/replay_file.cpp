@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/files/replace_file.h"
 #include "platform/input/control_path.h"
@@ -167,12 +168,15 @@ std::string FormatReplay(const ReplayFile& replay) {
     return out.str();
 }
 
-std::string ParseReplay(std::string_view text, ReplayFile& out) {
+platform::Status ParseReplay(std::string_view text, ReplayFile& out) {
     out = ReplayFile{};
     std::size_t lineNumber = 0, pos = 0;
     bool ended = false, haveRecorder = false;
-    auto at = [&lineNumber](const std::string& problem) {
-        return "line " + std::to_string(lineNumber) + ": " + problem;
+    const auto failure = [](std::string problem) {
+        return platform::Status::Failure(std::move(problem));
+    };
+    auto at = [&lineNumber, &failure](const std::string& problem) {
+        return failure("line " + std::to_string(lineNumber) + ": " + problem);
     };
     while (pos < text.size()) {
         const std::size_t newline = text.find('\n', pos);
@@ -185,13 +189,14 @@ std::string ParseReplay(std::string_view text, ReplayFile& out) {
         if (lineNumber == 1) {
             // The magic and the version, before anything else is believed.
             if (line.Count() != 2 || line.Word(0) != kReplayMagic)
-                return "not a vyr replay (the first line should read '" +
-                       std::string(kReplayMagic) + " " + std::to_string(kReplayVersion) + "')";
+                return failure("not a vyr replay (the first line should read '" +
+                               std::string(kReplayMagic) + " " + std::to_string(kReplayVersion) +
+                               "')");
             const std::uint64_t version = line.Whole(1, "version");
             if (!line.Problem().empty()) return at(line.Problem());
             if (version != static_cast<std::uint64_t>(kReplayVersion))
-                return "replay format version " + std::to_string(version) +
-                       "; this vyr reads version " + std::to_string(kReplayVersion);
+                return failure("replay format version " + std::to_string(version) +
+                               "; this vyr reads version " + std::to_string(kReplayVersion));
             continue;
         }
         if (line.Count() == 0) return at("is empty");
@@ -233,12 +238,12 @@ std::string ParseReplay(std::string_view text, ReplayFile& out) {
             return at("unknown line '" + std::string(key) + "'");
         }
     }
-    if (lineNumber == 0) return "is empty, not a vyr replay";
+    if (lineNumber == 0) return failure("is empty, not a vyr replay");
     if (!ended)
-        return "ends after line " + std::to_string(lineNumber) +
-               " without its 'end' line: the file is cut short";
-    if (!haveRecorder) return "has no 'recorder' line";
-    return "";
+        return failure("ends after line " + std::to_string(lineNumber) +
+                       " without its 'end' line: the file is cut short");
+    if (!haveRecorder) return failure("has no 'recorder' line");
+    return platform::Status::Success();
 }
 
 platform::Status WriteReplayFile(const std::filesystem::path& file, const ReplayFile& replay) {
@@ -265,7 +270,7 @@ platform::Status ReadReplayFile(const std::filesystem::path& file, ReplayFile& o
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
         return failure(std::string("cannot read: ") + std::strerror(errno));
-    if (std::string problem = ParseReplay(text, out); !problem.empty()) return failure(problem);
+    if (platform::Status parsed = ParseReplay(text, out); !parsed) return failure(parsed.Message());
     return platform::Status::Success();
 }
 

@@ -32,9 +32,9 @@ struct ReplayFile {
 
 /// The file's text.
 std::string FormatReplay(const ReplayFile& replay);
-/// Reads `text` into `out`; returns "" or what is wrong, naming the line and the field, e.g.
+/// Reads `text` into `out`; a failure says what is wrong, naming the line and the field, e.g.
 /// "line 4: 'frames' expects a whole number, got 'x'".
-std::string ParseReplay(std::string_view text, ReplayFile& out);
+platform::Status ParseReplay(std::string_view text, ReplayFile& out);
 
 /// Writes the file whole or not at all (a temporary file renamed over it). A failure says
 /// "cannot write FILE: why".

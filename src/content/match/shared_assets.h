@@ -26,6 +26,7 @@
 #include "content/map/map_layout.h"
 #include "content/minions/minion_content.h"
 #include "content/monster/monster_camp.h"
+#include "content/monster/river_monster_content.h"
 #include "content/projectiles/projectile_data.h"
 #include "core/events/VYR_DeathEvent.h"
 #include "core/events/VYR_SO_Announcer_Data.h"
@@ -60,14 +61,6 @@ struct HeroContent {
     std::shared_ptr<Actor::Hero::Factory::VYR_SO_Hero_Factory> factory;
     /// Its kit's data (its abilities file, as its kit entry reads it), or null when it failed.
     std::shared_ptr<const HeroKitData> kit;
-};
-
-/// The river monster's authored data and its factory.
-struct RiverMonsterContent {
-    std::shared_ptr<const Factory::RiverMonster::VYR_SO_MonsterDataTemplate> data;
-    std::shared_ptr<const RiverMonsterCamp> camp;
-    /// Makes a registered monster from "RiverMonster_Congo".
-    std::shared_ptr<Factory::RiverMonster::VYR_SO_RiverMonster_Factory> factory;
 };
 
 class SharedAssets : public platform::WorldService {

@@ -6,8 +6,7 @@
 namespace VYR::Content {
 
 void BuildRiverMonsterCamp(platform::World& world, const MapScene& map,
-                           const SharedAssets& assets) {
-    const RiverMonsterContent& content = assets.riverMonster;
+                           const RiverMonsterContent& content) {
     platform::GameObject* marker = map.riverMonsterSpawn.Get();
     if (!content.factory || !content.camp || !marker) {
         platform::Log::Error("river monster camp: no monster content or spawn marker, no monster");

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/map/map_builder.h"
-#include "content/match/shared_assets.h"
+#include "content/monster/river_monster_content.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
@@ -12,6 +12,7 @@ namespace VYR::Content {
 inline constexpr const char* kRiverMonsterSpawnerName = "RiverMonsterSpawner";
 
 /// Places the spawner; logs an error and places nothing without the monster's content.
-void BuildRiverMonsterCamp(platform::World& world, const MapScene& map, const SharedAssets& assets);
+void BuildRiverMonsterCamp(platform::World& world, const MapScene& map,
+                           const RiverMonsterContent& content);
 
 }  // namespace VYR::Content

@@ -52,7 +52,7 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
     CameraRigLook look;
     look.background = kSky;
     look.cullingMask &= ~(1u << kMinimapLayer);
-    if (!overview) return *BuildCameraRig(world, assets, look).camera();
+    if (!overview) return *BuildCameraRig(world, assets.cameraSetting, look).camera();
     GameObject& o = world.CreateObject("Main Camera");
     o.SetTag(Camera::kMainCameraTag);
     Camera& camera = o.AddComponent<Camera>();
@@ -172,12 +172,12 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     // loaded first.
     if (platform::Status installed = SharedAssets::Install(world, options.match.dataRoot);
         !installed) {
-        scene.error = installed.Message();
+        scene.status = installed;
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;
     if (platform::Status texts = InstallLocalization(world, options.match.dataRoot); !texts) {
-        scene.error = texts.Message();
+        scene.status = texts;
         return scene;
     }
     // Before any unit: every panel joins it when it is enabled.
@@ -189,7 +189,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     MatchStart start = StartMatch(world, match);
     if (!start.localHero) {
         world.Destroy(main.gameObject());
-        scene.error = start.error;
+        scene.status = start.status;
         return scene;
     }
     scene.hero = start.localHero;

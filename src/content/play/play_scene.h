@@ -61,7 +61,7 @@ struct PlaySceneOptions {
 
 struct PlayScene {
     platform::GameObject* hero = nullptr;     ///< null on failure
-    std::string error;                        ///< one line per problem; empty on success
+    platform::Status status;                  ///< a failure has one line per problem
     platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`

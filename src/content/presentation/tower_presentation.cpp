@@ -3,7 +3,8 @@
 #include "actors/tower/VYR_Tower_Actor.h"
 #include "content/presentation/unit_presentation.h"
 #include "content/presentation/world_ui.h"
-#include "lanes/views/VYR_Tower_Views.h"
+#include "lanes/views/VYR_TowerHealthBar_View.h"
+#include "lanes/views/VYR_TowerRange_View.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 

@@ -9,7 +9,8 @@
 // Polled after every frame: the destinations move and turn with the hero.
 #pragma once
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Actor.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Wrap_Actor.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"

@@ -13,13 +13,8 @@ template <class T>
 class VYR_Minion_View : public platform::Component {
   protected:
     void OnEnable() override {
-        _model = nullptr;
-        for (const auto& c : gameObject().Components())
-            // Scans the object's components for the model kind the view is made for.
-            if (auto* model = dynamic_cast<T*>(c.get())) {
-                _model = model;
-                break;
-            }
+        // The first component of the model kind the view is made for.
+        _model = GetComponent<T>();
         if (_model) Subscribe(*_model);
     }
     /// Subscribes to the model's events (through Listen).

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/status.h"
 #include "platform/navigation/nav_mesh_layout.h"
 
 class dtNavMesh;
@@ -51,7 +52,7 @@ class NavMesh;
 
 struct NavMeshBuildResult {
     std::shared_ptr<NavMesh> mesh;
-    std::string error;  ///< what was wrong with the layout or the build; empty on success
+    Status status;  ///< a failure says what was wrong with the layout or the build
     explicit operator bool() const { return mesh != nullptr; }
 };
 

@@ -112,14 +112,16 @@ struct Stage {
 
 NavMeshBuildResult NavMesh::Build(const NavMeshLayout& layout,
                                   const NavMeshBuildProgress& progress) {
-    if (std::string problem = ValidateLayout(layout); !problem.empty()) return {nullptr, problem};
+    if (std::string problem = ValidateLayout(layout); !problem.empty())
+        return {nullptr, Status::Failure(problem)};
     const Stage stage{progress};
     const NavMeshBuildSettings& s = layout.settings;
     const float y = layout.groundHeight;
     RecastContext ctx;
     const auto fail = [&](const std::string& what) {
-        return NavMeshBuildResult{nullptr, "navmesh build failed while " + what +
-                                               (ctx.errors.empty() ? "" : ": " + ctx.errors)};
+        return NavMeshBuildResult{nullptr,
+                                  Status::Failure("navmesh build failed while " + what +
+                                                  (ctx.errors.empty() ? "" : ": " + ctx.errors))};
     };
 
     // --- configuration and bounds
@@ -150,9 +152,10 @@ NavMeshBuildResult NavMesh::Build(const NavMeshLayout& layout,
     rcVcopy(cfg.bmax, bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells)
-        return {nullptr, "the ground is too large for cell size " + std::to_string(s.cellSize) +
-                             " (" + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
-                             " cells)"};
+        return {nullptr,
+                Status::Failure("the ground is too large for cell size " +
+                                std::to_string(s.cellSize) + " (" + std::to_string(cfg.width) +
+                                " x " + std::to_string(cfg.height) + " cells)")};
 
     // --- rasterize the floor
     stage(0.05f, "rasterizing the ground");
@@ -213,9 +216,10 @@ NavMeshBuildResult NavMesh::Build(const NavMeshLayout& layout,
     if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
         return fail("building polygons");
     if (pmesh->npolys == 0)
-        return {nullptr,
-                "the layout leaves no walkable surface (walls or the agent radius cover it)"};
-    if (pmesh->nverts >= 0xffff) return {nullptr, "the navmesh has too many vertices for one tile"};
+        return {nullptr, Status::Failure("the layout leaves no walkable surface (walls or the "
+                                         "agent radius cover it)")};
+    if (pmesh->nverts >= 0xffff)
+        return {nullptr, Status::Failure("the navmesh has too many vertices for one tile")};
     stage(0.8f, "building the detail mesh");
     PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
     if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,

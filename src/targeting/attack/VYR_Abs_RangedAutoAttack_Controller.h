@@ -47,8 +47,8 @@ class VYR_Abs_RangedAutoAttack_Controller : public VYR_Abs_BaseAutoAttack_Contro
         platform::GameObject* originObject = _projectileOrigin.Get();
         const glm::vec3 origin =
             (originObject ? originObject->transform() : this->transform()).Position();
-        if (std::string problem =
-                LaunchHomingProjectile(this->world(), _projectile, origin, target, attacker);
+        if (std::string problem = Projectile::LaunchHomingProjectile(this->world(), _projectile,
+                                                                     origin, target, attacker);
             !problem.empty())
             ReportOnce(problem);
     }

@@ -3,8 +3,9 @@
 
 #include "abilities/generic/VYR_Generic_Recall_Controller.h"
 #include "abilities/kits/KitTestScene.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C1_Actor.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
+#include "actors/abilities/generic/VYR_Generic_SpeedBoost_Actor.h"
 #include "support/case_names.h"
 
 namespace {

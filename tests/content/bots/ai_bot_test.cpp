@@ -43,7 +43,7 @@ TEST_P(AIBotTest, PlaysItsLaneThroughTheStickAndTheBar) {
     MatchOptions options{VYR_DATA_DIR, GetParam().hero, GetParam().team};
     options.allies.clear();
     const MatchStart start = StartMatch(world, options);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     auto* hero = start.localHero->GetComponent<VYR_Hero_Actor>();
     const auto* wrapper =
         start.localHero
@@ -109,7 +109,7 @@ TEST(AIBotCadence, WalksToATargetOutOfReachAndSwingsOncePerDecisionInReach) {
     MatchOptions options{VYR_DATA_DIR, ::Heroes::Adae, ::Team::HEAVEN};
     options.allies.clear();
     const MatchStart start = StartMatch(world, options);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     auto* hero = start.localHero->GetComponent<VYR_Hero_Actor>();
     AIBot& bot =
         AddAIBotWithBar(world, *start.localHero, ::Heroes::Adae, VYR::Tower::TowerLane::Mid);

@@ -18,7 +18,7 @@ class LaneWalkerBotTest : public ::testing::TestWithParam<::Team> {};
 TEST_P(LaneWalkerBotTest, WalksTheLaneToTheEnemyBaseAndBackThroughTheStick) {
     platform::World world({.seed = 5});
     const MatchStart start = StartMatch(world, {VYR_DATA_DIR, ::Heroes::Adae, GetParam()});
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     auto* hero = start.localHero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
     // The enemy towers would shoot the walker down on the way: this is about the walk.
     hero->SetMaxHitPoint(1'000'000);

@@ -36,7 +36,7 @@ class CameraInPlayScene : public ::testing::TestWithParam<::Team> {
         o.match.dataRoot = VYR_DATA_DIR;
         o.match.team = GetParam();
         scene = VYR::Content::BuildPlayScene(world, o);
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         ASSERT_TRUE(scene.cameraRig);
         events = world.GetService<platform::ui::EventSystem>();
         events->SetScreenSize(kScreen);
@@ -184,7 +184,7 @@ TEST(CameraInOverview, TheOverviewHasNoRigAndNoCameraControls) {
     o.match.dataRoot = VYR_DATA_DIR;
     o.overview = true;
     const VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, o);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     EXPECT_FALSE(scene.cameraRig);
     EXPECT_TRUE(world.FindComponents<VYR::Camera::CameraControlsWrapper>().empty());
     EXPECT_EQ(world.Find(VYR::Content::kCameraHudCanvas), nullptr);
@@ -195,7 +195,7 @@ TEST(CameraDeveloperUtilities, CaptureAsksTheWindowAndClosestEdgeLogsTheNavmeshE
     VYR::Content::PlaySceneOptions o;
     o.match.dataRoot = VYR_DATA_DIR;
     const VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, o);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     platform::LogCapture log;
 
     world.CreateObject("Capture").AddComponent<VYR::Camera::CaptureGroundTexture>();

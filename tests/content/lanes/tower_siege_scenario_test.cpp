@@ -64,7 +64,7 @@ TEST(TowerSiegeScenario, OneLanesWavesAndAHeroTakeTheTowersInOrderThenTheNexus) 
     MatchOptions options{dir.Path(), ::Heroes::Jelina, ::Team::HEAVEN};
     options.allies.clear();
     const MatchStart start = StartMatch(world, options);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     SharedAssets& assets = *SharedAssets::Of(world);
     ASSERT_EQ(assets.towers.data->tower.damageable.maxHitPoint, 900) << "the weakened data";
 

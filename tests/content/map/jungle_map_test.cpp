@@ -50,7 +50,7 @@ class JungleMap : public ::testing::Test {
         layout_ = r.layout;
         world_ = std::make_unique<platform::World>();
         const MapBuildResult built = BuildMap(*world_, layout_);
-        ASSERT_TRUE(built) << built.error;
+        ASSERT_TRUE(built) << built.status.Message();
         mesh_ = built.scene->navMesh;
     }
     static void TearDownTestSuite() {

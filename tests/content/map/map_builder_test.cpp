@@ -18,7 +18,7 @@ TEST(MapBuilder, CreatesNamedObjectsAndTheNavmesh) {
     ASSERT_TRUE(r) << r.status.Message();
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
-    ASSERT_TRUE(built) << built.error;
+    ASSERT_TRUE(built) << built.status.Message();
     const MapScene& scene = *built.scene;
 
     auto* nav = world.GetService<platform::Navigation>();

@@ -106,11 +106,11 @@ TEST(MapBuilder, MarkerOffTheWalkableGroundStopsTheBuild) {
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
-    EXPECT_NE(built.error.find(Fixture("bad_spawn_off_navmesh.json") +
-                               ": /teams/HELL/heroSpawns/0: not on the "
-                               "walkable ground"),
+    EXPECT_NE(built.status.Message().find(Fixture("bad_spawn_off_navmesh.json") +
+                                          ": /teams/HELL/heroSpawns/0: not on the "
+                                          "walkable ground"),
               std::string::npos)
-        << built.error;
+        << built.status.Message();
     EXPECT_TRUE(world.Objects().empty());  // nothing half-built
 }
 
@@ -120,10 +120,10 @@ TEST(MapBuilder, NavmeshThatCannotBeBuiltStopsTheBuild) {
     platform::World world;
     const MapBuildResult built = BuildMap(world, r.layout);
     EXPECT_FALSE(built);
-    EXPECT_NE(built.error.find(Fixture("bad_navmesh_too_large.json") +
-                               ": /navigation: the ground is too large for cell size"),
+    EXPECT_NE(built.status.Message().find(Fixture("bad_navmesh_too_large.json") +
+                                          ": /navigation: the ground is too large for cell size"),
               std::string::npos)
-        << built.error;
+        << built.status.Message();
     EXPECT_TRUE(world.Objects().empty());
     EXPECT_EQ(world.GetService<platform::Navigation>(), nullptr);
 }

@@ -32,7 +32,7 @@ TEST_P(AllyPlacement, EachAllyOnBothSidesAndTheEnemyGetsACopyOfThePlayersHero) {
     MatchOptions options{VYR_DATA_DIR, c.hero, c.team};
     options.allies = c.allies;
     const MatchStart start = StartMatch(world, options);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     world.Step(1.0f / 60);  // the side by name is taken when the AI hero starts
 
     std::vector<std::pair<std::string, ::Team>> placed;

@@ -39,7 +39,8 @@ ReplayFile SampleReplay() {
 TEST(ReplayFile, ReadsBackWhatItWrote) {
     const ReplayFile written = SampleReplay();
     ReplayFile parsed;
-    ASSERT_EQ(ParseReplay(FormatReplay(written), parsed), "");
+    const platform::Status parsing = ParseReplay(FormatReplay(written), parsed);
+    ASSERT_TRUE(parsing) << parsing.Message();
     EXPECT_EQ(parsed, written);
     EXPECT_EQ(parsed.tape.deltas.size(), 2u);  // two equal deltas share a run
     EXPECT_EQ(parsed.tape.FrameCount(), 3u);

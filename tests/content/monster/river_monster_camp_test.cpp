@@ -21,7 +21,7 @@ class RiverMonsterCamp : public ::testing::Test {
   protected:
     void SetUp() override {
         const MatchStart start = StartMatch(world, {VYR_DATA_DIR, ::Heroes::Adae, ::Team::HEAVEN});
-        ASSERT_TRUE(start.localHero) << start.error;
+        ASSERT_TRUE(start.localHero) << start.status.Message();
         hero = start.localHero;
         platform::GameObject* object = world.Find(kRiverMonsterSpawnerName);
         ASSERT_TRUE(object);

@@ -60,7 +60,7 @@ TEST(MatchEndPanel, AfterTheEndTheWorldsWorkStaysFlatForTenMinutes) {
     options.match.team = ::Team::HELL;
     options.sparringPartner = true;
     const PlayScene scene = BuildPlayScene(world, options);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     GameManager* manager = GameManager::Of(world);
     ASSERT_TRUE(manager);
 

@@ -61,7 +61,7 @@ class PlaySceneTest : public ::testing::TestWithParam<::Team> {
   protected:
     void SetUp() override {
         scene = BuildPlayScene(world, Options(GetParam()));
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         hero = scene.hero->GetComponent<VYR_Hero_Actor>();
         events = world.GetService<platform::ui::EventSystem>();
         events->SetScreenSize({1280.0f, 720.0f});
@@ -199,7 +199,7 @@ platform::ui::Rect ScreenRectOf(platform::World& world, const char* name) {
 TEST_P(PlaySceneScreen, ViewHudAndJoystickFollowTheScreenAfterEveryChange) {
     platform::World world;
     const PlayScene scene = BuildPlayScene(world, Options(::Team::HEAVEN));
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     // Start at another size, then change: the resize path, not only the first size.
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), GetParam().size}) {
         platform::ScreenOf(world).SetSize(size);
@@ -242,7 +242,7 @@ TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) 
     PlaySceneOptions o = Options(::Team::HELL);
     o.match.allies = {"Adae", "Jelina"};
     const PlayScene scene = BuildPlayScene(world, o);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     world.Step(kFrame);
     const auto heroes = world.FindComponents<VYR_Hero_Actor>();
     int allies = 0, enemies = 0;
@@ -271,7 +271,7 @@ TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
     PlaySceneOptions o = Options(::Team::HELL);
     o.overview = true;
     const PlayScene scene = BuildPlayScene(world, o);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     EXPECT_FALSE(scene.overviewCamera);
     EXPECT_EQ(world.Find("OverviewFrame"), nullptr);
     for (const auto* camera : world.FindComponents<platform::Camera>())
@@ -320,7 +320,8 @@ TEST(PlaySceneStart, ABadMapFileStopsTheStartWithItsName) {
     o.match.dataRoot = data.Path();
     const VYR::Content::PlayScene scene = BuildPlayScene(world, o);
     EXPECT_EQ(scene.hero, nullptr);
-    EXPECT_NE(scene.error.find("jungle.json"), std::string::npos) << scene.error;
+    EXPECT_NE(scene.status.Message().find("jungle.json"), std::string::npos)
+        << scene.status.Message();
     EXPECT_TRUE(world.FindComponents<platform::Camera>().empty());
 }
 
@@ -329,7 +330,7 @@ TEST(PlaySceneViews, TheMidLaneViewLooksAtTheMiddleOfMidNotAtTheHero) {
     PlaySceneOptions options = Options(::Team::HEAVEN);
     options.watchMidLane = true;
     const PlayScene scene = BuildPlayScene(world, options);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     for (int i = 0; i < 120; ++i) world.Step(kFrame);
     const platform::Transform& eye = scene.mainCamera->transform();
     ASSERT_LT(eye.Forward().y, 0.0f);
@@ -360,7 +361,7 @@ class PlaySceneSparring : public ::testing::TestWithParam<SparringCase> {
         o.match.allies = c.allies;
         o.sparringPartner = true;
         scene = BuildPlayScene(world, o);
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         ASSERT_NE(scene.sparringPartner, nullptr);
         partner = scene.sparringPartner->GetComponent<VYR_Hero_Actor>();
         ASSERT_NE(partner, nullptr);

@@ -83,7 +83,7 @@ class PresentedHeroes : public ::testing::Test {
     void SetUp() override {
         scene = BuildPlayScene(
             world, vyr_test::PresentedMatch(::Team::HELL, ::Heroes::Adae, {"Adae", "Jelina"}));
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         world.Step(vyr_test::kFrame);
         heroes = world.FindComponents<VYR_Hero_Actor>();
         ASSERT_EQ(heroes.size(), 6u);

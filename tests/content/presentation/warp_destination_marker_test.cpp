@@ -6,7 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Wrap_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/play/play_scene.h"
 #include "factories/hero/HeroPlacement.h"
@@ -59,7 +59,7 @@ class WarpDestinations : public ::testing::Test {
         o.match.team = ::Team::HELL;
         o.match.allies.clear();
         scene = BuildPlayScene(world, o);
-        ASSERT_TRUE(scene.hero) << scene.error;
+        ASSERT_TRUE(scene.hero) << scene.status.Message();
         hero = scene.hero->GetComponent<VYR_Hero_Actor>();
         Run(0.1f);
         for (const auto& a : hero->HeroAbilities())

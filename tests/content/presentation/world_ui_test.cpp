@@ -67,7 +67,7 @@ class PresentedPanels : public ::testing::Test {
         scene.reset();
         world.reset();
     }
-    void SetUp() override { ASSERT_NE(scene->hero, nullptr) << scene->error; }
+    void SetUp() override { ASSERT_NE(scene->hero, nullptr) << scene->status.Message(); }
 
     static std::unique_ptr<platform::World> world;
     static std::unique_ptr<PlayScene> scene;
@@ -170,7 +170,7 @@ TEST_P(PanelOnScreen, TheHerosPanelStandsAboveItAndItsBarDrainsTowardsTheScreens
     platform::World world;
     const PlayScene scene =
         BuildPlayScene(world, vyr_test::PresentedMatch(GetParam(), ::Heroes::Adae));
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     world.Step(vyr_test::kFrame);
     auto* hero = scene.hero->GetComponent<VYR_Hero_Actor>();
     const auto* panel = vyr_test::PanelViewOf<W::VYR_HeroWorldUI_View>(world, *hero);
@@ -199,7 +199,7 @@ TEST(HeadlessPanels, AMatchWhoseUnitsAreNotPresentedBuildsNoPanels) {
     platform::World world;
     MatchOptions o = vyr_test::PresentedMatch(::Team::HEAVEN, ::Heroes::Jelina).match;
     const MatchStart start = StartMatch(world, o);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     for (int i = 0; i < 7 * 60; ++i) world.Step(vyr_test::kFrame);
     EXPECT_EQ(world.FindWithTag(VYR::Hud::kHealthBarCanvasTag), nullptr);
     EXPECT_TRUE(world.FindComponents<W::VYR_MinionWorldUI_View>().empty());

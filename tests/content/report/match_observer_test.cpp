@@ -33,7 +33,7 @@ struct ScriptedMatch {
 
     explicit ScriptedMatch(bool watched) {
         const MatchStart start = StartMatch(world, {VYR_DATA_DIR, ::Heroes::Adae, ::Team::HEAVEN});
-        EXPECT_TRUE(start.localHero) << start.error;
+        EXPECT_TRUE(start.localHero) << start.status.Message();
         heroes.emplace_back(start.localHero->GetComponent<VYR_Hero_Actor>());
         for (platform::GameObject* ally : start.allies)
             heroes.emplace_back(ally->GetComponent<VYR_Hero_Actor>());

@@ -51,7 +51,7 @@ struct KitBar {
         o.match.team = team;
         o.match.allies.clear();
         scene = BuildPlayScene(world, o);
-        EXPECT_TRUE(scene.hero) << scene.error;
+        EXPECT_TRUE(scene.hero) << scene.status.Message();
         if (!scene.hero) return;
         hero = scene.hero->GetComponent<VYR_Hero_Actor>();
         events = world.GetService<platform::ui::EventSystem>();

@@ -229,7 +229,7 @@ struct Scene {
         o.match.team = ::Team::HELL;
         o.match.allies.clear();
         scene = BuildPlayScene(world, o);
-        EXPECT_TRUE(scene.hero) << scene.error;
+        EXPECT_TRUE(scene.hero) << scene.status.Message();
         if (!scene.hero) return;
         hero = scene.hero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
         world.GetService<ui::EventSystem>()->SetScreenSize(glm::vec2(screen));

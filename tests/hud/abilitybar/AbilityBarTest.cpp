@@ -39,7 +39,7 @@ class AbilityBarTest : public ::testing::TestWithParam<::Team> {
         o.match.team = GetParam();
         o.sparringPartner = true;
         scene = BuildPlayScene(world, o);
-        ASSERT_TRUE(scene.hero) << scene.error;
+        ASSERT_TRUE(scene.hero) << scene.status.Message();
         hero = scene.hero->GetComponent<VYR_Hero_Actor>();
         events = world.GetService<platform::ui::EventSystem>();
         Run(0.1f);

@@ -25,7 +25,7 @@ class AnnouncerPlaySceneTest : public ::testing::Test {
         o.match.hero = ::Heroes::Adae;
         o.sparringPartner = true;
         scene = BuildPlayScene(world, o);
-        ASSERT_TRUE(scene.hero) << scene.error;
+        ASSERT_TRUE(scene.hero) << scene.status.Message();
         ASSERT_TRUE(scene.sparringPartner);
         Run(0.5f);
     }

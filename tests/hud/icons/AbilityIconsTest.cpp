@@ -87,7 +87,7 @@ TEST(AbilityIcons, TheBarAndTheDescriptionCardDrawTheAbilitysIcon) {
     o.match.hero = ::Heroes::Jelina;
     o.match.allies.clear();
     const VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, o);
-    ASSERT_TRUE(scene.hero) << scene.error;
+    ASSERT_TRUE(scene.hero) << scene.status.Message();
     world.Step(1.0f / 60.0f);
     const auto* library = world.GetService<platform::ui::SpriteLibrary>();
     ASSERT_TRUE(library);

@@ -45,7 +45,7 @@ TEST(UnitPortraits, EveryUnitOfAMatchCarriesADrawnIcon) {
     VYR::Content::PlaySceneOptions o;
     o.match.dataRoot = VYR_DATA_DIR;
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, o);
-    ASSERT_TRUE(scene.hero) << scene.error;
+    ASSERT_TRUE(scene.hero) << scene.status.Message();
     for (int frame = 0; frame < 60 * 12; ++frame) world.Step(1.0f / 60.0f);  // first waves out
     // The monster rises only a minute in: its factory makes it now.
     platform::GameObject& pit = world.CreateObject("Pit");

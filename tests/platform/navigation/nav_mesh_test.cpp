@@ -105,7 +105,7 @@ TEST(NavMesh, AreaCostsSteerPaths) {
     layout.areas = {{Rect(-3, -20, 3, 8), 4}};
     layout.areaCosts[4] = 50.0f;
     const auto built = NavMesh::Build(layout);
-    ASSERT_TRUE(built) << built.error;
+    ASSERT_TRUE(built) << built.status.Message();
     const auto path = built.mesh->FindPath({-10, 0, 0}, {10, 0, 0});
     ASSERT_TRUE(path);
     float maxZ = -100;
@@ -164,7 +164,8 @@ TEST(NavMesh, BadLayoutsAreRejectedWithAReason) {
         c.edit(layout);
         const auto built = NavMesh::Build(layout);
         EXPECT_FALSE(built) << c.name;
-        EXPECT_NE(built.error.find(c.expected), std::string::npos) << c.name << ": " << built.error;
+        EXPECT_NE(built.status.Message().find(c.expected), std::string::npos)
+            << c.name << ": " << built.status.Message();
     }
 }
 

@@ -1,13 +1,9 @@
-// The models of the two abilities every hero has besides its kit: the recall (nothing added;
-// its first cooldown entry is set to the channel's length when it is initialized, so the
-// countdown shows the channel's progress) and the speed boost.
+// The model of the speed boost every hero has.
 #pragma once
 
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
 
 namespace VYR::Actors::Abilities {
-
-class VYR_Generic_Recall_Actor : public VYR_Abs_HeroAbility_Actor {};
 
 class VYR_Generic_SpeedBoost_Actor : public VYR_Abs_HeroAbility_Actor {
   public:

@@ -1,4 +1,5 @@
-// Adae's warp stance (C3) and its two warps (C3_SUB_1 left, C3_SUB_2 right).
+// Adae's warp stance (C3), which offers her two warps (VYR_Adae_C3_Wrap_Controller, C3_SUB_1
+// left, C3_SUB_2 right).
 //
 // Stance Initialize: with R = AbilityRange and a = _clonesAngle, the two destinations (the warp
 // objects, children of the stance) are placed at local (-b, h, R) and (b, h, R), b = R cot a,
@@ -11,17 +12,10 @@
 // End (also on cancel, e.g. by a warp): every other ability of hers has its cooldown countdown
 // set to 0 (a running cooldown ends at its next step); if alive she is controllable (AI heroes
 // included); close.
-//
-// Warp (physics step): the hero's position is kept in PreviousPosition; she is teleported to the
-// warp's own object (the walkable point WarpLanding finds there); a player's hero is
-// controllable; 1 s; the warp's cooldown starts. A warp never opens or closes: it does not mark
-// her as using an ability. A launch whose destination has no landing (a wall, off the map) is
-// refused before anything of the cast: no mana, no cooldown, the stance goes on, and the log
-// says "WARP DESTINATION UNREACHABLE".
 #pragma once
 
 #include "abilities/adae/VYR_Adae_Ability_Controller.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Actor.h"
 
 namespace VYR::Controllers::Abilities {
 
@@ -36,15 +30,6 @@ class VYR_Adae_C3_Controller
 
   private:
     void EndStance();
-};
-
-class VYR_Adae_C3_Wrap_Controller
-    : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C3_Wrap_Actor> {
-  public:
-    void TriggerAbility() override;
-
-  protected:
-    platform::Routine _AbilityMainCoroutine() override;
 };
 
 }  // namespace VYR::Controllers::Abilities

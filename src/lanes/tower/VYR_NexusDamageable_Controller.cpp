@@ -1,18 +1,8 @@
-#include "lanes/tower/VYR_Nexus_Controllers.h"
+#include "lanes/tower/VYR_NexusDamageable_Controller.h"
 
-#include "platform/log/assert.h"
+#include "lanes/registry/VYR_SO_Lane_Map.h"
 
 namespace VYR::Controllers::Tower {
-
-void VYR_NexusSpawner_Controller::Start() {
-    VYR_ASSERT(_teamTowerMap && towerFactory, "nexus spawner needs its registry and a factory");
-    if (!_teamTowerMap || !towerFactory) return;
-    auto* nexus = towerFactory->InstantiateNexus(world(), transform().Position(), &transform());
-    if (!nexus) return;
-    _nexus = nexus;
-    _teamTowerMap->AddNexus(nexus);
-    nexus->SetLaneMap(_teamTowerMap);
-}
 
 void VYR_NexusDamageable_Controller::Awake() {
     if (!_towerActor) _towerActor = GetComponent<Actors::Tower::VYR_Nexus_Actor>();

@@ -1,14 +1,4 @@
-// Adae's stance (C2) and the two sub-abilities it opens.
-//
-// Stance (physics step): open (shows the attack and defence buttons); using an ability, not
-// controllable; 0.05 s; she turns to the launch direction; _stanceDuration s; a player's hero is
-// controllable again; close (hides the buttons, cooldown). A sub-ability interrupts it through
-// the cancel flags (its CanCancelOtherAbility, the stance's IsCancelable).
-//
-// Attack (physics step): open; not controllable; a dash of AbilityRange at _dashSpeed along her
-// facing; DashDuration later one straight-line projectile per direction marker, in list order,
-// from _projectileOrigin towards the marker, travelling _projectileTravelDistance; _stanceDuration
-// s; "DISENGAGE"; a player's hero is controllable again; close.
+// The defence of Adae's stance (C2).
 //
 // Defence (physics step): open; using an ability, not controllable; the spear volume is
 // detached, scaled to _subColliderDefaultScale and left at _shield; a leap of AbilityRange
@@ -20,37 +10,11 @@
 // the next cast; the strikes are not stopped by a cancel.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "abilities/adae/VYR_Adae_Ability_Controller.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
-#include "platform/scene/object_template.h"
+#include "actors/abilities/adae/VYR_Adae_C2_Defense_Actor.h"
+#include "platform/events/event.h"
 
 namespace VYR::Controllers::Abilities {
-
-class VYR_Adae_C2_Controller
-    : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C2_Actor> {
-  protected:
-    platform::Routine _AbilityMainCoroutine() override;
-};
-
-class VYR_Adae_C2_Attack_Controller
-    : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C2_Attack_Actor> {
-  public:
-    std::shared_ptr<const platform::ObjectTemplate> _attackPhaseProjectile;
-    platform::Ref<platform::GameObject> _projectileOrigin;
-    std::vector<platform::Ref<platform::GameObject>> _projectilesDirections;
-
-    /// The projectiles fired by the last use, in order (for the view and tests).
-    const std::vector<platform::Ref<platform::GameObject>>& LastVolley() const { return _volley; }
-
-  protected:
-    platform::Routine _AbilityMainCoroutine() override;
-
-  private:
-    std::vector<platform::Ref<platform::GameObject>> _volley;
-};
 
 class VYR_Adae_C2_Defense_Controller
     : public VYR_Adae_Ability_Controller<Actors::Abilities::VYR_Adae_C2_Defense_Actor> {

@@ -1,7 +1,6 @@
-// The two kinds of minion AI: melee (hits directly, the base swing) and ranged (fires a homing
-// projectile that carries its own damage formula).
+// The ranged minion's AI: fires a homing projectile that carries its own damage formula.
 //
-// The ranged kind's Attacking() is the base's: it starts the ranged KeepAttacking().
+// Its Attacking() is the base's: it starts the ranged KeepAttacking().
 // Ranged shot (KeepAttacking): HasAttacked, face the target, start the cooldown, create the
 // projectile at the controller's object with no rotation and Initiate(target, minion), then wait
 // _animationDuration. So a ranged minion fires every max(_animationDuration, AutoAttackInterval)
@@ -20,9 +19,6 @@
 
 namespace VYR::Controllers::Minion {
 
-class VYR_MeleeMinionAI_Controller
-    : public VYR_Abs_MinionAI_Controller<Actor::Minion::VYR_Minion_Actor> {};
-
 class VYR_RangedMinionAI_Controller
     : public VYR_Abs_MinionAI_Controller<Actor::Minion::VYR_Minion_Actor> {
   public:
@@ -37,7 +33,7 @@ class VYR_RangedMinionAI_Controller
         FaceTarget(*minion);
         _canAttackHandle = StartRoutine(platform::Segment::Frame, _WaitForNextAttack());
         if (Actor::ITargettable* target = minion->TargetInRange()) {
-            if (std::string problem = Attack::LaunchHomingProjectile(
+            if (std::string problem = Attack::Projectile::LaunchHomingProjectile(
                     world(), _projectile, transform().Position(), *target, *minion);
                 !problem.empty() && !reported.exchange(true)) {
                 platform::Log::Error("ranged minion \"" + gameObject().Name() + "\" " + problem);

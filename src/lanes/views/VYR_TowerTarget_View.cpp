@@ -1,29 +1,8 @@
-#include "lanes/views/VYR_Tower_Views.h"
+#include "lanes/views/VYR_TowerTarget_View.h"
 
-#include <string>
-
-#include "core/constants/VYR_AnimationsConstants.h"
-#include "core/types/EnumNames.h"
-#include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
 namespace VYR::Views::Tower {
-
-void VYR_TowerAttack_View::Subscribe(ILaneNPC& model) {
-    Listen(model.OnAttack(), [this](bool attacked) {
-        if (!attacked) return;
-        if (platform::Animator* a = AnimatorOf())
-            a->SetTrigger(VYR_AnimationsConstants::Trigger_AutoAttack);
-    });
-}
-
-void VYR_TowerDeath_View::Subscribe(Actor::IFighter& model) {
-    Listen(model.OnIsAlive(), [this](bool alive) {
-        if (alive) return;
-        if (platform::Animator* a = AnimatorOf())
-            a->SetTrigger(VYR_AnimationsConstants::Trigger_Dead);
-    });
-}
 
 void VYR_TowerTarget_View::Subscribe(Actor::IFighter& model) {
     Listen(model.OnTargetChange(), [this](Actor::ITargettable* target) {
@@ -69,30 +48,6 @@ platform::Routine VYR_TowerTarget_View::CreateLaserLine(Actor::ITargettable* ini
             line->SetPosition(1, t->Transform().Position() + _offset);
         }
         co_await platform::NextTick{};
-    }
-}
-
-void VYR_TowerRange_View::Subscribe(Actor::IFighter& model) {
-    Listen(model.OnTargetChange(), [this](Actor::ITargettable* t) { Colour(t); });
-}
-
-void VYR_TowerRange_View::Colour(Actor::ITargettable* target) {
-    platform::MeshRenderer* mesh = _mesh.Get();
-    if (!mesh) return;
-    if (!target) {
-        mesh->material.SetColor(kEmission, _blueRangeCircle);
-        return;
-    }
-    switch (target->TargetDescription()) {
-        case VYR_ETargetDescription::Hero:
-            mesh->material.SetColor(kEmission, _redRangeCircleColor);
-            return;
-        case VYR_ETargetDescription::Minion:
-            mesh->material.SetColor(kEmission, _yellowRangeCircleColor);
-            return;
-        default:
-            platform::Log::Error("Tower should not hit " +
-                                 std::string(ToString(target->TargetDescription())));
     }
 }
 
