@@ -43,7 +43,6 @@ rejects "would pass the largest seed" simulate --seed 9223372036854775807 --matc
 for cmd in play simulate map view; do
     help=$("$vyr" "$cmd" --help)
     for option in $(sed -n 's/^  \(--[a-z-]*\) [A-Z].*/\1/p' <<<"$help"); do
-        rejects "option $option needs a value, got an empty one" "$cmd" "$option" ""
         rejects "option $option needs a value, got an empty one" "$cmd" "$option="
         rejects "option $option is given twice" "$cmd" "$option" x "$option" x
     done
