@@ -21,12 +21,15 @@
 #include "content/play/play_scene.h"
 #include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
+#include "platform/audio/audio_preferences.h"
+#include "platform/audio/audio_service.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
 #include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 #include "platform/window/input_bridge.h"
 #include "platform/window/navmesh_outline.h"
+#include "platform/window/sdl_audio_device.h"
 #include "platform/window/ui_canvas_drawer.h"
 #include "platform/window/window.h"
 #endif
@@ -100,6 +103,32 @@ VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun
     if (stored) return &prefs;
     WriteError("vyr play: ", stored.Message(), "\n");
     return nullptr;
+}
+
+/// The sound: every clip made before the match, the volumes of the preferences, and the SDL
+/// device (10 ms buffers at 48 kHz); none with --mute. Without a device the match is silent.
+platform::AudioService* StartAudio(platform::World& world, const PlayRun& run,
+                                   const VYR::PlayerPreferences& prefs) {
+    if (run.mute) return nullptr;
+    auto& audio = world.AddService<platform::AudioService>(world);
+    audio.SetVolumes(platform::ReadAudioVolumes(platform::Preferences(prefs.File())));
+    audio.Clips().LoadAll();
+    std::string error;
+    if (auto device = platform::OpenSdlAudioDevice(audio.GetMixer(), {}, error))
+        audio.SetDevice(std::move(device));
+    else
+        std::printf("vyr play: %s; playing without sound\n", error.c_str());
+    return &audio;
+}
+
+void ReportAudio(platform::AudioService* audio) {
+    if (!audio) {
+        std::printf("vyr play: audio muted\n");
+        return;
+    }
+    platform::AudioDevice& device = audio->Device();
+    std::printf("vyr play: audio %s: %" PRIu64 " underruns in %" PRIu64 " buffers\n",
+                device.Description().c_str(), device.Underruns(), device.Buffers());
 }
 
 /// The match's scene, or nothing after the error.
@@ -247,6 +276,7 @@ int PlayMatch(const PlayRun& run) {
     platform::InputTapeDeck* deck = StartTapeDeck(world, run);
     const VYR::PlayerPreferences* prefs = StoreCameraChoices(world, run);
     if (!prefs) return 2;
+    platform::AudioService* audio = StartAudio(world, run, *prefs);
     const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
     if (!scene) return 1;
     const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());
@@ -266,6 +296,7 @@ int PlayMatch(const PlayRun& run) {
     if (run.replay) ReportReplay(run, *deck);
     ReportHeroes(local.Get(), start, partner.Get());
     ReportFrames(*window);
+    ReportAudio(audio);
     if (!ok) {
         WriteError("vyr play: ", error, "\n");
         return 1;
