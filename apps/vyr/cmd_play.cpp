@@ -128,8 +128,10 @@ void ReportAudio(platform::AudioService* audio) {
         return;
     }
     platform::AudioDevice& device = audio->Device();
-    std::printf("vyr play: audio %s: %" PRIu64 " underruns in %" PRIu64 " buffers\n",
-                device.Description().c_str(), device.Underruns(), device.Buffers());
+    const std::string detail = device.UnderrunDetail();
+    std::printf("vyr play: audio %s: %" PRIu64 " underruns in %" PRIu64 " buffers%s%s\n",
+                device.Description().c_str(), device.Underruns(), device.Buffers(),
+                detail.empty() ? "" : " (", detail.empty() ? "" : (detail + ")").c_str());
 }
 
 /// The game's texts, in the language the command line chose (stored as the settings panel

@@ -18,6 +18,8 @@ class AudioDevice {
     virtual std::string Description() const = 0;
     /// Buffers the device asked for and did not get in time (see the back end for its measure).
     virtual std::uint64_t Underruns() const { return 0; }
+    /// What the underruns were, for the report ("" when there is nothing to say).
+    virtual std::string UnderrunDetail() const { return ""; }
     /// Buffers mixed so far.
     virtual std::uint64_t Buffers() const { return 0; }
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 
 #include "platform/audio/mixer.h"
 
@@ -53,6 +54,13 @@ class SdlAudioDevice : public AudioDevice {
         return "sdl " + driver_ + ", " + std::to_string(mixer_->SampleRate()) + " Hz, " +
                std::to_string(bufferFrames_) + "-frame buffers";
     }
+    std::string UnderrunDetail() const override {
+        char text[120];
+        std::snprintf(text, sizeof text, "%llu late, %llu slow mixes; longest gap %.1f ms",
+                      static_cast<unsigned long long>(late_.load()),
+                      static_cast<unsigned long long>(slow_.load()), longestGapMs_.load());
+        return text;
+    }
     std::uint64_t Underruns() const override { return underruns_.load(); }
     std::uint64_t Buffers() const override { return buffers_.load(); }
 
@@ -64,12 +72,21 @@ class SdlAudioDevice : public AudioDevice {
 
     void Fill(float* out, int frames) {
         const Clock::time_point start = Clock::now();
-        if (buffers_.load(std::memory_order_relaxed) > 0 && start - lastStart_ > 2 * period_)
-            underruns_.fetch_add(1, std::memory_order_relaxed);
+        if (buffers_.load(std::memory_order_relaxed) > 0) {
+            const std::chrono::duration<double> gap = start - lastStart_;
+            if (gap.count() * 1000.0 > longestGapMs_.load(std::memory_order_relaxed))
+                longestGapMs_.store(gap.count() * 1000.0, std::memory_order_relaxed);
+            if (gap > 2 * period_) Count(late_);
+        }
         mixer_->Mix(out, frames);
-        if (Clock::now() - start > period_) underruns_.fetch_add(1, std::memory_order_relaxed);
+        if (Clock::now() - start > period_) Count(slow_);
         lastStart_ = start;
         buffers_.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    void Count(std::atomic<std::uint64_t>& kind) {
+        kind.fetch_add(1, std::memory_order_relaxed);
+        underruns_.fetch_add(1, std::memory_order_relaxed);
     }
 
     Mixer* mixer_;
@@ -81,6 +98,8 @@ class SdlAudioDevice : public AudioDevice {
     Clock::time_point lastStart_{};  // audio thread only
     std::atomic<std::uint64_t> underruns_{0};
     std::atomic<std::uint64_t> buffers_{0};
+    std::atomic<std::uint64_t> late_{0}, slow_{0};
+    std::atomic<double> longestGapMs_{0.0};
 };
 
 }  // namespace
