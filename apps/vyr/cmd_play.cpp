@@ -3,7 +3,8 @@
 // and the arrow keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay,
 // Escape quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
 // preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
-// hero started and ended, and the mean frame times.
+// hero started and ended, the mean frame times and the audio device's underruns (--mute opens
+// no audio device).
 #include <cinttypes>
 #include <cstdio>
 #include <string>

@@ -35,6 +35,9 @@ struct MixCommand {
 };
 
 class Mixer {
+    static_assert(std::atomic<float>::is_always_lock_free, "the volumes must be lock-free");
+    static_assert(std::atomic<int>::is_always_lock_free);
+
   public:
     /// Voices sounding at once; a play beyond it takes over a voice the sender chooses.
     static constexpr int kMaxVoices = 96;

@@ -1,6 +1,8 @@
 #include "platform/window/sdl_audio_device.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -52,7 +54,8 @@ class SdlAudioDevice : public AudioDevice {
 
     std::string Description() const override {
         return "sdl " + driver_ + ", " + std::to_string(mixer_->SampleRate()) + " Hz, " +
-               std::to_string(bufferFrames_) + "-frame buffers";
+               std::to_string(bufferFrames_) + "-frame buffers, " +
+               (realTime_.load() ? "real-time thread" : "normal thread");
     }
     std::string UnderrunDetail() const override {
         char text[120];
@@ -70,7 +73,20 @@ class SdlAudioDevice : public AudioDevice {
                                                  bytes / static_cast<int>(2 * sizeof(float)));
     }
 
+    // SDL leaves its audio thread at an ordinary priority, where a busy machine can keep it
+    // waiting past a 10 ms buffer: the first callback asks for a real-time policy (one system
+    // call, nothing allocated); where the system refuses, the thread stays as it was.
+    void RaisePriority() {
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_RR) + 10;
+        realTime_.store(pthread_setschedparam(pthread_self(), SCHED_RR, &param) == 0);
+    }
+
     void Fill(float* out, int frames) {
+        if (!priorityAsked_) {
+            priorityAsked_ = true;
+            RaisePriority();
+        }
         const Clock::time_point start = Clock::now();
         if (buffers_.load(std::memory_order_relaxed) > 0) {
             const std::chrono::duration<double> gap = start - lastStart_;
@@ -96,6 +112,8 @@ class SdlAudioDevice : public AudioDevice {
     std::string driver_;
     std::chrono::duration<double> period_{0.01};
     Clock::time_point lastStart_{};  // audio thread only
+    bool priorityAsked_ = false;     // audio thread only
+    std::atomic<bool> realTime_{false};
     std::atomic<std::uint64_t> underruns_{0};
     std::atomic<std::uint64_t> buffers_{0};
     std::atomic<std::uint64_t> late_{0}, slow_{0};

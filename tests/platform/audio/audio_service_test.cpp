@@ -12,15 +12,22 @@ namespace {
 using audio_test::Listen;
 using audio_test::Loudness;
 
+/// A source playing our clip `clip` at `at`.
+platform::AudioSource& Playing(platform::World& world, std::string_view clip,
+                               glm::vec3 at = {0, 0, 0}) {
+    auto& source = world.CreateObject(std::string(clip)).AddComponent<platform::AudioSource>();
+    source.transform().SetPosition(at);
+    source.SetClip(platform::Clip(clip));
+    source.Play();
+    return source;
+}
+
 /// A world listening from the origin, its right along +x, with a fire loop at `at`.
 Loudness FireHeardFrom(glm::vec3 at) {
     platform::World world;
     auto& audio = world.AddService<platform::AudioService>(world);
     audio.SetListener({{0, 0, 0}, {1, 0, 0}});
-    auto& source = world.CreateObject("Fire").AddComponent<platform::AudioSource>();
-    source.transform().SetPosition(at);
-    source.SetClip(platform::Clip(platform::clips::kFireLoop));
-    source.Play();
+    Playing(world, platform::clips::kFireLoop, at);
     world.Step(0.02f);
     return Listen(audio, 20);
 }
@@ -47,10 +54,7 @@ TEST(AudioService, AMovingSourceIsFollowedAndTheListenerComesFromItsFocus) {
     ears.transform().SetPosition({0, 30, -20});
     const glm::vec3 hero{50, 0, 50};
     ears.focus = [hero] { return std::optional<glm::vec3>(hero); };
-    auto& source = world.CreateObject("Fire").AddComponent<platform::AudioSource>();
-    source.SetClip(platform::Clip(platform::clips::kFireLoop));
-    source.transform().SetPosition(hero);
-    source.Play();
+    auto& source = Playing(world, platform::clips::kFireLoop, hero);
     world.Step(0.02f);
     EXPECT_EQ(audio.Listener().position, hero);
     const double atTheHero = Listen(audio, 10).Both();
@@ -63,13 +67,9 @@ TEST(AudioService, AMovingSourceIsFollowedAndTheListenerComesFromItsFocus) {
 TEST(AudioService, StopDestroyAndTheClipsEndFreeTheirVoices) {
     platform::World world;
     auto& audio = world.AddService<platform::AudioService>(world);
-    auto& click = world.CreateObject("Click").AddComponent<platform::AudioSource>();
-    click.SetClip(platform::Clip(platform::clips::kUiClick));
-    click.Play();
+    auto& click = Playing(world, platform::clips::kUiClick);
     EXPECT_GT(click.Clip().length, 0.0f) << "the length of our clip";
-    auto& hum = world.CreateObject("Hum").AddComponent<platform::AudioSource>();
-    hum.SetClip(platform::Clip(platform::clips::kRecallHum));
-    hum.Play();
+    auto& hum = Playing(world, platform::clips::kRecallHum);
     EXPECT_TRUE(hum.IsLooping());
     EXPECT_TRUE(audio.PlayAt(platform::clips::kGold, {1, 0, 1}));
     EXPECT_FALSE(audio.PlayAt("no_such_clip", {1, 0, 1}));
@@ -88,9 +88,7 @@ TEST(AudioService, StopDestroyAndTheClipsEndFreeTheirVoices) {
 TEST(AudioService, MorePlaysThanVoicesTakeTheOldestOneShot) {
     platform::World world;
     auto& audio = world.AddService<platform::AudioService>(world);
-    auto& hum = world.CreateObject("Hum").AddComponent<platform::AudioSource>();
-    hum.SetClip(platform::Clip(platform::clips::kRecallHum));
-    hum.Play();
+    auto& hum = Playing(world, platform::clips::kRecallHum);
     for (int i = 0; i < platform::Mixer::kMaxVoices + 10; ++i)
         audio.PlayAt(platform::clips::kImpact, {0, 0, 0});
     EXPECT_EQ(audio.VoicesInUse(), platform::Mixer::kMaxVoices);
