@@ -107,14 +107,22 @@ VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun
     return nullptr;
 }
 
-/// The sound: every clip made before the match, the volumes of the preferences, and the SDL
-/// device (10 ms buffers at 48 kHz); none with --mute. Without a device the match is silent.
-platform::AudioService* StartAudio(platform::World& world, const PlayRun& run,
+/// Every clip, made before the window opens (none with --mute): the window's first frame is
+/// then the match's, and no clip is made in the middle of a fight.
+std::optional<platform::ClipBank> MakeClips(const PlayRun& run) {
+    if (run.mute) return std::nullopt;
+    platform::ClipBank clips(platform::AudioService::kDefaultSampleRate);
+    clips.LoadAll();
+    return clips;
+}
+
+/// The sound: the clips, the volumes of the preferences, and the SDL device (10 ms buffers at
+/// 48 kHz); none with --mute. Without a device the match is silent.
+platform::AudioService* StartAudio(platform::World& world, std::optional<platform::ClipBank> clips,
                                    const VYR::PlayerPreferences& prefs) {
-    if (run.mute) return nullptr;
-    auto& audio = world.AddService<platform::AudioService>(world);
+    if (!clips) return nullptr;
+    auto& audio = world.AddService<platform::AudioService>(world, std::move(*clips));
     audio.SetVolumes(platform::ReadAudioVolumes(platform::Preferences(prefs.File())));
-    audio.Clips().LoadAll();
     std::string error;
     if (auto device = platform::OpenSdlAudioDevice(audio.GetMixer(), {}, error))
         audio.SetDevice(std::move(device));
@@ -289,6 +297,7 @@ void ReportFrames(platform::Window& window) {
 
 /// Opens the window, plays the match in it and reports how it went; the exit code.
 int PlayMatch(const PlayRun& run) {
+    std::optional<platform::ClipBank> clips = MakeClips(run);
     std::unique_ptr<platform::Window> window = OpenWindow(run);
     if (!window) return 1;
     platform::World world(platform::WorldOptions{run.choice.seed});
@@ -298,7 +307,7 @@ int PlayMatch(const PlayRun& run) {
     const VYR::PlayerPreferences* prefs = StoreCameraChoices(world, run);
     if (!prefs) return 2;
     if (const std::optional<int> failed = ChooseTexts(world, run)) return *failed;
-    platform::AudioService* audio = StartAudio(world, run, *prefs);
+    platform::AudioService* audio = StartAudio(world, std::move(clips), *prefs);
     const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
     if (!scene) return 1;
     const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());

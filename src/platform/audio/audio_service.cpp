@@ -12,6 +12,12 @@ AudioService::AudioService(World& world, int sampleRate)
       mixer_(sampleRate),
       device_(std::make_unique<NullAudioDevice>(mixer_)) {}
 
+AudioService::AudioService(World& world, ClipBank clips)
+    : world_(&world),
+      clips_(std::move(clips)),
+      mixer_(clips_.SampleRate()),
+      device_(std::make_unique<NullAudioDevice>(mixer_)) {}
+
 // The device goes first: its thread must stop reading the mixer and the clips.
 AudioService::~AudioService() {
     device_.reset();

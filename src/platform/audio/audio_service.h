@@ -41,6 +41,8 @@ class AudioService : public WorldService {
     static constexpr int kDefaultSampleRate = 48000;
 
     explicit AudioService(World& world, int sampleRate = kDefaultSampleRate);
+    /// With clips made beforehand (at their sample rate).
+    AudioService(World& world, ClipBank clips);
     ~AudioService() override;
     static AudioService* Of(const World& world) { return world.GetService<AudioService>(); }
 
