@@ -3,7 +3,8 @@
 // and the arrow keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay,
 // Escape quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
 // preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
-// hero started and ended, and the mean frame times.
+// hero started and ended, the mean frame times and the audio device's underruns (--mute opens
+// no audio device).
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -22,12 +23,15 @@
 #include "content/play/play_scene.h"
 #include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
+#include "platform/audio/audio_preferences.h"
+#include "platform/audio/audio_service.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
 #include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 #include "platform/window/input_bridge.h"
 #include "platform/window/navmesh_outline.h"
+#include "platform/window/sdl_audio_device.h"
 #include "platform/window/ui_canvas_drawer.h"
 #include "platform/window/window.h"
 #endif
@@ -101,6 +105,42 @@ VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun
     if (stored) return &prefs;
     WriteError("vyr play: ", stored.Message(), "\n");
     return nullptr;
+}
+
+/// Every clip, made before the window opens (none with --mute): the window's first frame is
+/// then the match's, and no clip is made in the middle of a fight.
+std::optional<platform::ClipBank> MakeClips(const PlayRun& run) {
+    if (run.mute) return std::nullopt;
+    platform::ClipBank clips(platform::AudioService::kDefaultSampleRate);
+    clips.LoadAll();
+    return clips;
+}
+
+/// The sound: the clips, the volumes of the preferences, and the SDL device (10 ms buffers at
+/// 48 kHz); none with --mute. Without a device the match is silent.
+platform::AudioService* StartAudio(platform::World& world, std::optional<platform::ClipBank> clips,
+                                   const VYR::PlayerPreferences& prefs) {
+    if (!clips) return nullptr;
+    auto& audio = world.AddService<platform::AudioService>(world, std::move(*clips));
+    audio.SetVolumes(platform::ReadAudioVolumes(platform::Preferences(prefs.File())));
+    std::string error;
+    if (auto device = platform::OpenSdlAudioDevice(audio.GetMixer(), {}, error))
+        audio.SetDevice(std::move(device));
+    else
+        std::printf("vyr play: %s; playing without sound\n", error.c_str());
+    return &audio;
+}
+
+void ReportAudio(platform::AudioService* audio) {
+    if (!audio) {
+        std::printf("vyr play: audio muted\n");
+        return;
+    }
+    platform::AudioDevice& device = audio->Device();
+    const std::string detail = device.UnderrunDetail();
+    std::printf("vyr play: audio %s: %" PRIu64 " underruns in %" PRIu64 " buffers%s%s\n",
+                device.Description().c_str(), device.Underruns(), device.Buffers(),
+                detail.empty() ? "" : " (", detail.empty() ? "" : (detail + ")").c_str());
 }
 
 /// The game's texts, in the language the command line chose (stored as the settings panel
@@ -259,6 +299,7 @@ void ReportFrames(platform::Window& window) {
 
 /// Opens the window, plays the match in it and reports how it went; the exit code.
 int PlayMatch(const PlayRun& run) {
+    std::optional<platform::ClipBank> clips = MakeClips(run);
     std::unique_ptr<platform::Window> window = OpenWindow(run);
     if (!window) return 1;
     platform::World world(platform::WorldOptions{run.choice.seed});
@@ -268,6 +309,7 @@ int PlayMatch(const PlayRun& run) {
     const VYR::PlayerPreferences* prefs = StoreCameraChoices(world, run);
     if (!prefs) return 2;
     if (const std::optional<int> failed = ChooseTexts(world, run)) return *failed;
+    platform::AudioService* audio = StartAudio(world, std::move(clips), *prefs);
     const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
     if (!scene) return 1;
     const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());
@@ -287,6 +329,7 @@ int PlayMatch(const PlayRun& run) {
     const bool replayHeld = !run.replay || ReportReplay(run, *deck);
     ReportHeroes(local.Get(), start, partner.Get());
     ReportFrames(*window);
+    ReportAudio(audio);
     if (!ok) {
         WriteError("vyr play: ", error, "\n");
         return 1;

@@ -29,7 +29,7 @@ bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
                         {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
                          "--camera-sensitivity", "--language"});
     if (!replayArgs) return false;
-    for (const char* flag : {"--overlay", "--finish-phases"})
+    for (const char* flag : {"--overlay", "--finish-phases", "--mute"})
         if (commandLine.Has(flag)) replayArgs->push_back(flag);
     if (fromFile.ParseRecorded(*replayArgs)) return true;
     WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
@@ -82,6 +82,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.overlay = opt.Has("--overlay");
     run.finishPhases = opt.Has("--finish-phases");
     run.sparring = opt.Has("--sparring");
+    run.mute = opt.Has("--mute");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     run.language = opt.Get("--language");
@@ -133,6 +134,7 @@ void DeclarePlayOptions(Options& opt) {
                "middle of the Mid lane, between its outer towers) or overview (the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Flag("--mute", "no sound: no audio device is opened")
         .Flag("--finish-phases",
               "debug: wait for the GL driver between the draw phases, so their timings are "
               "what each costs (slower)")

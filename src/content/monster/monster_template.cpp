@@ -19,6 +19,7 @@
 #include "jungle/VYR_RiverMonster_Announcer_View.h"
 #include "jungle/VYR_RiverMonster_Death_Controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_names.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,11 +34,11 @@ using platform::GameObject;
 constexpr float kBodyRadius = 1.3f;
 constexpr float kBodyHeight = 3.6f;
 
-// Stand-in sounds: names and lengths until real clips exist.
-const platform::AudioClip kGrowl{"congo_growl", 1.4f};
-const platform::AudioClip kChainBreak{"congo_chain_break", 0.6f};
-const platform::AudioClip kSlamGrowl{"congo_slam_growl", 0.9f};
-const platform::AudioClip kImpact{"congo_fist_impact", 0.8f};
+// Our clips (platform/audio/clip_names.h) with the lengths the views time their voice by.
+const platform::AudioClip kGrowl{std::string(platform::clips::kMonsterGrowl), 1.4f};
+const platform::AudioClip kChainBreak{std::string(platform::clips::kChainBreak), 0.6f};
+const platform::AudioClip kSlamGrowl{std::string(platform::clips::kMonsterGrowl), 0.9f};
+const platform::AudioClip kImpact{std::string(platform::clips::kMonsterSlam), 0.8f};
 
 void AddCombat(GameObject& o, const RiverMonsterParts& parts) {
     o.AddComponent<Controllers::Death::VYR_RiverMonster_Death_Controller>().SetDeathEvent(

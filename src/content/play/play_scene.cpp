@@ -1,6 +1,7 @@
 #include "content/play/play_scene.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "content/audio/match_audio.h"
 #include "content/camera/camera_rig.h"
 #include "content/heroes/hero_templates.h"
 #include "content/localization/install_localization.h"
@@ -237,6 +238,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
             }
         }
     }
+    BuildMatchAudio(world, *scene.hero, main, scene.cameraRig.Get());
     return scene;
 }
 
