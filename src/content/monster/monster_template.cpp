@@ -28,11 +28,11 @@ using platform::GameObject;
 constexpr float kBodyRadius = 1.3f;
 constexpr float kBodyHeight = 3.6f;
 
-// Stand-in sounds: names and lengths until real clips exist.
-const platform::AudioClip kGrowl{"congo_growl", 1.4f};
-const platform::AudioClip kChainBreak{"congo_chain_break", 0.6f};
-const platform::AudioClip kSlamGrowl{"congo_slam_growl", 0.9f};
-const platform::AudioClip kImpact{"congo_fist_impact", 0.8f};
+// The sounds, by the names of the game's clips (their lengths as the views time them).
+const platform::AudioClip kGrowl{"monster_growl", 1.4f};
+const platform::AudioClip kChainBreak{"chain_break", 0.6f};
+const platform::AudioClip kSlamGrowl{"monster_growl", 0.9f};
+const platform::AudioClip kImpact{"monster_slam", 0.8f};
 
 void AddCombat(GameObject& o, const RiverMonsterParts& parts) {
     o.AddComponent<Controllers::Death::VYR_RiverMonster_Death_Controller>().SetDeathEvent(

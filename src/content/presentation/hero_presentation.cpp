@@ -2,6 +2,7 @@
 
 #include "content/heroes/hero_catalogue.h"
 #include "content/presentation/health_bar.h"
+#include "content/presentation/hero_ability_views.h"
 #include "content/presentation/hero_death_look.h"
 #include "content/presentation/hero_figure.h"
 #include "content/presentation/hero_name_plate.h"
@@ -41,6 +42,7 @@ void PresentHero(platform::GameObject& hero, bool localPlayer, std::optional<::T
     hero.AddComponent<HeroDeathLook>().Watch(
         *model, {bar.Bar(), Child(hero, kGroundRing), Child(hero, kMinimapIcon)});
     AddHeroStealthView(hero, viewerSide);
+    AddHeroAbilityViews(hero, kind, model->Team());
 }
 
 }  // namespace VYR::Content
