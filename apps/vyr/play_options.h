@@ -10,6 +10,7 @@
 
 #include "camera/CameraType.h"
 #include "content/match/replay_file.h"
+#include "content/play/scripted_casts.h"
 #include "match_options.h"
 
 namespace vyr_app {
@@ -32,8 +33,9 @@ struct PlayRun {
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;
-    std::string screenshot;  ///< empty: none
-    std::string record;      ///< empty: no recording
+    std::vector<VYR::Content::ScriptedCast> casts;  ///< --cast
+    std::string screenshot;                         ///< empty: none
+    std::string record;                             ///< empty: no recording
     /// The match options a recording keeps, as the command line gave them.
     std::vector<std::pair<std::string, std::string>> recordedOptions;
     std::string replayFile;  ///< empty: not a replay
