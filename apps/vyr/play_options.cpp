@@ -158,7 +158,7 @@ void DeclarePlayOptions(Options& opt) {
                "NAME@SECONDS[,NAME@SECONDS...] with the ability's name (DashStrike, Stance, "
                "StanceAttack, StanceDefense, WarpStance, WarpLeft, WarpRight, EyeOfPaon, "
                "WingsOfTheWind, FireOfLife, SolarBurst, GravityEye, Recall, SpeedBoost), learnt "
-               "first if it is not")
+               "first if it is not; FistCrush asks the river monster for its slam")
         .Value("--record FILE",
                "write a replay of the match (its options, seed, input and frame times) to FILE "
                "when the window closes")

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "actors/abilities/VYR_Abs_HeroAbility_Actor.h"
+#include "actors/monster/VYR_Congo_FistCrush_Actor.h"
 #include "platform/scene/world.h"
 
 namespace VYR::Content {
@@ -18,6 +19,10 @@ VYR_Abs_HeroAbility_Actor* AbilityNamed(const platform::GameObject& object, std:
     for (const platform::Transform* child : object.transform().Children())
         if (auto* found = AbilityNamed(child->gameObject(), name)) return found;
     return nullptr;
+}
+
+bool IsMonsterSlam(std::string_view name) {
+    return name == kMonsterSlam;
 }
 
 }  // namespace
@@ -56,7 +61,11 @@ void ScriptedCasts::FixedUpdate() {
     const platform::GameObject* h = hero.Get();
     if (!h) return;
     while (_next < casts.size() && casts[_next].at <= world().Time().fixedTime) {
-        if (VYR_Abs_HeroAbility_Actor* ability = AbilityNamed(*h, casts[_next].ability)) {
+        if (IsMonsterSlam(casts[_next].ability)) {
+            for (auto* slam :
+                 world().FindComponents<Actors::Abilities::VYR_Congo_FistCrush_Actor>())
+                slam->SetIsLaunched(true);
+        } else if (VYR_Abs_HeroAbility_Actor* ability = AbilityNamed(*h, casts[_next].ability)) {
             if (ability->CurrentLevel() == 0) ability->SetCurrentLevel(1);
             ability->SetIsLaunched(true);
         }
@@ -66,7 +75,7 @@ void ScriptedCasts::FixedUpdate() {
 
 std::string AddScriptedCasts(platform::GameObject& hero, std::vector<ScriptedCast> casts) {
     for (const ScriptedCast& cast : casts)
-        if (!AbilityNamed(hero, cast.ability))
+        if (!IsMonsterSlam(cast.ability) && !AbilityNamed(hero, cast.ability))
             return "--cast: the hero has no ability \"" + cast.ability + "\"";
     auto& scripted = hero.world().CreateObject("ScriptedCasts").AddComponent<ScriptedCasts>();
     scripted.hero = platform::Ref<platform::GameObject>(&hero);

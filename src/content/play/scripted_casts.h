@@ -2,7 +2,8 @@
 // each cast's match time the local hero's ability of that name (its object's: "DashStrike",
 // "Stance", "StanceAttack", "WarpStance", "WarpLeft", "EyeOfPaon", "FireOfLife", "SolarBurst",
 // "Recall" ...) is learnt if it is not yet and launched, as a press of its button would, through
-// its own controller (so a refused cast stays refused). Not device input: a match with scripted
+// its own controller (so a refused cast stays refused). kMonsterSlam asks the river monster,
+// when it is out, for its Fist Crush instead. Not device input: a match with scripted
 // casts is not recorded.
 #pragma once
 
@@ -15,6 +16,8 @@
 #include "platform/scene/game_object.h"
 
 namespace VYR::Content {
+
+inline constexpr const char* kMonsterSlam = "FistCrush";
 
 struct ScriptedCast {
     std::string ability;

@@ -101,16 +101,17 @@ ParticleSettings Settings(AbilityEffect effect) {
             return s;
         }
         case AbilityEffect::Recall: {
+            // A column of light rising round the hero, seen over the figure from above.
             ParticleSettings s;
-            s.rateOverTime = 35.0f;
-            s.lifetime = 1.2f;
-            s.shapeRadius = 0.8f;
+            s.rateOverTime = 60.0f;
+            s.lifetime = 1.4f;
+            s.shapeRadius = 0.9f;
             s.spreadDegrees = 5.0f;
-            s.startSpeedMin = 1.2f;
-            s.startSpeedMax = 2.0f;
-            s.startSize = 0.35f;
-            s.endSize = 0.05f;
-            s.startColor = {0.55f, 0.85f, 1.0f, 0.9f};
+            s.startSpeedMin = 1.5f;
+            s.startSpeedMax = 2.5f;
+            s.startSize = 0.7f;
+            s.endSize = 0.2f;
+            s.startColor = {0.55f, 0.9f, 1.0f, 1.0f};
             s.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
             return s;
         }

@@ -13,6 +13,7 @@
 namespace vyr_test {
 namespace {
 
+using VYR::Content::AddScriptedCasts;
 using VYR::Content::ParseScriptedCasts;
 
 struct ListCase {
@@ -67,6 +68,8 @@ TEST(ScriptedCastsTest, AnUnknownAbilityIsRefusedAndAKnownOneIsCastAtItsTime) {
     other.Advance(0.3, kFrame);
     EXPECT_EQ(stance->CurrentLevel(), 1);
     EXPECT_TRUE(stance->IsRunning());
+    EXPECT_TRUE(AddScriptedCasts(*scene.hero, {{"FistCrush", 1.0}}).empty())
+        << "the monster's slam is no hero's ability, and not refused";
 }
 
 }  // namespace
