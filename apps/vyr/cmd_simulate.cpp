@@ -137,7 +137,7 @@ std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun&
     Options recorded("simulate");
     DeclareOptions(recorded);
     std::optional<SimulateSettings> settings;
-    if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+    if (recorded.ParseRecorded(*replayArgs)) settings = MatchSettings(recorded);
     if (!settings)
         WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
                    ": its options are not valid (above)\n");
@@ -230,17 +230,19 @@ int RunOne(SimulateRun& run) {
             WriteError("vyr simulate: ", match.error);
         return 1;
     }
+    // The report first: a replay that cannot be written (a full disk) fails the run but never
+    // takes the match's report with it.
+    if (run.json)
+        PrintJsonReport(stdout, match.result);
+    else
+        PrintTextReport(stdout, match.result);
+    if (!ReportWritten()) return kCannotWriteOutput;
     if (!run.record.empty()) {
         run.replay->tape = std::move(recorded);
         if (const platform::Status written = VYR::Content::WriteReplayFile(run.record, *run.replay);
             !written)
             return CannotWriteOutput("simulate", written.Message());
     }
-    if (run.json)
-        PrintJsonReport(stdout, match.result);
-    else
-        PrintTextReport(stdout, match.result);
-    if (!ReportWritten()) return kCannotWriteOutput;
     if (!run.timeline.empty()) {
         VYR::Content::TimelineChart chart;
         chart.title = TimelineTitle(match.result);

@@ -18,6 +18,9 @@ namespace vyr_app {
 /// "inf" or "nan"). Returns nullopt on anything else, or when the value does not fit.
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int64_t> ParseInteger(std::string_view text);
+/// The one of `choices` that `text` names in any letter case, as spelt in `choices`.
+std::optional<std::string> FindChoice(std::string_view text,
+                                      const std::vector<std::string>& choices);
 
 class Options {
   public:
@@ -34,9 +37,13 @@ class Options {
         return *this;
     }
 
-    /// Parses; on --help prints usage and sets HelpShown. Returns false (after printing a
-    /// message to stderr) on an unknown option, a missing value or a missing required option.
+    /// Parses a command line; on --help prints usage and sets HelpShown. Returns false (after
+    /// printing a message to stderr) on an unknown option, a missing or empty value, an option
+    /// given twice or a missing required option.
     bool Parse(const std::vector<std::string>& args);
+    /// Parses the options a replay file recorded: as Parse, but an empty value stands (a
+    /// recording keeps every match option, the empty defaults included).
+    bool ParseRecorded(const std::vector<std::string>& args);
     bool HelpShown() const { return helpShown_; }
     /// The subcommand these options belong to ("simulate").
     const std::string& Command() const { return command_; }
@@ -65,6 +72,7 @@ class Options {
         bool required = false;
     };
     Options& Declare(const std::string& declaration, Spec spec);
+    bool ParseArguments(const std::vector<std::string>& args, bool emptyValuesStand);
     bool Fail(const std::string& message) const;
 
     std::string command_;

@@ -34,8 +34,10 @@ struct PlayRun {
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;
     std::vector<VYR::Content::ScriptedCast> casts;  ///< --cast
-    std::string screenshot;                         ///< empty: none
-    std::string record;                             ///< empty: no recording
+    /// The language to store (a locale code); empty keeps the stored one.
+    std::string language;
+    std::string screenshot;  ///< empty: none
+    std::string record;      ///< empty: no recording
     /// The match options a recording keeps, as the command line gave them.
     std::vector<std::pair<std::string, std::string>> recordedOptions;
     std::string replayFile;  ///< empty: not a replay
