@@ -1,7 +1,9 @@
-// How a dead hero looks until it respawns: its figure falls and lies ("DEAD", the slump held),
-// and what marks a living unit hides: the ground ring, the health bar (with the name plate
-// under it) and the minimap icon, since a dead hero is nowhere on the map. OnIsAlive(true),
-// the respawn, stands it up ("RESPAWN") and shows them again.
+// How a dead hero looks until it respawns: its figure falls and lies, which is the animator's
+// "DEAD" pose and nothing of its own (the body's slump, held, and the figure's limbs flung out,
+// figure_animation.h; the same pose whoever sets "DEAD", this look or a death view, the two in
+// one frame starting it once), and what marks a living unit hides: the ground ring, the health bar
+// (with the name plate under it) and the minimap icon, since a dead hero is nowhere on the map.
+// OnIsAlive(true), the respawn, stands it up ("RESPAWN") and shows them again.
 #pragma once
 
 #include <initializer_list>

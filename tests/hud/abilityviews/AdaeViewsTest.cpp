@@ -3,8 +3,6 @@
 // the warp stance's clones (made once, shown again) and the warp's blink pose.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "hud/abilityviews/AbilityViewsSupport.h"
 #include "hud/abilityviews/VYR_Adae_AutoAttack_View.h"
 #include "hud/abilityviews/VYR_Adae_C1_View.h"
@@ -23,14 +21,15 @@ namespace {
 using namespace VYR::Views::Abilities;
 using namespace VYR::Actors::Abilities;
 
+class AbilityViewShapeTest;
+
 /// One view's common shape: which trigger its start sets (a pending "DISENGAGE" cleared) and
-/// whether its stop sets "DISENGAGE".
+/// that its stop sets "DISENGAGE".
 struct ShapeCase {
     const char* name;
     const char* trigger;
     /// Adds the model and view; returns the model.
-    std::function<VYR_Abs_HeroAbility_Actor*(AbilityViewsTest&)> add;
-    bool stopDisengages = true;
+    VYR_Abs_HeroAbility_Actor* (*add)(AbilityViewShapeTest&);
 };
 using vyr_test::PrintTo;
 
@@ -38,8 +37,8 @@ class AbilityViewShapeTest : public AbilityViewsTest,
                              public ::testing::WithParamInterface<ShapeCase> {
   public:
     template <class Model, class View>
-    VYR_Abs_HeroAbility_Actor* AddPlain() {
-        return Add<Model, View>("ability").first;
+    static VYR_Abs_HeroAbility_Actor* AddPlain(AbilityViewShapeTest& t) {
+        return t.Add<Model, View>("ability").first;
     }
 };
 
@@ -51,42 +50,22 @@ TEST_P(AbilityViewShapeTest, StartClearsDisengageAndSetsItsTriggerStopDisengages
     EXPECT_TRUE(Pending(GetParam().trigger));
     EXPECT_FALSE(Pending("DISENGAGE"));
     model->SetIsRunning(false);
-    EXPECT_EQ(Pending("DISENGAGE"), GetParam().stopDisengages);
+    EXPECT_TRUE(Pending("DISENGAGE"));
 }
 
+using T = AbilityViewShapeTest;
 INSTANTIATE_TEST_SUITE_P(
     Views, AbilityViewShapeTest,
     ::testing::Values(
-        ShapeCase{"AdaeDash", "ABILITY_1",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Adae_C1_Actor, VYR_Adae_C1_View>();
-                  }},
-        ShapeCase{"AdaeStance", "ABILITY_2",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Adae_C2_Actor, VYR_Adae_C2_View>();
-                  }},
+        ShapeCase{"AdaeDash", "ABILITY_1", &T::AddPlain<VYR_Adae_C1_Actor, VYR_Adae_C1_View>},
+        ShapeCase{"AdaeStance", "ABILITY_2", &T::AddPlain<VYR_Adae_C2_Actor, VYR_Adae_C2_View>},
         ShapeCase{"AdaeStanceAttack", "ABILITY_2_SUB_1",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Adae_C2_Attack_Actor, VYR_Adae_C2_Attack_View>();
-                  }},
+                  &T::AddPlain<VYR_Adae_C2_Attack_Actor, VYR_Adae_C2_Attack_View>},
         ShapeCase{"AdaeStanceDefense", "ABILITY_2_SUB_2",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Adae_C2_Defense_Actor, VYR_Adae_C2_Defense_View>();
-                  }},
-        ShapeCase{"AdaeWarpStance", "ABILITY_3",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Adae_C3_Actor, VYR_Adae_C3_View>();
-                  }},
+                  &T::AddPlain<VYR_Adae_C2_Defense_Actor, VYR_Adae_C2_Defense_View>},
+        ShapeCase{"AdaeWarpStance", "ABILITY_3", &T::AddPlain<VYR_Adae_C3_Actor, VYR_Adae_C3_View>},
         ShapeCase{"Recall", "RECALL",
-                  [](AbilityViewsTest& t) {
-                      return static_cast<AbilityViewShapeTest&>(t)
-                          .AddPlain<VYR_Generic_Recall_Actor, VYR_Generic_Recall_View>();
-                  }}),
+                  &T::AddPlain<VYR_Generic_Recall_Actor, VYR_Generic_Recall_View>}),
     CaseName<ShapeCase>);
 
 TEST_F(AbilityViewsTest, TheDashKicksUpDustAtOnceAndPlaysItsArrivalAfterTheDash) {
