@@ -106,6 +106,10 @@ bool Options::ParseArguments(const std::vector<std::string>& args, bool emptyVal
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
+        if (!restMetavar_.empty() && arg.rfind("--", 0) != 0) {
+            rest_.push_back(arg);
+            continue;
+        }
         auto it = specs_.find(arg);
         if (it == specs_.end())
             return Fail("unknown option '" + args[i] + "' (see 'vyr " + command_ + " --help')");
@@ -186,6 +190,7 @@ std::string Options::UsageLine() const {
         const std::string part = s.flag ? name : name + " " + s.metavar;
         line += s.required ? " " + part : " [" + part + "]";
     }
+    if (!restMetavar_.empty()) line += " " + restMetavar_;
     return line;
 }
 
@@ -197,6 +202,7 @@ void Options::PrintUsage() const {
         if (!s.flag && !s.fallback.empty()) std::cout << " (default: " << s.fallback << ")";
         std::cout << "\n";
     }
+    if (!restMetavar_.empty()) std::cout << "  " << restMetavar_ << "\n      " << restHelp_ << "\n";
     std::cout << "  --help\n      show this text\n";
     if (!notes_.empty()) std::cout << "\n" << notes_;
 }

@@ -31,6 +31,14 @@ class Options {
     /// A value option that must be given (shown without brackets in the usage line).
     Options& Required(const std::string& declaration, const std::string& help);
     Options& Flag(const std::string& name, const std::string& help);
+    /// Words that are not options (files, say) are taken, in order, as Rest(); without this
+    /// declaration they are errors.
+    Options& Rest(const std::string& metavar, const std::string& help) {
+        restMetavar_ = metavar;
+        restHelp_ = help;
+        return *this;
+    }
+    const std::vector<std::string>& RestValues() const { return rest_; }
     /// Text printed after the options by --help (the controls of a window command).
     Options& Notes(std::string text) {
         notes_ = std::move(text);
@@ -81,6 +89,8 @@ class Options {
     std::map<std::string, std::string> values_;
     bool helpShown_ = false;
     std::string notes_;
+    std::string restMetavar_, restHelp_;
+    std::vector<std::string> rest_;
 };
 
 }  // namespace vyr_app
