@@ -6,6 +6,7 @@
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/match_announcer.h"
 #include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
@@ -217,6 +218,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         }
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
+    scene.announcer = BuildMatchAnnouncer(world, 12);
     Hud(world, options.match.hero, side, options.overview);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
