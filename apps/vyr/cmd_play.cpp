@@ -167,6 +167,7 @@ std::optional<VYR::Content::PlayScene> StartMatch(platform::World& world, const 
     po.match = run.choice.match;
     po.overview = run.view == PlayView::Overview;
     po.sparringPartner = run.sparring;
+    po.casts = run.casts;
     po.watchRiverMonster = run.view == PlayView::Monster;
     po.watchMidLane = run.view == PlayView::Mid;
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);

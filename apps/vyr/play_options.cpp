@@ -21,7 +21,7 @@ const std::vector<std::string>& PlayMatchNames() {
 bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
                        std::optional<VYR::Content::ReplayFile>& replay) {
     std::vector<std::string> refused = PlayMatchNames();
-    refused.insert(refused.end(), {"--record", "--fixed-delta", "--fullscreen"});
+    refused.insert(refused.end(), {"--record", "--fixed-delta", "--fullscreen", "--cast"});
     replay = LoadReplay(commandLine, {"play", "simulate"}, refused);
     if (!replay) return false;
     std::optional<std::vector<std::string>> replayArgs =
@@ -85,6 +85,15 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.mute = opt.Has("--mute");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
+    if (opt.Has("--cast")) {
+        std::string error;
+        const auto casts = VYR::Content::ParseScriptedCasts(opt.Get("--cast"), error);
+        if (!casts) {
+            WriteError("vyr play: --cast: ", error, "\n");
+            return std::nullopt;
+        }
+        run.casts = *casts;
+    }
     run.language = opt.Get("--language");
     run.screenshot = opt.Get("--screenshot");
     run.record = opt.Get("--record");
@@ -104,6 +113,10 @@ long long FramesToRun(bool framesGiven, long long frames,
 
 /// Nothing when the run's outputs can be kept; otherwise the exit code, after the error.
 std::optional<int> RefuseOutputs(const Options& opt, const PlayRun& run) {
+    if (!run.casts.empty() && !run.record.empty()) {
+        WriteError("vyr play: --cast is not device input and cannot be recorded\n");
+        return 2;
+    }
     if (opt.Has("--screenshot") && run.frames == 0) {
         WriteError(
             "vyr play: --screenshot needs --frames N (the screenshot is of the last frame)\n");
@@ -149,6 +162,12 @@ void DeclarePlayOptions(Options& opt) {
         .Flag("--sparring",
               "a training match: an enemy hero that never moves, attacks or casts stands just in "
               "front of the local hero (in place of the enemy's AI copy of the player's hero)")
+        .Value("--cast LIST",
+               "cast the local hero's abilities at set match times, for screenshots: "
+               "NAME@SECONDS[,NAME@SECONDS...] with the ability's name (DashStrike, Stance, "
+               "StanceAttack, StanceDefense, WarpStance, WarpLeft, WarpRight, EyeOfPaon, "
+               "WingsOfTheWind, FireOfLife, SolarBurst, GravityEye, Recall, SpeedBoost), learnt "
+               "first if it is not; FistCrush asks the river monster for its slam")
         .Value("--record FILE",
                "write a replay of the match (its options, seed, input and frame times) to FILE "
                "when the window closes")

@@ -10,6 +10,7 @@
 
 #include "camera/CameraType.h"
 #include "content/match/replay_file.h"
+#include "content/play/scripted_casts.h"
 #include "match_options.h"
 
 namespace vyr_app {
@@ -33,6 +34,7 @@ struct PlayRun {
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;
+    std::vector<VYR::Content::ScriptedCast> casts;  ///< --cast
     /// The language to store (a locale code); empty keeps the stored one.
     std::string language;
     std::string screenshot;  ///< empty: none

@@ -183,5 +183,27 @@ TEST_F(FistCrushTest, TheViewShowsRequestsExceptThoseDuringTheCooldown) {
     EXPECT_EQ(ability->AbilityCurrentState(), EAbilityState::USABLE);
 }
 
+TEST_F(FistCrushTest, ALaunchOnCooldownShowsAndSoundsNothingAndTheSoundsAreTheGamesClips) {
+    ASSERT_EQ(view->SoundEffects.size(), 2u);
+    EXPECT_EQ(view->SoundEffects[0].name, "monster_growl");
+    EXPECT_EQ(view->SoundEffects[1].name, "monster_slam");
+    auto* voice = view->UserAudioSource.Get();
+    auto* spell = view->SpellAudioSource.Get();
+    ASSERT_TRUE(voice && spell);
+    ability->SetIsLaunched(true);
+    Run(1.3);  // landed, sounded and burst: cooling down
+    ASSERT_TRUE(ability->IsOnCooldown());
+    EXPECT_EQ(voice->PlayCount(), 1);
+    EXPECT_EQ(spell->PlayCount(), 1);
+    Run(1.0);  // the burst's particles are gone
+    const int slams = view->RenderAnimator->TriggerCount("ABILITY_1");
+    ability->SetIsLaunched(true);
+    Run(1.5);
+    EXPECT_EQ(view->RenderAnimator->TriggerCount("ABILITY_1"), slams);
+    EXPECT_EQ(voice->PlayCount(), 1);
+    EXPECT_EQ(spell->PlayCount(), 1);
+    EXPECT_FALSE(view->Particles[0]->IsAlive());
+}
+
 }  // namespace
 }  // namespace vyr_test

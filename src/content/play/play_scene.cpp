@@ -215,6 +215,11 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
     scene.joystick = BuildMovementJoystick(world, 10);
     AddAbilityIndicators(*scene.hero);
+    if (!options.casts.empty())
+        if (scene.error = AddScriptedCasts(*scene.hero, options.casts); !scene.error.empty()) {
+            scene.hero = nullptr;
+            return scene;
+        }
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     scene.announcer = BuildMatchAnnouncer(world, 12);

@@ -32,6 +32,7 @@
 #include "content/camera/camera_hud.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
+#include "content/play/scripted_casts.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
 #include "hud/announcer/AnnouncerLayout.h"
 #include "platform/render/camera.h"
@@ -57,6 +58,8 @@ struct PlaySceneOptions {
     /// A sparring partner standing still in front of the local hero (overrides
     /// `match.sparringPartner`).
     bool sparringPartner = false;
+    /// The local hero's casts at set times (scripted_casts.h).
+    std::vector<ScriptedCast> casts;
 };
 
 struct PlayScene {

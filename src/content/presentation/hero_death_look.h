@@ -1,7 +1,9 @@
-// How a dead hero looks until it respawns: what marks a living unit hides, the ground ring and
-// the minimap icon, since a dead hero is nowhere on the map; OnIsAlive(true), the respawn, shows
-// them again. The figure's fall and rise are the hero's death and respawn views ("DEAD", then
-// "MOVEMENT_BT"), and its panel hides by its own rule (hud/worldui).
+// How a dead hero looks until it respawns: its figure falls and lies, which is the animator's
+// "DEAD" pose and nothing of its own (figure_animation.h; the same pose whoever sets "DEAD", this
+// look or the death view, the two in one frame starting it once), and what marks a living unit
+// hides: the ground ring and the minimap icon, since a dead hero is nowhere on the map (its panel
+// hides by its own rule, hud/worldui). OnIsAlive(true), the respawn, stands it up ("RESPAWN") and
+// shows them again.
 #pragma once
 
 #include <initializer_list>

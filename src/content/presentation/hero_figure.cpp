@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/heroes/hero_catalogue.h"
+#include "content/presentation/figure_animation.h"
+#include "content/presentation/hero_poses.h"
 #include "content/presentation/palette.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -107,7 +109,24 @@ void AddRobedCaster(GameObject& hero, GameObject& figure, const glm::vec4& team)
              {0.5f, 1.3f, 0.36f},
              {0.34f, 0.34f, 0.34f},
              false},
+            {"HandLeft", PrimitiveShape::Sphere, kSkin, {-0.5f, 1.25f, 0.3f}, {0.2f, 0.2f, 0.2f}},
+            // Fire of Life's flames, shown by its view while she transforms.
+            {"HandFlameLeft",
+             PrimitiveShape::Sphere,
+             kFlameTip,
+             {-0.5f, 1.45f, 0.3f},
+             {0.26f, 0.5f, 0.26f},
+             false},
+            {"HandFlameRight",
+             PrimitiveShape::Sphere,
+             kFlameTip,
+             {0.5f, 1.55f, 0.36f},
+             {0.26f, 0.5f, 0.26f},
+             false},
         });
+    for (const char* flame : {"HandFlameLeft", "HandFlameRight"})
+        if (platform::Transform* f = figure.transform().Find(flame))
+            f->gameObject().SetActive(false);
     // The flame crown: five flames round the head and a taller one in the middle.
     constexpr float kCrownRadius = 0.21f, kCrownHeight = 2.36f;
     for (int i = 0; i < 5; ++i) {
@@ -127,23 +146,67 @@ void AddRobedCaster(GameObject& hero, GameObject& figure, const glm::vec4& team)
                        false}});
 }
 
+GameObject& BuildFigure(GameObject& root, HeroFigureKey key, const glm::vec4& team) {
+    GameObject& figure = AddFigurePart(root, kHeroFigure, glm::vec3(0.0f));
+    switch (key) {
+        case HeroFigureKey::RobedCaster:
+            AddRobedCaster(root, figure, team);
+            break;
+        case HeroFigureKey::SpearBearer:
+            AddSpearBearer(root, figure, team);
+            break;
+    }
+    return figure;
+}
+
+FigureAnimation& AnimateFigure(GameObject& root, GameObject& figure, HeroFigureKey key) {
+    auto& animation = root.AddComponent<FigureAnimation>();
+    animation.book = &HeroPoseBook(key);
+    for (platform::Transform* part : figure.transform().Children()) {
+        animation.AddPart(*part, HeroPartGroup(part->gameObject().Name()));
+        if (part->gameObject().Name() == "CrownFlame") animation.AddGlowPart(*part);
+    }
+    return animation;
+}
+
+// Queen mode's glow: a flame-coloured shell around Jelina, as bright as the glow.
+void AddQueenAura(GameObject& hero, FigureAnimation& animation) {
+    auto& aura =
+        AddFigurePart(hero, "QueenAura", glm::vec3(0.0f, 1.2f, 0.0f))
+            .AddComponent<MeshRenderer>(PrimitiveShape::Sphere, glm::vec4(1.0f, 0.55f, 0.12f, 1.0f),
+                                        glm::vec3(1.9f, 2.8f, 1.9f));
+    aura.lit = false;
+    animation.AddGlowMesh(aura);
+}
+
 }  // namespace
 
 void AddHeroFigure(GameObject& hero, ::Heroes kind, const UnitLook& look) {
     if (hero.GetComponent<MeshRenderer>()) return;  // already dressed
     const glm::vec4 team = Palette::TeamColor(look.team);
-    GameObject& figure = AddFigurePart(hero, kHeroFigure, glm::vec3(0.0f));
-    switch (CatalogueEntry(kind).figure) {
-        case HeroFigureKey::RobedCaster:
-            AddRobedCaster(hero, figure, team);
-            break;
-        case HeroFigureKey::SpearBearer:
-            AddSpearBearer(hero, figure, team);
-            break;
-    }
+    const HeroFigureKey key = CatalogueEntry(kind).figure;
+    GameObject& figure = BuildFigure(hero, key, team);
     const glm::vec4 outline = HeroOccludedOutline(look.team, look.localPlayer);
     for (MeshRenderer* mesh : HeroFigureMeshes(hero)) mesh->occludedOutline = outline;
     AddUnitMarkers(hero, look);
+    FigureAnimation& animation = AnimateFigure(hero, figure, key);
+    animation.animator = platform::Ref<platform::Animator>(hero.GetComponent<platform::Animator>());
+    if (key == HeroFigureKey::RobedCaster) AddQueenAura(hero, animation);
+}
+
+platform::ObjectTemplate HeroPoseClone(::Heroes kind, ::Team team, const FigurePose& pose,
+                                       const char* name) {
+    const HeroFigureKey key = CatalogueEntry(kind).figure;
+    return {name, [key, team, pose](GameObject& clone) {
+                // A ghost of the figure in the team colour, held in one pose: its own animator
+                // keeps the hero's poses off it.
+                const glm::vec4 ghost = Palette::TeamColor(team) * glm::vec4(0.7f, 0.85f, 1.2f, 1);
+                GameObject& figure = BuildFigure(clone, key, ghost);
+                clone.AddComponent<platform::Animator>();
+                FigureAnimation& animation = AnimateFigure(clone, figure, key);
+                animation.ApplyStill(pose);
+                for (MeshRenderer* mesh : HeroFigureMeshes(clone)) mesh->opacity = 0.45f;
+            }};
 }
 
 std::vector<MeshRenderer*> HeroFigureMeshes(const GameObject& hero) {

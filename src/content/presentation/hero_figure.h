@@ -11,16 +11,21 @@
 //                 unit take one mesh per object)
 //
 // Every mesh of the figure carries the hero's occluded outline. The unit markers (animator,
-// ring, minimap icon) come with it, from unit_presentation.h.
+// ring, minimap icon) come with it, from unit_presentation.h, and the parts are posed from that
+// animator (FigureAnimation, hero_poses.h). Jelina also carries the hand flames of Fire of Life
+// ("HandFlameLeft", "HandFlameRight", hidden until it shows them) and queen mode's aura
+// ("QueenAura", beside the figure, drawn while the glow is up).
 #pragma once
 
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "content/presentation/figure_animation.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/types/Enums.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/object_template.h"
 
 namespace VYR::Content {
 
@@ -29,6 +34,11 @@ inline constexpr const char* kHeroFigure = "Figure";
 /// Dresses `hero` in the figure of `kind`, in `look`'s team colour and ring; calling it again
 /// on the same object does nothing.
 void AddHeroFigure(platform::GameObject& hero, ::Heroes kind, const UnitLook& look);
+
+/// A translucent copy of `kind`'s figure in `team`'s colour held in `pose`, named `name` (Adae's
+/// stance clones and her warp's afterimage).
+platform::ObjectTemplate HeroPoseClone(::Heroes kind, ::Team team, const FigurePose& pose,
+                                       const char* name);
 
 /// The body and every part of `hero`'s figure (empty when it has none).
 std::vector<platform::MeshRenderer*> HeroFigureMeshes(const platform::GameObject& hero);

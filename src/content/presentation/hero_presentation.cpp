@@ -1,6 +1,7 @@
 #include "content/presentation/hero_presentation.h"
 
 #include "content/heroes/hero_catalogue.h"
+#include "content/presentation/hero_ability_views.h"
 #include "content/presentation/hero_death_look.h"
 #include "content/presentation/hero_figure.h"
 #include "content/presentation/unit_presentation.h"
@@ -32,6 +33,7 @@ void PresentHero(platform::GameObject& hero, bool localPlayer, std::optional<::T
     hero.AddComponent<HeroDeathLook>().Watch(*model,
                                              {Child(hero, kGroundRing), Child(hero, kMinimapIcon)});
     AddHeroStealthView(hero, viewerSide);
+    AddHeroAbilityViews(hero, kind, model->Team());
 }
 
 }  // namespace VYR::Content

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
+#include "content/match/shared_assets.h"
+#include "content/presentation/figure_animation.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/constants/VYR_AnimationsConstants.h"
@@ -59,6 +61,63 @@ void AddPoses(platform::Animator& a) {
     a.AddPoseOnTrigger(C::Trigger_Dead, platform::Pose::Slump, 1.5f, platform::PoseEnd::Hold);
 }
 
+// The monster's arms against its body: the slam raises both overhead and brings them down as
+// the fist lands (about 1 s in, with the impact sound; the burst follows), the rear-up before a
+// fight spreads them, death lets them hang.
+FigurePoseBook MonsterBook() {
+    using C = VYR_AnimationsConstants;
+    using G = FigureGroup;
+    FigurePoseBook b;
+    b.pivots = {glm::vec3(0.0f, 1.2f, 0.0f), glm::vec3(0.0f, kBodyHeight, 0.4f),
+                glm::vec3(-(kBodyRadius + 0.35f), kBodyHeight * 0.7f, kBodyRadius * 0.4f),
+                glm::vec3(kBodyRadius + 0.35f, kBodyHeight * 0.7f, kBodyRadius * 0.4f)};
+    b.runArmSwing = 12.0f;
+    FigureClip dead;
+    dead.trigger = std::string(C::Trigger_Dead);
+    dead.endTrigger = std::string(C::Trigger_Respawn);
+    dead.pose[G::ArmLeft].degrees = {-25.0f, 0.0f, 0.0f};
+    dead.pose[G::ArmRight].degrees = {-25.0f, 0.0f, 0.0f};
+    dead.pose[G::Head].degrees = {35.0f, 0.0f, 0.0f};
+    FigureClip slam;
+    slam.trigger = std::string(C::Trigger_Ability1);
+    slam.seconds = 1.7f;
+    slam.hasWindup = true;
+    slam.strikeAt = 0.55f;
+    for (G arm : {G::ArmLeft, G::ArmRight}) {
+        slam.windup[arm].degrees = {-165.0f, 0.0f, 0.0f};
+        slam.windup[arm].offset = {0.0f, 0.4f, 0.0f};
+        slam.pose[arm].degrees = {-70.0f, 0.0f, 0.0f};
+        slam.pose[arm].offset = {0.0f, -0.5f, 0.5f};
+    }
+    slam.windup[G::Head].degrees = {-20.0f, 0.0f, 0.0f};
+    slam.pose[G::Head].degrees = {25.0f, 0.0f, 0.0f};
+    FigureClip rear;
+    rear.trigger =
+        std::string(Views::RiverMonster::VYR_CongoCombatState_View::ReadyToAttackTrigger);
+    rear.seconds = 1.5f;
+    rear.pose[G::ArmLeft].degrees = {-40.0f, 0.0f, -60.0f};
+    rear.pose[G::ArmRight].degrees = {-40.0f, 0.0f, 60.0f};
+    rear.pose[G::Head].degrees = {-25.0f, 0.0f, 0.0f};
+    b.clips = {dead, slam, rear};
+    return b;
+}
+
+/// Poses the head and arms, in presented matches only: the parts' transforms are part of the
+/// world's state, and a headless match must not move them.
+void AnimateMonster(GameObject& monster, platform::Animator& animator) {
+    const SharedAssets* assets = SharedAssets::Of(monster.world());
+    if (!assets || !assets->presentUnits) return;
+    static const FigurePoseBook book = MonsterBook();
+    auto& animation = monster.AddComponent<FigureAnimation>();
+    animation.book = &book;
+    animation.animator = platform::Ref<platform::Animator>(&animator);
+    for (const auto& [name, group] : {std::pair{"Head", FigureGroup::Head},
+                                      {"ArmLeft", FigureGroup::ArmLeft},
+                                      {"ArmRight", FigureGroup::ArmRight}})
+        if (platform::Transform* part = monster.transform().Find(name))
+            animation.AddPart(*part, group);
+}
+
 GameObject& Chains(GameObject& monster) {
     GameObject& chains = Part(monster, "Chains", {0.0f, 0.0f, 0.0f});
     for (int side : {-1, 1}) {
@@ -90,6 +149,8 @@ platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
              {side * (kBodyRadius + 0.35f), kBodyHeight * 0.45f, kBodyRadius * 0.5f})
             .AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Palette::kRiverMonster,
                                         glm::vec3(0.7f, 1.2f, 0.7f));
+
+    AnimateMonster(monster, animator);
 
     auto& look = monster.AddComponent<RiverMonsterLook>();
     look.chains = platform::Ref<GameObject>(&Chains(monster));

@@ -2,7 +2,9 @@
 // are not touched.
 //
 //   <monster>       MeshRenderer: a broad, hunched body in the monster's purple
-//                   Animator: "GetReadyToAttack" rears up, "ABILITY_1" slams, "DEAD" slumps
+//                   Animator: "GetReadyToAttack" rears up, "ABILITY_1" slams, "DEAD" slumps;
+//                   in a presented match its head and arms follow it too (FigureAnimation):
+//                   the slam raises both arms overhead and brings them down as the fist lands
 //     Head, Arms    MeshRenderers
 //     Chains        grey links from the body to the river bed, hidden once the chains break
 //     Panel         in a presented world, its floating panel (world_ui.h, added by its object

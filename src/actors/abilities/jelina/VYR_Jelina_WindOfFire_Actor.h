@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actors/abilities/VYR_Abs_HeroAbilityWithDamages_Actor.h"
+#include "core/interfaces/ITargettable.h"
 
 namespace VYR::Actors::Abilities {
 
