@@ -1,6 +1,6 @@
 #include "abilities/generic/RecallHumView.h"
 
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_names.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "abilities/generic/RecallHumView.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "content/match/shared_assets.h"
 #include "frontend/audio/BattleAudioWatch.h"
 #include "frontend/audio/HeroProgressAudio.h"

@@ -216,7 +216,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     scene.joystick = BuildMovementJoystick(world, 10);
     AddAbilityIndicators(*scene.hero);
     if (!options.casts.empty())
-        if (scene.error = AddScriptedCasts(*scene.hero, options.casts); !scene.error.empty()) {
+        if (const std::string refused = AddScriptedCasts(*scene.hero, options.casts);
+            !refused.empty()) {
+            scene.status = platform::Status::Failure(refused);
             scene.hero = nullptr;
             return scene;
         }

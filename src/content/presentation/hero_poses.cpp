@@ -13,6 +13,10 @@ struct Groups {
     GroupPose body, head, armLeft, armRight;
 };
 
+// The poses below name only the groups that move (designated initializers); GCC 12 warns about
+// every group left at rest, which is the point of leaving it out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 FigurePose Pose(const Groups& g) {
     FigurePose p;
     p[G::Body] = g.body;

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C1_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 
 namespace VYR::Views::Abilities {

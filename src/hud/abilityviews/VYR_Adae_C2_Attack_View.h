@@ -3,7 +3,7 @@
 // "DISENGAGE".
 #pragma once
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C2_Attack_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 
 namespace VYR::Views::Abilities {

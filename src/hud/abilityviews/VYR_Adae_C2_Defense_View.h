@@ -3,7 +3,7 @@
 // _shieldBone is authored and not read.
 #pragma once
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C2_Defense_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 #include "platform/scene/transform.h"
 

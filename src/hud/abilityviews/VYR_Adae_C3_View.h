@@ -7,7 +7,7 @@
 // Cancelling the stance (also Stop): "DISENGAGE", the clones hidden, the aura stopped.
 #pragma once
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"

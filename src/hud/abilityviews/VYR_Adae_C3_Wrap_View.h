@@ -5,7 +5,7 @@
 // shows nothing. _adaePoseClone is authored and not read.
 #pragma once
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Wrap_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 #include "platform/scene/object_template.h"
 

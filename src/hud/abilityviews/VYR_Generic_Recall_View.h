@@ -3,7 +3,7 @@
 // the glow stopped and cleared at once (a cancelled recall leaves nothing behind).
 #pragma once
 
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 
 namespace VYR::Views::Abilities {

@@ -2,7 +2,7 @@
 // view's "SPEED".
 #pragma once
 
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_SpeedBoost_Actor.h"
 #include "hud/abilityviews/VYR_Abs_HeroAbility_View.h"
 
 namespace VYR::Views::Abilities {

@@ -2,7 +2,7 @@
 
 #include "abilities/generic/RecallHumView.h"
 #include "abilities/kits/KitTestScene.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/generic/RecallHumView.h"
-#include "actors/abilities/generic/VYR_Generic_Abilities_Actors.h"
+#include "actors/abilities/generic/VYR_Generic_Recall_Actor.h"
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/match/shared_assets.h"
 #include "content/play/play_scene.h"
@@ -41,7 +41,7 @@ struct PlayedMatch {
 
 TEST(MatchAudio, MainMusicAtOnceTheWelcomeAfterASecondAndTheMinionCuesByTheFirstWave) {
     PlayedMatch m;
-    ASSERT_NE(m.scene.hero, nullptr) << m.scene.error;
+    ASSERT_NE(m.scene.hero, nullptr) << m.scene.status.Message();
     m.Seconds(0.1);
     EXPECT_TRUE(m.Sound("MainBackgroundMusic").IsPlaying());
     EXPECT_FALSE(m.Sound("BattleBackgroundMusic").IsPlaying());
@@ -58,7 +58,7 @@ TEST(MatchAudio, MainMusicAtOnceTheWelcomeAfterASecondAndTheMinionCuesByTheFirst
 
 TEST(MatchAudio, TheListenerIsTheFollowedHeroAndEveryRecallHasItsHum) {
     PlayedMatch m;
-    ASSERT_NE(m.scene.hero, nullptr) << m.scene.error;
+    ASSERT_NE(m.scene.hero, nullptr) << m.scene.status.Message();
     m.Seconds(0.5);
     const glm::vec3 hero = m.scene.hero->transform().Position();
     EXPECT_NEAR(glm::distance(m.audio.Listener().position, hero), 0.0f, 1e-3f);
@@ -70,7 +70,7 @@ TEST(MatchAudio, TheListenerIsTheFollowedHeroAndEveryRecallHasItsHum) {
 
 TEST(MatchAudio, HudButtonsClickAndTheLocalHerosLevelAndGoldAreHeardAtTheHero) {
     PlayedMatch m;
-    ASSERT_NE(m.scene.hero, nullptr) << m.scene.error;
+    ASSERT_NE(m.scene.hero, nullptr) << m.scene.status.Message();
     m.Seconds(0.1);
     const auto buttons = m.world.FindComponents<platform::ui::Button>();
     ASSERT_FALSE(buttons.empty());

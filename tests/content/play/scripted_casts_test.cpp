@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Actor.h"
 #include "content/play/play_scene.h"
 #include "content/presentation/presented_match.h"
 #include "platform/scene/world.h"
@@ -56,12 +56,12 @@ TEST(ScriptedCastsTest, AnUnknownAbilityIsRefusedAndAKnownOneIsCastAtItsTime) {
     options.casts = {{"Teleport", 1.0}};
     const VYR::Content::PlayScene refused = VYR::Content::BuildPlayScene(world, options);
     EXPECT_EQ(refused.hero, nullptr);
-    EXPECT_NE(refused.error.find("\"Teleport\""), std::string::npos) << refused.error;
+    EXPECT_NE(refused.status.Message().find("\"Teleport\""), std::string::npos) << refused.status.Message();
 
     platform::World other;
     options.casts = {{"WarpStance", 6.0}};
     const VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(other, options);
-    ASSERT_NE(scene.hero, nullptr) << scene.error;
+    ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
     auto* stance = scene.hero->GetComponentInChildren<VYR::Actors::Abilities::VYR_Adae_C3_Actor>();
     other.Advance(5.9, kFrame);
     EXPECT_FALSE(stance->IsRunning());

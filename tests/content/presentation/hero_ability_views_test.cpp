@@ -9,7 +9,7 @@
 #include <string>
 
 #include "actors/abilities/VYR_Abs_Hero_AutoAttack_Actor.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C3_Actor.h"
 #include "actors/abilities/jelina/VYR_Jelina_QueenOfFire_Actor.h"
 #include "content/match/match_session.h"
 #include "content/presentation/figure_animation.h"
@@ -44,7 +44,7 @@ class PresentedViews : public ::testing::Test {
     void SetUp() override {
         scene = VYR::Content::BuildPlayScene(
             world, PresentedMatch(::Team::HELL, ::Heroes::Adae, {"Adae", "Jelina"}));
-        ASSERT_NE(scene.hero, nullptr) << scene.error;
+        ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
         world.Step(kFrame);
     }
     platform::World world;
@@ -89,7 +89,7 @@ TEST(HeadlessViews, AMatchNotPresentedBuildsNoViewsAndNoPoses) {
     options.dataRoot = VYR_DATA_DIR;
     options.allies = {"Adae", "Jelina"};
     const VYR::Content::MatchStart start = VYR::Content::StartMatch(world, options);
-    ASSERT_NE(start.localHero, nullptr) << start.error;
+    ASSERT_NE(start.localHero, nullptr) << start.status.Message();
     world.Advance(2.0, kFrame);
     EXPECT_TRUE(world.FindComponents<HeroAbilityViewParts>().empty());
     EXPECT_TRUE(world.FindComponents<VYR::Content::FigureAnimation>().empty());

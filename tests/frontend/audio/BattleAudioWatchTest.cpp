@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/kits/KitTestScene.h"
-#include "actors/abilities/adae/VYR_Adae_Actors.h"
+#include "actors/abilities/adae/VYR_Adae_C1_Actor.h"
 #include "core/types/DamageInt.h"
 #include "frontend/audio/BattleAudioWatch.h"
 
