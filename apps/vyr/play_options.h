@@ -29,6 +29,10 @@ struct PlayRun {
     bool overlay = false;
     bool finishPhases = false;
     bool sparring = false;
+    /// Start from the splash and the menus (no match option and no --skip-menu given).
+    bool frontEnd = false;
+    /// The mobile main menu whatever the platform.
+    bool mobileMenu = false;
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;
