@@ -266,6 +266,7 @@ int PlayFromMenu(platform::Window& window, platform::World& world, const PlayRun
     VYR::Content::FrontendOptions fo;
     fo.dataRoot = run.choice.match.dataRoot;
     fo.forceMobileMenu = run.mobileMenu;
+    fo.winAfterSeconds = static_cast<float>(run.winAfter);
     VYR::Content::RegisterFrontendScenes(world, fo);
     platform::SceneManager::Of(world).Load(VYR::Frontend::kSplashScene);
     WindowLayers layers(world, window);

@@ -66,6 +66,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     const auto frames = opt.Integer("--frames", 0, 1000000000);
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
+    const auto winAfter = opt.Number("--win-after", 0.0, 86400.0);
     const auto cameraMode = opt.Has("--camera-mode")
                                 ? opt.Choice("--camera-mode", {"centered", "offset"})
                                 : std::optional<std::string>("");
@@ -75,8 +76,8 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
             : std::optional<std::int64_t>(-1);
     const bool languageEmpty = opt.Has("--language") && opt.Get("--language").empty();
     if (languageEmpty) WriteError("vyr play: --language needs a language code (en, fr, de, es)\n");
-    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
-        !sensitivity || languageEmpty)
+    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !winAfter ||
+        !cameraMode || !sensitivity || languageEmpty)
         return std::nullopt;
     PlayRun run;
     run.choice = *choice;
@@ -92,6 +93,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.sparring = opt.Has("--sparring");
     run.frontEnd = !HasMatchOption(opt);
     run.mobileMenu = opt.Has("--mobile-menu");
+    run.winAfter = *winAfter;
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     run.language = opt.Get("--language");
@@ -158,6 +160,10 @@ void DeclarePlayOptions(Options& opt) {
               "start the match at once (as any match option does) instead of the splash and "
               "the menus")
         .Flag("--mobile-menu", "show the mobile main menu whatever the platform")
+        .Value("--win-after SECONDS",
+               "testing: each match started from the menus ends SECONDS in, the enemy's nexus "
+               "falling (0: never)",
+               "0")
         .Flag("--sparring",
               "a training match: an enemy hero that never moves, attacks or casts stands just in "
               "front of the local hero (in place of the enemy's AI copy of the player's hero)")

@@ -18,7 +18,7 @@ HeroResult ReadHero(const VYR_Hero_Actor& h, bool local) {
     r.kind = h.ActorName();
     r.team = h.Team();
     r.local = local;
-    const VYR::Content::HeroFigures figures = VYR::Content::ReadHeroFigures(h);
+    const VYR::HeroFigures figures = VYR::Content::ReadHeroFigures(h);
     r.kills = figures.kills;
     r.deaths = figures.deaths;
     r.assists = figures.assists;

@@ -24,6 +24,9 @@ struct FrontendOptions {
     std::filesystem::path dataRoot;
     /// The mobile main menu whatever the platform (`vyr play --mobile-menu`).
     bool forceMobileMenu = false;
+    /// > 0: each match ends that many seconds in with the enemy's nexus falling (scripted
+    /// walks to the game-over screen, forced_match_end.h).
+    float winAfterSeconds = 0.0f;
 };
 
 /// Registers every front-end scene and the two map scenes; needs the world's

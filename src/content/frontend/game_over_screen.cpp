@@ -88,9 +88,8 @@ Frontend::MatchSummary ReadMatchSummary(const platform::World& world, ::Team loc
     const SharedAssets* assets = SharedAssets::Of(world);
     const VYR_Hero_Actor* local = assets ? assets->loadingData->LocalPlayerActor() : nullptr;
     for (const VYR_Hero_Actor* hero : world.FindComponents<VYR_Hero_Actor>()) {
-        const HeroFigures f = ReadHeroFigures(*hero);
-        summary.rows.push_back({hero->ActorName(), hero->Team(), hero == local, f.kills, f.deaths,
-                                f.assists, f.minionKills, f.level, f.gold});
+        summary.rows.push_back(
+            {hero->ActorName(), hero->Team(), hero == local, ReadHeroFigures(*hero)});
     }
     // The local side first, the local hero at its top; otherwise in the order placed.
     std::stable_sort(

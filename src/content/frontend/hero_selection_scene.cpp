@@ -97,9 +97,9 @@ void LockIn(platform::World& world, platform::GameObject& root, CharacterManager
                   ui::TextAnchor::MiddleLeft);
     ui::RectTransform& picture =
         Box(world, "ChosenHeroPicture", root, Place{{0.5f, 0}, {0.5f, 0}, {-20, 118}, {56, 56}});
-    ui::Image& image = Panel(picture, kTextColour, false, "circle");
+    ui::Image& image = Panel(picture, kAccent, false, "ring");
     platform::GameObject& thumbnails =
-        Box(world, "HeroThumbnail", root, Place{{0.5f, 0}, {0.5f, 0}, {-100, 118}, {64, 64}})
+        Box(world, "HeroThumbnail", root, Place{{0.5f, 0}, {0.5f, 0}, {-110, 118}, {64, 64}})
             .gameObject();
     ui::Button& lockIn = TextButton(
         world, "LockIn", root, Place{{0.5f, 0}, {0.5f, 0}, {0, 30}, {300, 64}}, "LockIn",
@@ -139,7 +139,7 @@ void BuildHeroSelectionScene(platform::World& world, const std::filesystem::path
     SharedAssets* assets = SharedAssets::Of(world);
     PreviewCamera(world);
     platform::GameObject& root = ScreenCanvas(world, Frontend::kHeroSelectionScene, 0).gameObject();
-    ui::Image& backdrop = Panel(Fill(world, "HeroBackground", root), {1, 1, 1, 0.18f});
+    ui::Image& backdrop = Panel(Fill(world, "HeroBackground", root), {1, 1, 1, 0.06f});
     Caption(world, "Title", root, Place{{0.5f, 1}, {0.5f, 1}, {0, -20}, {700, 50}}, "ChooseHero",
             36);
 
@@ -161,7 +161,7 @@ void BuildHeroSelectionScene(platform::World& world, const std::filesystem::path
         manager._selectableHeroes.emplace_back(&figure);
         manager._selectableHeroesAbilities.emplace_back(&AbilityPanel(world, root, hero, preview));
         manager._selectableHeroesBackGrounds.push_back(HeroBackdropSprite(hero));
-        manager._allSelectedHeroThumbnails.push_back("circle");
+        manager._allSelectedHeroThumbnails.push_back(hero == ::Heroes::Adae ? "diamond" : "circle");
         manager._heroThumbnail.push_back(LockedInThumbnail(hero));
     }
     Portraits(world, root, manager);

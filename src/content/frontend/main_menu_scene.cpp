@@ -82,6 +82,7 @@ void NewsAndTrailer(platform::World& world, platform::GameObject& root) {
                                             Place{{0.5f, 0}, {0.5f, 0}, {0, 6}, {340, 26}}, 16);
     address.SetColor(kFaintText);
     auto& video = trailer.gameObject().AddComponent<Frontend::VYR_SocialVideo_Controller>();
+    video.videoURL = "https://example.org/vyr/trailer";
     video.videoPlayer = {platform::Ref<platform::ui::Image>(&poster),
                          platform::Ref<platform::ui::Text>(&address), "triangle"};
 }

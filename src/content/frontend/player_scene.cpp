@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/frontend/forced_match_end.h"
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/frontend_widgets.h"
 #include "content/frontend/hero_selection_panels.h"
@@ -50,7 +51,8 @@ platform::ObjectTemplate Thumbnail(::Heroes hero, float size) {
 }
 
 /// The match the loading data describes, started in the streamed scenes.
-void StartChosenMatch(platform::World& world, const std::filesystem::path& dataRoot) {
+void StartChosenMatch(platform::World& world, const std::filesystem::path& dataRoot,
+                      float winAfterSeconds) {
     const SharedAssets* assets = SharedAssets::Of(world);
     if (!assets) return;
     const SO_LoadingData& data = *assets->loadingData;
@@ -62,8 +64,11 @@ void StartChosenMatch(platform::World& world, const std::filesystem::path& dataR
     options.match.adaeLane = data.AIAdaeLane;
     options.match.jelinaLane = data.AIJelinaLane;
     options.match.logicSceneLoaded = true;
-    if (const PlayScene scene = BuildPlayScene(world, options); !scene.hero)
+    if (const PlayScene scene = BuildPlayScene(world, options); !scene.hero) {
         platform::Log::Error("the match could not start: " + scene.error);
+        return;
+    }
+    if (winAfterSeconds > 0.0f) FellEnemyNexusAfter(world, data.SelectedTeam, winAfterSeconds);
 }
 
 }  // namespace
@@ -74,7 +79,8 @@ void BuildMapGraphicsScene(platform::World& world, const std::filesystem::path& 
         platform::Log::Error(std::string(Frontend::kMapGraphicsScene) + ": " + installed.Message());
 }
 
-void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataRoot) {
+void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataRoot,
+                      float winAfterSeconds) {
     EnsureScreenServices(world);
     platform::GameObject& root = ScreenCanvas(world, kLoadingCanvas, 60).gameObject();
     Panel(Fill(world, "Backdrop", root), kBackdrop, true);
@@ -120,7 +126,9 @@ void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataR
         loader._heroThumbnail.push_back(Thumbnail(hero, 110.0f));
         loader._alliesThumbnails.push_back(Thumbnail(hero, 50.0f));
     }
-    loader.HeroSpawner = [&world, dataRoot] { StartChosenMatch(world, dataRoot); };
+    loader.HeroSpawner = [&world, dataRoot, winAfterSeconds] {
+        StartChosenMatch(world, dataRoot, winAfterSeconds);
+    };
     loaderObject.SetActive(true);
 }
 

@@ -13,7 +13,9 @@ namespace VYR::Content {
 
 inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
 
-void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataRoot);
+/// `winAfterSeconds` > 0 ends each match that long after it starts (forced_match_end.h).
+void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataRoot,
+                      float winAfterSeconds = 0.0f);
 
 /// "MapJungle_Graphics": the shared data every unit's looks and stats come from (read once per
 /// run), under an object of the scene's name.

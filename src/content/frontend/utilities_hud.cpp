@@ -16,14 +16,14 @@ void BuildUtilitiesHud(platform::World& world, int sortingOrder) {
     platform::SceneManager::KeepAcrossLoads(root);
 
     ui::Text& fps =
-        PlainText(world, "FramesPerSecond", root, Place{{0, 1}, {0, 1}, {18, -82}, {120, 24}}, 16,
+        PlainText(world, "FramesPerSecond", root, Place{{0, 1}, {0, 1}, {18, -100}, {120, 24}}, 16,
                   ui::TextAnchor::MiddleLeft);
     fps.SetColor(kFaintText);
     root.AddComponent<Frontend::VYR_FramePerSecond_Counter>().display_Text =
         platform::Ref<ui::Text>(&fps);
 
     platform::GameObject& batteryObject =
-        Box(world, "Battery", root, Place{{0, 1}, {0, 1}, {130, -86}, {40, 16}}).gameObject();
+        Box(world, "Battery", root, Place{{0, 1}, {0, 1}, {130, -104}, {40, 16}}).gameObject();
     batteryObject.SetActive(false);  // wakes once its parts are set
     Panel(*batteryObject.GetComponent<ui::RectTransform>(), {1, 1, 1, 0.35f});
     ui::RectTransform& fillRect =

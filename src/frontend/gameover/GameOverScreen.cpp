@@ -19,13 +19,14 @@ const char* GameOverScreen::TitleKey(MatchOutcome outcome) {
 }
 
 std::array<std::string, GameOverScreen::kColumns> GameOverScreen::Cells(const ScoreboardRow& r) {
+    const HeroFigures& f = r.figures;
     return {r.name,
-            std::to_string(r.kills),
-            std::to_string(r.deaths),
-            std::to_string(r.assists),
-            std::to_string(r.minionKills),
-            std::to_string(r.level),
-            std::to_string(r.gold)};
+            std::to_string(f.kills),
+            std::to_string(f.deaths),
+            std::to_string(f.assists),
+            std::to_string(f.minionKills),
+            std::to_string(f.level),
+            std::to_string(f.gold)};
 }
 
 void GameOverScreen::Show(const MatchSummary& summary) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/types/Enums.h"
+#include "core/types/HeroFigures.h"
 
 namespace VYR::Frontend {
 
@@ -17,12 +18,7 @@ struct ScoreboardRow {
     std::string name;  ///< the hero's kind, "Adae" or "Jelina"
     ::Team team = ::Team::HEAVEN;
     bool local = false;  ///< the player's own hero
-    std::int32_t kills = 0;
-    std::int32_t deaths = 0;
-    std::int32_t assists = 0;
-    std::int32_t minionKills = 0;
-    std::int32_t level = 0;
-    std::int32_t gold = 0;
+    HeroFigures figures;
 };
 
 struct MatchSummary {

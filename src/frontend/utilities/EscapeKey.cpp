@@ -5,12 +5,19 @@
 
 namespace VYR::Frontend {
 
-void EscapeKey::Update() {
-    const auto* input = world().GetService<platform::InputSystem>();
-    const bool down = input && input->ReadControl(kControl).x > 0.5f;
-    const bool pressed = down && !_wasDown;
-    _wasDown = down;
-    if (pressed && onPressed) onPressed();
+void EscapeKey::OnEnable() {
+    auto* input = world().GetService<platform::InputSystem>();
+    if (!input) return;
+    platform::InputAction& escape = _keys.AddAction("escape", platform::InputActionType::Button);
+    if (escape.BindingCount() == 0) escape.AddBinding(kControl);
+    Listen(escape.started, [this](const platform::InputActionContext&) {
+        if (onPressed) onPressed();
+    });
+    _keys.Enable(*input);
+}
+
+void EscapeKey::OnDisable() {
+    _keys.Disable();
 }
 
 }  // namespace VYR::Frontend

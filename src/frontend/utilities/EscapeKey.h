@@ -1,9 +1,11 @@
-// Runs `onPressed` when Escape goes down (once per press): the main menu quits with it, a match
-// opens the settings panel.
+// Runs `onPressed` when Escape goes down (once per press, however short: the key's action
+// starts even when it is released within the same frame): the main menu quits with it, a
+// match opens the settings panel.
 #pragma once
 
 #include <functional>
 
+#include "platform/input/input_action_map.h"
 #include "platform/scene/component.h"
 
 namespace VYR::Frontend {
@@ -15,10 +17,11 @@ class EscapeKey : public platform::Component {
     std::function<void()> onPressed;
 
   protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
-    bool _wasDown = false;
+    platform::InputActionMap _keys{"Escape"};
 };
 
 }  // namespace VYR::Frontend

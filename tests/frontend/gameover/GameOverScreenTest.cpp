@@ -60,8 +60,8 @@ TEST(GameOver, ShowFillsARowPerHeroAndHidesTheRest) {
     MatchSummary summary;
     summary.outcome = MatchOutcome::Victory;
     summary.seconds = 125.2;
-    summary.rows = {{"Jelina", ::Team::HELL, true, 3, 1, 4, 27, 7, 1450},
-                    {"Adae", ::Team::HEAVEN, false, 1, 3, 0, 12, 5, 800}};
+    summary.rows = {{"Jelina", ::Team::HELL, true, {3, 1, 4, 27, 7, 1450}},
+                    {"Adae", ::Team::HEAVEN, false, {1, 3, 0, 12, 5, 800}}};
     screen.Show(summary);
     EXPECT_EQ(screen.matchTime->GetText(), "2:05");
     const std::array<std::string, 7> first{"Jelina", "3", "1", "4", "27", "7", "1450"};
