@@ -2,7 +2,7 @@
 # A walk through the game under Xvfb, clicking as a player does: the splash, the main menu,
 # hero selection (Jelina, an Adae ally, locked in), the loading screen, a few seconds of the
 # match, the settings panel (graphics switched to low, then back to high), the game-over screen
-# (the enemy's nexus falls 40 s in: --win-after) and back to the main menu. Each screen is saved
+# (the enemy's nexus falls 30 s in: --win-after) and back to the main menu. Each screen is saved
 # as docs/frontend_<screen>.png; the run's preferences go to a temporary configuration folder.
 #
 #   scripts/frontend_walk.sh [OUT-DIR]    (default docs/; needs a release build, xvfb-run,
@@ -20,7 +20,7 @@ trap 'rm -rf "$config"' EXIT
 
 XDG_CONFIG_HOME="$config" xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     vyr="$1"; out="$2"
-    "$vyr" play --win-after 40 --fps 30 > "$out/frontend_walk.log" 2>&1 &
+    "$vyr" play --win-after 30 --fps 30 > "$out/frontend_walk.log" 2>&1 &
     pid=$!
     xdotool search --sync --name "^vyr$" >/dev/null
     shot() { sleep "$2"; import -window root "$out/frontend_$1.png"; }

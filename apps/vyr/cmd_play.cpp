@@ -238,6 +238,15 @@ void ReportHeroes(const VYR_Hero_Actor* local, const glm::vec3& start,
                     p->HitPoint(), p->MaxHitPoint());
 }
 
+/// The picture's settings the run ended with (the settings panel's, as stored).
+void ReportGraphics(const platform::World& world) {
+    std::printf("vyr play: graphics quality level %d, post-processing %s\n",
+                world.DeviceInfo().qualityLevel,
+                VYR::PlayerPreferences::Read(world, VYR::PreferenceKeys::PostProcessing) == 1
+                    ? "on"
+                    : "off");
+}
+
 void ReportFrames(platform::Window& window) {
     const platform::FrameTimings& t = window.Timings();
     std::printf(
@@ -277,6 +286,7 @@ int PlayFromMenu(platform::Window& window, platform::World& world, const PlayRun
     window.SetInputSink(nullptr);
     std::printf("vyr play: ended in the scene %s\n",
                 platform::SceneManager::Of(world).ActiveSceneName().c_str());
+    ReportGraphics(world);
     ReportFrames(window);
     if (!ok) {
         WriteError("vyr play: ", error, "\n");
@@ -316,6 +326,7 @@ int PlayMatch(const PlayRun& run) {
         if (const auto failed = SaveRecording(run, *deck)) return *failed;
     if (run.replay) ReportReplay(run, *deck);
     ReportHeroes(local.Get(), start, partner.Get());
+    ReportGraphics(world);
     ReportFrames(*window);
     if (!ok) {
         WriteError("vyr play: ", error, "\n");

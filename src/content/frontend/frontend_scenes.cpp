@@ -29,8 +29,9 @@ void RegisterFrontendScenes(platform::World& world, const FrontendOptions& optio
     scenes.Register(Frontend::kHeroSelectionScene, [root = options.dataRoot](platform::World& w) {
         BuildHeroSelectionScene(w, root);
     });
-    scenes.Register(Frontend::kPlayerScene,
-                    [root = options.dataRoot](platform::World& w) { BuildPlayerScene(w, root); });
+    scenes.Register(Frontend::kPlayerScene, [options](platform::World& w) {
+        BuildPlayerScene(w, options.dataRoot, options.winAfterSeconds);
+    });
     scenes.Register(Frontend::kMapGraphicsScene, [root = options.dataRoot](platform::World& w) {
         BuildMapGraphicsScene(w, root);
     });

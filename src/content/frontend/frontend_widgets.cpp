@@ -77,12 +77,13 @@ ui::Toggle& LabelledToggle(platform::World& world, std::string name, platform::G
     ui::RectTransform& r = Box(world, std::move(name), parent, place);
     Panel(r, kButton, true);
     ui::Toggle& toggle = r.gameObject().AddComponent<ui::Toggle>();
-    Caption(world, "Caption", parent,
-            Place{place.anchor,
-                  {0.0f, 0.5f},
-                  place.position + glm::vec2(place.size.x * 0.5f + 12, 0),
-                  {260.0f, place.size.y}},
-            std::move(key), 20, ui::TextAnchor::MiddleLeft);
+    // Level with the box: the same anchor and vertical pivot, just right of it.
+    const float left = place.position.x + place.size.x * (1.0f - place.pivot.x) + 10.0f;
+    Caption(
+        world, "Caption", parent,
+        Place{
+            place.anchor, {0.0f, place.pivot.y}, {left, place.position.y}, {260.0f, place.size.y}},
+        std::move(key), 20, ui::TextAnchor::MiddleLeft);
     return toggle;
 }
 

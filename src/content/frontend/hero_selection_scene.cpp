@@ -38,9 +38,9 @@ void PreviewCamera(platform::World& world) {
     auto& camera = o.AddComponent<platform::Camera>();
     camera.backgroundColor = {0.07f, 0.08f, 0.12f, 1.0f};
     camera.fieldOfView = 40.0f;
-    const glm::vec3 eye{0.0f, 1.7f, 6.2f};
-    o.transform().SetPositionAndRotation(eye,
-                                         platform::LookRotation(glm::vec3(0.0f, 1.0f, 0.0f) - eye));
+    const glm::vec3 eye{0.0f, 1.9f, 8.5f};
+    o.transform().SetPositionAndRotation(
+        eye, platform::LookRotation(glm::vec3(0.0f, 1.15f, 0.0f) - eye));
 }
 
 /// The hero standing in the middle of the screen, turned towards the camera.
@@ -93,7 +93,7 @@ void Portraits(platform::World& world, platform::GameObject& root, CharacterMana
 
 void LockIn(platform::World& world, platform::GameObject& root, CharacterManager& manager) {
     ui::Text& name =
-        PlainText(world, "ChosenHero", root, Place{{0.5f, 0}, {0.5f, 0}, {40, 118}, {300, 40}}, 30,
+        PlainText(world, "ChosenHero", root, Place{{0.5f, 0}, {0.0f, 0}, {20, 126}, {300, 40}}, 30,
                   ui::TextAnchor::MiddleLeft);
     ui::RectTransform& picture =
         Box(world, "ChosenHeroPicture", root, Place{{0.5f, 0}, {0.5f, 0}, {-20, 118}, {56, 56}});

@@ -116,6 +116,20 @@ TEST_F(Flow, FromTheSplashThroughAMatchAndBack) {
     EXPECT_EQ(Scene(), Frontend::kMainMenuScene);
 }
 
+TEST(ForcedMatchEnd, AWalksMatchEndsWithTheEnemyNexusOnTime) {
+    vyr_test::FrontendWorld fw{"forced_end"};
+    fw.world.DeviceInfo().platform = platform::PlatformKind::Desktop;
+    RegisterFrontendScenes(fw.world, FrontendOptions{VYR_DATA_DIR, false, 3.0f});
+    platform::SceneManager::Of(fw.world).Load(Frontend::kPlayerScene);
+    fw.Run(3.0);  // the maps stream, the match starts
+    GameManager* manager = GameManager::Of(fw.world);
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(manager->HasEnded());
+    fw.Run(3.0);
+    EXPECT_TRUE(manager->HasEnded());
+    EXPECT_EQ(manager->Winner(), ::Team::HEAVEN);
+}
+
 TEST_F(Flow, WithoutALockInSelectionReturnsToTheMainMenu) {
     fw.Run(3.0);
     Press("Play");
