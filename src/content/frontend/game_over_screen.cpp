@@ -39,13 +39,20 @@ class GameOverWatch : public platform::Component {
     ::Team localTeam = ::Team::HEAVEN;
     platform::Ref<GameOverScreen> screen;
 
+  private:
+    double _matchStart = 0.0;
+
+  public:
   protected:
     void Start() override {
+        // The world's clock runs from the start of the run, menus included: the match's own
+        // time starts with its HUD.
+        _matchStart = world().Time().time;
         if (GameManager* manager = GameManager::Of(world()))
             Listen(manager->gameEnded, [this](::Team winner, double seconds) {
                 // Read while the heroes are still live: stopping disables their components.
                 const Frontend::MatchSummary summary =
-                    ReadMatchSummary(world(), localTeam, winner, seconds);
+                    ReadMatchSummary(world(), localTeam, winner, seconds - _matchStart);
                 StopMatch(world());
                 if (GameOverScreen* s = screen.Get()) s->Show(summary);
             });

@@ -46,6 +46,9 @@ void GameOverScreen::Show(const MatchSummary& summary) {
         const auto cells = Cells(summary.rows[i]);
         for (std::size_t c = 0; c < kColumns; ++c)
             if (platform::ui::Text* t = rows[i].cells[c].Get()) t->SetText(cells[c]);
+        // The hero's name in its team's colour, so the two sides read apart.
+        if (platform::ui::Text* name = rows[i].cells[0].Get())
+            name->SetColor(summary.rows[i].team == ::Team::HEAVEN ? kHeavenColour : kHellColour);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class GameOverScreen : public platform::Component {
     static constexpr const char* kTextTable = "frontend";
     /// Hero, K, D, A, minions, level, gold.
     static constexpr std::size_t kColumns = 7;
+    static constexpr glm::vec4 kHeavenColour{0.47f, 0.71f, 1.0f, 1.0f};
+    static constexpr glm::vec4 kHellColour{0.94f, 0.31f, 0.22f, 1.0f};
 
     struct Row {
         platform::Ref<platform::GameObject> object;
