@@ -29,8 +29,6 @@ inline constexpr glm::vec4 kButton{0.16f, 0.19f, 0.27f, 1.0f};
 inline constexpr glm::vec4 kAccent{0.95f, 0.76f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kTextColour{0.92f, 0.93f, 0.96f, 1.0f};
 inline constexpr glm::vec4 kFaintText{0.70f, 0.73f, 0.80f, 1.0f};
-inline constexpr glm::vec4 kHeavenColour{0.47f, 0.71f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kHellColour{0.94f, 0.31f, 0.22f, 1.0f};
 
 struct Place {
     glm::vec2 anchor{0.5f, 0.5f};
