@@ -8,6 +8,7 @@
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/match_announcer.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
 #include "content/presentation/hero_presentation.h"
@@ -184,6 +185,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
+    scene.announcer = BuildMatchAnnouncer(world, 12);
     Hud(world, options.match.hero, side, options.overview);
     AddMatchFrontEnd(world, side);
     if (!options.overview) {
