@@ -12,6 +12,7 @@
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
 //       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
 //       out with `overview`, where the main view already shows the whole map
+//   "HealthBarCanvas": the units' floating panels (hud/worldui/HealthBarCanvas.h), below the HUD
 //   "PlayHud": the hero's name and team, the controls hint and the overview
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
