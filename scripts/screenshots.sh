@@ -48,7 +48,7 @@ shot() {
 }
 
 # The first screen, and the start of both teams (each with its base at the bottom).
-shot play 1280x720 : --frames 60 --fixed-delta 0.0166667 --fps 0
+shot play 1280x720 : --skip-menu --frames 60 --fixed-delta 0.0166667 --fps 0
 shot camera_start_heaven 1280x720 : --team HEAVEN --frames 60 --fixed-delta 0.0166667 --fps 0
 shot camera_start_hell 1280x720 : --team HELL --frames 60 --fixed-delta 0.0166667 --fps 0
 # Five wheel notches each way, the zoom's limit.

@@ -1,10 +1,12 @@
-// vyr play: the game in a window. Starts a match on the jungle map with the player's hero,
-// the match camera, the movement joystick and the ability bar; mouse drags act as touches, WASD
-// and the arrow keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay,
-// Escape quits. --camera-mode and --camera-sensitivity store the camera settings in the user's
-// preferences. --frames and --screenshot make scripted runs; at exit it prints where the local
-// hero started and ended, the mean frame times and the audio device's underruns (--mute opens
-// no audio device).
+// vyr play: the game in a window. Without a match option it starts at the splash and the main
+// menu (content/frontend), from which the player picks a hero and plays; with one (or
+// --skip-menu) it starts a match on the jungle map with the player's hero, the match camera,
+// the movement joystick and the ability bar; mouse drags act as touches, WASD and the arrow
+// keys walk the hero, 1 2 3 4 5 Q E F and Space cast, F1 shows the debug overlay, Escape opens
+// the settings in a match and quits from the main menu. --camera-mode and --camera-sensitivity
+// store the camera settings in the user's preferences. --frames and --screenshot make scripted
+// runs; at exit it prints where the local hero started and ended, the mean frame times and the
+// audio device's underruns (--mute opens no audio device).
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -18,17 +20,20 @@
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "camera/CameraPreferences.h"
+#include "content/frontend/frontend_scenes.h"
 #include "content/localization/install_localization.h"
 #include "content/map/map_vocabulary.h"
 #include "content/play/play_scene.h"
 #include "core/settings/PlayerPreferences.h"
 #include "core/types/EnumNames.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/audio_preferences.h"
 #include "platform/audio/audio_service.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
 #include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
+#include "platform/scenes/scene_manager.h"
 #include "platform/window/input_bridge.h"
 #include "platform/window/navmesh_outline.h"
 #include "platform/window/sdl_audio_device.h"
@@ -78,7 +83,7 @@ std::unique_ptr<platform::Window> OpenWindow(const PlayRun& run) {
     wo.width = run.width;
     wo.height = run.height;
     wo.fullscreen = run.fullscreen;
-    wo.quitOnEscape = true;  // until the front end's menus take the key
+    wo.quitOnEscape = false;  // the game's own: the main menu quits, a match opens its settings
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
     if (!window)
@@ -100,8 +105,9 @@ platform::InputTapeDeck* StartTapeDeck(platform::World& world, const PlayRun& ru
 /// The camera choices are stored as the settings panel stores them, then read by the rig.
 VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun& run) {
     auto& prefs = world.AddService<VYR::PlayerPreferences>(platform::Preferences::DefaultFile());
-    const platform::Status stored =
-        VYR::Camera::StoreCameraSettings(prefs, run.cameraMode, run.cameraSensitivity);
+    platform::Status stored = prefs.ApplyFirstRun();
+    if (stored)
+        stored = VYR::Camera::StoreCameraSettings(prefs, run.cameraMode, run.cameraSensitivity);
     if (stored) return &prefs;
     WriteError("vyr play: ", stored.Message(), "\n");
     return nullptr;
@@ -275,6 +281,15 @@ void ReportHeroes(const VYR_Hero_Actor* local, const glm::vec3& start,
                     p->HitPoint(), p->MaxHitPoint());
 }
 
+/// The picture's settings the run ended with (the settings panel's, as stored).
+void ReportGraphics(const platform::World& world) {
+    std::printf("vyr play: graphics quality level %d, post-processing %s\n",
+                world.DeviceInfo().qualityLevel,
+                VYR::PlayerPreferences::Read(world, VYR::PreferenceKeys::PostProcessing) == 1
+                    ? "on"
+                    : "off");
+}
+
 void ReportFrames(platform::Window& window) {
     const platform::FrameTimings& t = window.Timings();
     std::printf(
@@ -298,6 +313,34 @@ void ReportFrames(platform::Window& window) {
         drawn.cameras, drawn.meshes, drawn.lines, drawn.particles, drawn.sprites, drawn.drawCalls);
 }
 
+/// The game from its splash: the menus, hero selection, the matches; the exit code.
+int PlayFromMenu(platform::Window& window, platform::World& world, const PlayRun& run,
+                 platform::AudioService* audio) {
+    VYR::Content::FrontendOptions fo;
+    fo.dataRoot = run.choice.match.dataRoot;
+    fo.forceMobileMenu = run.mobileMenu;
+    fo.winAfterSeconds = static_cast<float>(run.winAfter);
+    VYR::Content::RegisterFrontendScenes(world, fo);
+    platform::SceneManager::Of(world).Load(VYR::Frontend::kSplashScene);
+    WindowLayers layers(world, window);
+    SetUpOverlay(window.Overlay(), world, {}, layers.ui, run, nullptr);
+    const platform::RunOptions ro = FrameOptions(run, world, nullptr);
+    std::string error;
+    const bool ok = window.Run(world, ro, error);
+    window.SetInputSink(nullptr);
+    std::printf("vyr play: ended in the scene %s\n",
+                platform::SceneManager::Of(world).ActiveSceneName().c_str());
+    ReportGraphics(world);
+    ReportFrames(window);
+    ReportAudio(audio);
+    if (!ok) {
+        WriteError("vyr play: ", error, "\n");
+        return 1;
+    }
+    if (!ro.screenshotPath.empty()) std::printf("vyr play: wrote %s\n", ro.screenshotPath.c_str());
+    return 0;
+}
+
 /// Opens the window, plays the match in it and reports how it went; the exit code.
 int PlayMatch(const PlayRun& run) {
     std::optional<platform::ClipBank> clips = MakeClips(run);
@@ -311,6 +354,7 @@ int PlayMatch(const PlayRun& run) {
     if (!prefs) return 2;
     if (const std::optional<int> failed = ChooseTexts(world, run)) return *failed;
     platform::AudioService* audio = StartAudio(world, std::move(clips), *prefs);
+    if (run.frontEnd) return PlayFromMenu(*window, world, run, audio);
     const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
     if (!scene) return 1;
     const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());
@@ -329,6 +373,7 @@ int PlayMatch(const PlayRun& run) {
         if (const auto failed = SaveRecording(run, *deck)) return *failed;
     const bool replayHeld = !run.replay || ReportReplay(run, *deck);
     ReportHeroes(local.Get(), start, partner.Get());
+    ReportGraphics(world);
     ReportFrames(*window);
     ReportAudio(audio);
     if (!ok) {

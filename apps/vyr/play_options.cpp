@@ -49,6 +49,14 @@ PlayView ViewChoice(const std::string& view) {
     return PlayView::Follow;
 }
 
+/// The options that describe a match: any of them starts it at once, without the menus.
+bool HasMatchOption(const Options& opt) {
+    for (const char* name : {"--hero", "--team", "--allies", "--adae-lane", "--jelina-lane",
+                             "--replay", "--view", "--sparring", "--record", "--skip-menu"})
+        if (opt.Has(name)) return true;
+    return false;
+}
+
 /// Every value of `opt`; each bad one is reported (all of them, not only the first).
 std::optional<PlayRun> ReadValues(const Options& opt) {
     const auto choice = ReadMatchOptions(opt);
@@ -58,6 +66,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     const auto frames = opt.Integer("--frames", 0, 1000000000);
     const auto fps = opt.Integer("--fps", 0, 1000);
     const auto fixedDelta = opt.Number("--fixed-delta", 0.0, 1.0);
+    const auto winAfter = opt.Number("--win-after", 0.0, 86400.0);
     const auto cameraMode = opt.Has("--camera-mode")
                                 ? opt.Choice("--camera-mode", {"centered", "offset"})
                                 : std::optional<std::string>("");
@@ -67,8 +76,8 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
             : std::optional<std::int64_t>(-1);
     const bool languageEmpty = opt.Has("--language") && opt.Get("--language").empty();
     if (languageEmpty) WriteError("vyr play: --language needs a language code (en, fr, de, es)\n");
-    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
-        !sensitivity || languageEmpty)
+    if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !winAfter ||
+        !cameraMode || !sensitivity || languageEmpty)
         return std::nullopt;
     PlayRun run;
     run.choice = *choice;
@@ -83,6 +92,9 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.finishPhases = opt.Has("--finish-phases");
     run.sparring = opt.Has("--sparring");
     run.mute = opt.Has("--mute");
+    run.frontEnd = !HasMatchOption(opt);
+    run.mobileMenu = opt.Has("--mobile-menu");
+    run.winAfter = *winAfter;
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     if (opt.Has("--cast")) {
@@ -159,6 +171,14 @@ void DeclarePlayOptions(Options& opt) {
         .Value("--language CODE",
                "store the language of the game's texts, as the settings panel does: en, fr, de "
                "or es")
+        .Flag("--skip-menu",
+              "start the match at once (as any match option does) instead of the splash and "
+              "the menus")
+        .Flag("--mobile-menu", "show the mobile main menu whatever the platform")
+        .Value("--win-after SECONDS",
+               "testing: each match started from the menus ends SECONDS in, the enemy's nexus "
+               "falling (0: never)",
+               "0")
         .Flag("--sparring",
               "a training match: an enemy hero that never moves, attacks or casts stands just in "
               "front of the local hero (in place of the enemy's AI copy of the player's hero)")
@@ -186,7 +206,10 @@ void DeclarePlayOptions(Options& opt) {
             "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
             "  M            hurt the river monster (a test key)\n"
-            "  F1           debug overlay                  Esc  quit\n");
+            "  F1           debug overlay\n"
+            "  Esc          in a match: the settings panel; in the main menu: quit\n"
+            "without a match option (--hero, --team, --allies, --view, --sparring, --record,\n"
+            "--replay, ...) or --skip-menu, the game starts at its splash and main menu\n");
 }
 
 std::optional<PlayRun> ReadPlayRun(const std::vector<std::string>& args, int& exit) {
@@ -214,6 +237,7 @@ std::optional<PlayRun> ReadPlayRun(const std::vector<std::string>& args, int& ex
     }
     if (replay) run->replayFile = commandLine.Get("--replay");
     run->replay = std::move(replay);
+    if (run->replay) run->frontEnd = false;
     return run;
 }
 

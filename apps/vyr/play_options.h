@@ -31,6 +31,12 @@ struct PlayRun {
     bool finishPhases = false;
     bool sparring = false;
     bool mute = false;  ///< no audio device
+    /// Start from the splash and the menus (no match option and no --skip-menu given).
+    bool frontEnd = false;
+    /// The mobile main menu whatever the platform.
+    bool mobileMenu = false;
+    /// > 0: each match started from the menus ends this many seconds in (scripted walks).
+    double winAfter = 0.0;
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;

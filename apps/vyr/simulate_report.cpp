@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/match/game_manager.h"
+#include "content/report/hero_figures.h"
 #include "core/types/EnumNames.h"
 
 namespace vyr_app {
@@ -17,12 +18,13 @@ HeroResult ReadHero(const VYR_Hero_Actor& h, bool local) {
     r.kind = h.ActorName();
     r.team = h.Team();
     r.local = local;
-    r.kills = h.HeroKills();
-    r.deaths = h.Deaths();
-    r.assists = h.HeroAssists();
-    r.minionKills = h.MinionKills();
-    r.level = h.CurrentLevel();
-    r.gold = h.CurrentGold();
+    const VYR::HeroFigures figures = VYR::Content::ReadHeroFigures(h);
+    r.kills = figures.kills;
+    r.deaths = figures.deaths;
+    r.assists = figures.assists;
+    r.minionKills = figures.minionKills;
+    r.level = figures.level;
+    r.gold = figures.gold;
     r.hitPoints = h.HitPoint();
     r.maxHitPoints = h.MaxHitPoint();
     const glm::vec3 pos = h.Transform().Position();

@@ -24,7 +24,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 play() {
     for _ in 1 2 3; do
         out=$(xvfb-run -a -n $((100 + ($$ + RANDOM) % 800)) -s "-screen 0 640x360x24" \
-            "$vyr" play --width 640 --height 360 --frames 3 --fixed-delta 0.02 --fps 0 "$@" 2>&1)
+            "$vyr" play --skip-menu --width 640 --height 360 --frames 3 --fixed-delta 0.02 --fps 0 "$@" 2>&1)
         rc=$?
         grep -q "Xvfb failed to start" <<<"$out" || return 0
     done

@@ -43,7 +43,7 @@ not_black() {  # FILE X Y WHAT
 }
 
 # --- fullscreen: every corner region is drawn (view, title band, overview)
-xvfb 1920x1080 "$vyr" play --fullscreen --frames 20 --fixed-delta 0.0166667 --fps 0 \
+xvfb 1920x1080 "$vyr" play --skip-menu --fullscreen --frames 20 --fixed-delta 0.0166667 --fps 0 \
     --screenshot "$out/full.png" >"$out/full.txt" 2>&1 || { cat "$out/full.txt"; fail "fullscreen run failed"; }
 read -r w h < <(identify -format "%w %h" "$out/full.png")
 [[ "$w" == 1920 && "$h" == 1080 ]] || fail "fullscreen screenshot is ${w}x${h}"
@@ -51,7 +51,7 @@ for xy in "1800 540" "960 60" "1850 1050" "100 1050" "30 30" "1700 200"; do
     not_black "$out/full.png" $xy "fullscreen"
 done
 
-# --- a resize while running, Escape to quit
+# --- a resize while running, Escape to quit (from the splash, as from the main menu)
 xvfb 1920x1080 bash -c '
     "$0" play --fps 30 > "$1/resize.txt" 2>&1 &
     pid=$!
@@ -67,7 +67,7 @@ grep -q "frames, 1600x900" "$out/resize.txt" || { cat "$out/resize.txt"; fail "t
 
 # --- a held drag: the ring at the touch point, the knob 50 units up-right of it
 xvfb 1280x720 bash -c '
-    "$0" play --frames 90 --fps 30 --screenshot "$1/drag.png" > "$1/drag.txt" 2>&1 &
+    "$0" play --skip-menu --frames 90 --fps 30 --screenshot "$1/drag.png" > "$1/drag.txt" 2>&1 &
     pid=$!
     xdotool search --sync --name "^vyr$" >/dev/null
     sleep 0.5

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/game_object.h"
+
 namespace VYR::Content {
 
 GameManager* GameManager::Of(const platform::World& world) {
@@ -28,6 +30,7 @@ void GameManager::LateUpdate() {
     if (_ended || _fallen.empty()) return;
     _ended = true;
     if (_fallen.size() == 1) _winner = OpposingTeam(_fallen.front());
+    if (platform::GameObject* canvas = gameOverCanvas.Get()) canvas->SetActive(true);
     gameEnded.Raise(_winner, _endTime);
 }
 

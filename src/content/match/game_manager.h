@@ -15,6 +15,7 @@
 #include "core/types/Enums.h"
 #include "lanes/registry/VYR_SO_Lane_Map.h"
 #include "platform/events/event.h"
+#include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
 
@@ -33,6 +34,9 @@ class GameManager : public platform::Component {
     /// The two sides' lane registries; each side's nexus is followed from the first frame it is
     /// stored there.
     std::array<std::shared_ptr<const Maps::VYR_SO_Lane_Map>, 2> laneMaps;
+    /// Shown when the game ends, before gameEnded is raised (the play scene's game-over
+    /// screen; none in headless runs).
+    platform::Ref<platform::GameObject> gameOverCanvas;
 
     bool HasEnded() const { return _ended; }
     ::Team Winner() const { return _winner; }

@@ -20,7 +20,7 @@ MatchStart StartMatch(platform::World& world, const MatchOptions& options) {
     if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
     platform::SceneManager& scenes = platform::SceneManager::Of(world);
     if (!scenes.IsRegistered(kMatchLogicScene)) RegisterMatchScene(scenes);
-    if (scenes.Load(kMatchLogicScene) < 0)
+    if (!options.logicSceneLoaded && scenes.Load(kMatchLogicScene) < 0)
         return {nullptr, platform::Status::Failure("the match scene could not be loaded\n"), {}};
     // A scene whose map could not be built is empty: its cause is the error, not the missing
     // spawner that follows from it.

@@ -25,6 +25,9 @@ struct MatchOptions {
     /// A training match: a sparring partner takes the place of the enemy's AI copy of the
     /// player's hero (content/match/ally_placement.h, PlaceSparringPartner).
     bool sparringPartner = false;
+    /// The front end's loader has already streamed the match scene in (content/frontend's
+    /// player scene): it is not loaded again.
+    bool logicSceneLoaded = false;
 };
 
 struct MatchStart {

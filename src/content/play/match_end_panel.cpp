@@ -1,8 +1,5 @@
 #include "content/play/match_end_panel.h"
 
-#include <cstdio>
-
-#include "content/match/game_manager.h"
 #include "core/interfaces/IFighter.h"
 #include "jungle/VYR_RiverMonsterSpawner_Controller.h"
 #include "lanes/tower/VYR_TowerSpawner_Controller.h"
@@ -54,28 +51,6 @@ void Freeze(platform::GameObject& o) {
 }
 
 }  // namespace
-
-std::string MatchEndPanel::Title(::Team winner, ::Team localTeam, double seconds) {
-    const char* title = winner == ::Team::NEUTRAL ? "Draw"
-                        : winner == localTeam     ? "Victory"
-                                                  : "Defeat";
-    const long whole = static_cast<long>(seconds);
-    char time[32];
-    std::snprintf(time, sizeof time, "%ld:%02ld", whole / 60, whole % 60);
-    return std::string(title) + "\n" + time;
-}
-
-void MatchEndPanel::Start() {
-    if (GameManager* manager = GameManager::Of(world()))
-        Listen(manager->gameEnded,
-               [this](::Team winner, double seconds) { Show(winner, seconds); });
-}
-
-void MatchEndPanel::Show(::Team winner, double seconds) {
-    if (platform::ui::Text* t = text.Get()) t->SetText(Title(winner, localTeam, seconds));
-    if (platform::GameObject* p = panel.Get()) p->SetActive(true);
-    StopMatch(world());
-}
 
 void StopMatch(platform::World& world) {
     if (platform::GameObject* spawners = world.Find("MinionSpawners")) spawners->SetActive(false);

@@ -3,12 +3,13 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/audio/match_audio.h"
 #include "content/camera/camera_rig.h"
+#include "content/frontend/frontend_scenes.h"
+#include "content/frontend/match_front_end.h"
 #include "content/heroes/hero_templates.h"
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/match_announcer.h"
-#include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
 #include "content/presentation/hero_presentation.h"
@@ -39,13 +40,6 @@ constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
 constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
 constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
 constexpr float kOverviewSide = 220.0f;  // canvas units
-
-void EnsureInputServices(platform::World& world) {
-    if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
-    auto* events = world.GetService<ui::EventSystem>();
-    if (!events) events = &world.AddService<ui::EventSystem>(world);
-    if (!events->SpriteAlpha()) events->SetSpriteAlphaLookup(ui::PlaceholderSpriteAlpha);
-}
 
 // The follow view is the camera rig, which the hero's spawning sets up; the overview is a
 // fixed camera above the map.
@@ -104,26 +98,6 @@ ui::Text& Label(platform::World& world, const char* name, GameObject& parent, gl
     return t;
 }
 
-/// The plain end-of-match panel, hidden until the game ends.
-void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
-    ui::RectTransform& frame =
-        Place(world, "MatchEnd", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 200});
-    auto& back = frame.gameObject().AddComponent<ui::Image>();
-    back.SetSprite("panel");
-    back.SetColor({0.02f, 0.03f, 0.05f, 0.85f});
-    ui::RectTransform& r =
-        Place(world, "Title", frame.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 180});
-    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
-    t.SetFontSize(48);
-    t.SetRaycastTarget(false);
-    t.SetAlignment(ui::TextAnchor::MiddleCenter);
-    auto& panel = root.AddComponent<MatchEndPanel>();
-    panel.localTeam = side;
-    panel.panel = &frame.gameObject();
-    panel.text = &t;
-    frame.gameObject().SetActive(false);
-}
-
 void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
@@ -145,11 +119,9 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
           24);
     Label(world, "Hint", root, {18, -48},
           "Move: drag or WASD.  " + Hud::AbilityBarKeysHelp() +
-              "  M: hit the monster  F1: debug  Esc: quit",
+              "  M: hit the monster  F1: debug  Esc: settings",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
-
-    MatchEndPanelUi(world, root, side);
 
     // The corner overview would only repeat a main camera that already shows the whole map.
     if (overview) return;
@@ -167,7 +139,7 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
 
 PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options) {
     PlayScene scene;
-    EnsureInputServices(world);
+    EnsureScreenServices(world);
     // Units made during the match (minions) dress themselves as they are created. The camera
     // rig must stand before the hero spawns (spawning sets it up), so the data it reads is
     // loaded first.
@@ -226,6 +198,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     scene.announcer = BuildMatchAnnouncer(world, 12);
     Hud(world, options.match.hero, side, options.overview);
+    AddMatchFrontEnd(world, side);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());

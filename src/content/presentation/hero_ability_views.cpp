@@ -148,7 +148,7 @@ void AddAdaeViews(GameObject& hero, ::Team team, AudioSource& voice) {
     });
 }
 
-void AddJelinaViews(GameObject& hero, AudioSource& voice) {
+void AddJelinaViews(GameObject& hero, [[maybe_unused]] AudioSource& voice) {
     EachBelow<VYR_Jelina_EyeOfPaon_Actor>(
         hero, [](VYR_Jelina_EyeOfPaon_Actor& eye) { ViewOn<VYR_Jelina_EyeOfPaon_View>(eye); });
     EachBelow<VYR_Jelina_GravityEye_Actor>(hero, [](VYR_Jelina_GravityEye_Actor& gravity) {

@@ -19,4 +19,20 @@ platform::Status PlayerPreferences::SetLanguagePreference(std::int32_t value) {
     return _store.SetInt(PreferenceKeys::LanguagePreference, value);
 }
 
+platform::Status PlayerPreferences::SetGraphicsSettings(std::int32_t value) {
+    return _store.SetInt(PreferenceKeys::GraphicsQuality, value);
+}
+
+platform::Status PlayerPreferences::ApplyFirstRun() {
+    platform::Status status;
+    if (GetInt(PreferenceKeys::FirstTime) == 0) {
+        status = SetLanguagePreference(kFirstRunLanguagePreference);
+        if (status) status = SetInt(PreferenceKeys::FirstTime, 1);
+    }
+    for (std::string_view key :
+         {PreferenceKeys::MasterVolume, PreferenceKeys::MusicVolume, PreferenceKeys::EffectsVolume})
+        if (status && !HasKey(key)) status = SetInt(key, kFirstRunVolume);
+    return status;
+}
+
 }  // namespace VYR

@@ -110,6 +110,7 @@ class World {
     const Clock& Time() const { return clock_; }
     Random& Rng() { return random_; }
     Device& DeviceInfo() { return device_; }
+    const Device& DeviceInfo() const { return device_; }
 
     // --- services
     template <class S, class... Args>

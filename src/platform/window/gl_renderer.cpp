@@ -11,6 +11,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/post_process_volume.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/screen.h"
 #include "platform/window/gl_shader.h"
@@ -153,6 +154,7 @@ bool GlRenderer::Init(std::string& error) {
                           reinterpret_cast<void*>(offsetof(QuadVertex, shape)));
     glBindVertexArray(0);
 
+    if (!screenPass_.Init(error)) return false;
     spriteShapes_ = {{"", 0.0f},     {"square", 0.0f},  {"circle", 1.0f},
                      {"ring", 2.0f}, {"diamond", 3.0f}, {"triangle", 4.0f}};
     return true;
@@ -191,9 +193,20 @@ void GlRenderer::Render(const World& world) {
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // The volume is looked for twice a second: a full search every frame would cost more than
+    // the pass.
+    if (frame_ % 30 == 0 || (volume_.Get() && !volume_->IsActiveAndEnabled())) {
+        const auto volumes = world.FindComponents<PostProcessVolume>();
+        volume_ = Ref<PostProcessVolume>(volumes.empty() ? nullptr : volumes.front());
+    }
+    const RenderQuality quality = RenderQualityFor(world.DeviceInfo().qualityLevel);
+    particleDensity_ = quality.particleDensity;
+    screenFbo_ = screenPass_.Begin(screen, quality, volume_.Get(), screenScale_);
+
     Camera::AllCameras(world, cameras_);
     for (const Camera* cam : cameras_)
         if (DueThisFrame(*cam)) DrawCamera(world, *cam);
+    screenPass_.End(screen);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);
@@ -211,7 +224,7 @@ bool GlRenderer::DueThisFrame(const Camera& camera) const {
 
 void GlRenderer::BindTarget(const Camera& camera) {
     if (camera.targetTexture.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
         return;
     }
     const glm::ivec2 size = camera.TargetPixelSize();
@@ -248,7 +261,7 @@ void GlRenderer::BindTarget(const Camera& camera) {
 void GlRenderer::DrawCamera(const World& world, const Camera& camera) {
     // --- target and viewport
     BindTarget(camera);
-    const glm::vec4 r = camera.PixelRect();
+    const glm::vec4 r = camera.PixelRect() * (camera.targetTexture.empty() ? screenScale_ : 1.0f);
     const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
     const GLsizei w = static_cast<GLsizei>(std::lround(r.z)),
                   h = static_cast<GLsizei>(std::lround(r.w));
@@ -516,8 +529,12 @@ void GlRenderer::BuildQuads(const Camera& camera) {
         }
     }
     // Particles: soft discs facing the camera.
+    // A lower quality draws every second or fourth particle.
+    const std::size_t stride =
+        static_cast<std::size_t>(std::lround(1.0f / std::max(particleDensity_, 0.05f)));
     for (const ParticleEmitter* e : list_.emitters)
-        for (const Particle& p : e->Particles()) {
+        for (std::size_t i = 0; i < e->Particles().size(); i += stride) {
+            const Particle& p = e->Particles()[i];
             const float half = e->SizeOf(p) * 0.5f;
             AddQuad(p.position, right * half, up * half, e->ColorOf(p), kParticleShape);
         }

@@ -20,6 +20,7 @@
 #include "platform/window/gl_api.h"
 #include "platform/window/gl_ground_batch.h"
 #include "platform/window/gl_mesh.h"
+#include "platform/window/gl_screen_pass.h"
 
 namespace platform {
 
@@ -127,6 +128,13 @@ class GlRenderer : public Renderer {
     std::vector<const MeshRenderer*> transparent_;
     RenderStats stats_;
     long long frame_ = 0;
+    // The screen's cameras draw into screenFbo_ (0: the window) at screenScale_ of the screen's
+    // pixels (render/render_quality.h), and draw particleDensity_ of the particles.
+    GlScreenPass screenPass_;
+    GLuint screenFbo_ = 0;
+    float screenScale_ = 1.0f;
+    float particleDensity_ = 1.0f;
+    Ref<PostProcessVolume> volume_;
 };
 
 }  // namespace platform

@@ -352,7 +352,7 @@ bool Window::Run(World& world, const RunOptions& options, std::string& error) {
                 : static_cast<float>(std::min(real, static_cast<double>(options.maxFrameDelta)));
         const bool lastFrame = options.maxFrames > 0 && frame + 1 >= options.maxFrames;
         m.RunFrame(world, delta, lastFrame ? options.screenshotPath : std::string(), error, ok);
-        if (lastFrame) break;
+        if (lastFrame || world.DeviceInfo().quitRequested) break;
 
         // --- pace the loop when the display does not
         const int fps = world.DeviceInfo().targetFrameRate;

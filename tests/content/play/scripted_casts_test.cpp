@@ -56,7 +56,8 @@ TEST(ScriptedCastsTest, AnUnknownAbilityIsRefusedAndAKnownOneIsCastAtItsTime) {
     options.casts = {{"Teleport", 1.0}};
     const VYR::Content::PlayScene refused = VYR::Content::BuildPlayScene(world, options);
     EXPECT_EQ(refused.hero, nullptr);
-    EXPECT_NE(refused.status.Message().find("\"Teleport\""), std::string::npos) << refused.status.Message();
+    EXPECT_NE(refused.status.Message().find("\"Teleport\""), std::string::npos)
+        << refused.status.Message();
 
     platform::World other;
     options.casts = {{"WarpStance", 6.0}};
