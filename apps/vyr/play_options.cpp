@@ -29,7 +29,7 @@ bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
                         {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
                          "--camera-sensitivity", "--language"});
     if (!replayArgs) return false;
-    for (const char* flag : {"--overlay", "--finish-phases"})
+    for (const char* flag : {"--overlay", "--finish-phases", "--no-hud"})
         if (commandLine.Has(flag)) replayArgs->push_back(flag);
     if (fromFile.Parse(*replayArgs)) return true;
     WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
@@ -82,6 +82,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.overlay = opt.Has("--overlay");
     run.finishPhases = opt.Has("--finish-phases");
     run.sparring = opt.Has("--sparring");
+    run.noHud = opt.Has("--no-hud");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     run.language = opt.Get("--language");
@@ -133,6 +134,9 @@ void DeclarePlayOptions(Options& opt) {
                "middle of the Mid lane, between its outer towers) or overview (the whole map)",
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
+        .Flag("--no-hud",
+              "draw no HUD canvases (the HUD still runs unseen): to measure what drawing it "
+              "costs a frame")
         .Flag("--finish-phases",
               "debug: wait for the GL driver between the draw phases, so their timings are "
               "what each costs (slower)")
@@ -164,6 +168,8 @@ void DeclarePlayOptions(Options& opt) {
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
             "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
+            "  Tab          show the scoreboard while held (or the Score button, upper left)\n"
+            "  ?            the key help (button, upper left); Stats: the hero's statistics\n"
             "  M            hurt the river monster (a test key)\n"
             "  F1           debug overlay                  Esc  quit\n");
 }

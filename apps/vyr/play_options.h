@@ -29,6 +29,8 @@ struct PlayRun {
     bool overlay = false;
     bool finishPhases = false;
     bool sparring = false;
+    /// Draws no HUD canvases (the HUD still runs): the frame times without its drawing.
+    bool noHud = false;
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;

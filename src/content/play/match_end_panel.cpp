@@ -55,14 +55,16 @@ void Freeze(platform::GameObject& o) {
 
 }  // namespace
 
-std::string MatchEndPanel::Title(::Team winner, ::Team localTeam, double seconds) {
-    const char* title = winner == ::Team::NEUTRAL ? "Draw"
-                        : winner == localTeam     ? "Victory"
-                                                  : "Defeat";
+std::string MatchEndPanel::Title(::Team winner, ::Team localTeam, double seconds,
+                                 const platform::Localization* texts) {
+    const char* key = winner == ::Team::NEUTRAL ? "Draw"
+                      : winner == localTeam     ? "Victory"
+                                                : "Defeat";
+    const std::string title = texts ? texts->Get("match", key) : key;
     const long whole = static_cast<long>(seconds);
     char time[32];
     std::snprintf(time, sizeof time, "%ld:%02ld", whole / 60, whole % 60);
-    return std::string(title) + "\n" + time;
+    return title + "\n" + time;
 }
 
 void MatchEndPanel::Start() {
@@ -72,7 +74,8 @@ void MatchEndPanel::Start() {
 }
 
 void MatchEndPanel::Show(::Team winner, double seconds) {
-    if (platform::ui::Text* t = text.Get()) t->SetText(Title(winner, localTeam, seconds));
+    if (platform::ui::Text* t = text.Get())
+        t->SetText(Title(winner, localTeam, seconds, platform::Localization::Of(world())));
     if (platform::GameObject* p = panel.Get()) p->SetActive(true);
     StopMatch(world());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types/Enums.h"
+#include "platform/localization/localization.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -19,8 +20,10 @@ class MatchEndPanel : public platform::Component {
     platform::Ref<platform::GameObject> panel;
     platform::Ref<platform::ui::Text> text;
 
-    /// "Victory", "Defeat" or "Draw", then the match time as m:ss.
-    static std::string Title(::Team winner, ::Team localTeam, double seconds);
+    /// "Victory", "Defeat" or "Draw" (the "match" table's entry in `texts`' language; the key
+    /// without texts), then the match time as m:ss.
+    static std::string Title(::Team winner, ::Team localTeam, double seconds,
+                             const platform::Localization* texts = nullptr);
 
   protected:
     void Start() override;

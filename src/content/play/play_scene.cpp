@@ -7,21 +7,21 @@
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/match_end_panel.h"
+#include "content/play/play_hud.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
 #include "content/presentation/hero_presentation.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
-#include "core/types/EnumNames.h"
 #include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/panels/PanelParts.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_shape.h"
-#include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 
 namespace VYR::Content {
@@ -81,25 +81,7 @@ Camera& OverviewCamera(platform::World& world, ::Team side) {
     return camera;
 }
 
-ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
-
-ui::Text& Label(platform::World& world, const char* name, GameObject& parent, glm::vec2 position,
-                std::string text, int size) {
-    ui::RectTransform& r = Place(world, name, parent, {0, 1}, {0, 1}, position, {700, size * 1.4f});
-    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetRaycastTarget(false);
-    return t;
-}
+using Hud::Panels::Place;
 
 /// The plain end-of-match panel, hidden until the game ends.
 void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
@@ -121,30 +103,12 @@ void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
     frame.gameObject().SetActive(false);
 }
 
-void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
+void Hud(platform::World& world, ::Team side, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kHudReference);
     canvas.SetMatchWidthOrHeight(1.0f);
     GameObject& root = canvas.gameObject();
-
-    // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {680, 66});
-    auto& bandImage = band.gameObject().AddComponent<ui::Image>();
-    bandImage.SetSprite("panel");
-    bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
-    bandImage.SetRaycastTarget(false);
-
-    const std::string team(ToString(side));
-    Label(world, "Hero", root, {18, -14},
-          std::string("<b>") + HeroName(hero) + "</b>  <color=#" +
-              (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
-          24);
-    Label(world, "Hint", root, {18, -48},
-          "Move: drag or WASD.  " + Hud::AbilityBarKeysHelp() +
-              "  M: hit the monster  F1: debug  Esc: quit",
-          15)
-        .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     MatchEndPanelUi(world, root, side);
 
@@ -212,7 +176,8 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
-    Hud(world, options.match.hero, side, options.overview);
+    Hud(world, side, options.overview);
+    scene.panels = BuildPlayHudPanels(world);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());

@@ -12,7 +12,9 @@
 //   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
 //       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
 //       out with `overview`, where the main view already shows the whole map
-//   "PlayHud": the hero's name and team, the controls hint and the overview
+//   "PlayHud": the overview and the end-of-match panel
+//   the HUD's panels (content/play/play_hud.h): own hero, top bar with K/D/A, gold and clock,
+//       ally thumbnails, death recap, scoreboard (Tab), statistics, key help and their buttons
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
 //   the ability bar (hud/abilitybar/AbilityBarLayout.h) in the lower right, bound to the hero, and
@@ -31,6 +33,7 @@
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/panels/HudPanelsLayout.h"
 #include "platform/render/camera.h"
 
 namespace VYR::Content {
@@ -66,6 +69,7 @@ struct PlayScene {
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
     Hud::AbilityBarObjects abilityBar;
+    Hud::HudPanelsObjects panels;
     platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };
 
