@@ -31,7 +31,7 @@ bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
     if (!replayArgs) return false;
     for (const char* flag : {"--overlay", "--finish-phases", "--no-hud"})
         if (commandLine.Has(flag)) replayArgs->push_back(flag);
-    if (fromFile.Parse(*replayArgs)) return true;
+    if (fromFile.ParseRecorded(*replayArgs)) return true;
     WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
                ": its options are not valid (above)\n");
     return false;
