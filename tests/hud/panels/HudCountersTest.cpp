@@ -81,8 +81,16 @@ TEST(KdaCounters, ADisabledViewWritesNothing) {
     EXPECT_EQ(s.Kda(), "5/1/0/0");
 }
 
-TEST(GoldCounter, ShowsEveryUpdateOfTheLocalHerosGold) {
+TEST(GoldCounter, ShowsTheGoldHeldWhenItBindsThenEveryUpdate) {
     CounterScene s;
+    EXPECT_EQ(s.panels.gold->goldValueDisplay->GetText(), "0");
+    s.hero.SetCurrentGold(300);
+    EXPECT_EQ(s.panels.gold->goldValueDisplay->GetText(), "300");
+    s.panels.gold->SetEnabled(false);
+    s.hero.SetCurrentGold(450);
+    EXPECT_EQ(s.panels.gold->goldValueDisplay->GetText(), "300") << "disabled: not followed";
+    s.panels.gold->SetEnabled(true);
+    EXPECT_EQ(s.panels.gold->goldValueDisplay->GetText(), "450") << "the starting gold of a bind";
     // A hero announced again (a respawned object) is followed from then on.
     s.loading->SaveLocalPlayer(s.hero.gameObject());
     ASSERT_TRUE(s.panels.gold->goldValueDisplay);

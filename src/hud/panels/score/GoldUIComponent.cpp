@@ -19,6 +19,8 @@ void GoldUIComponent::OnDisable() {
 void GoldUIComponent::Bind() {
     platform::GameObject* hero = loadingData->LocalPlayer();
     IGoldUser* gold = hero ? hero->GetComponentInChildren<IGoldUser>() : nullptr;
+    // The amount held at the bind shows at once (the starting gold is given before any update).
+    if (gold) WriteText(goldValueDisplay, std::to_string(gold->CurrentGold()));
     _goldUpdate = gold ? gold->OnGoldUpdate().Subscribe([this](std::int32_t amount) {
         WriteText(goldValueDisplay, std::to_string(amount));
     })

@@ -1,6 +1,6 @@
 // The local hero's gold: once the loading data announces the hero (or at once when it came
-// first), it follows OnGoldUpdate of the gold holder on the hero's object or its children and
-// writes each new amount. Disabling it drops both subscriptions.
+// first), it shows the amount the gold holder on the hero's object or its children has, then
+// follows its OnGoldUpdate and writes each new amount. Disabling it drops both subscriptions.
 #pragma once
 
 #include <memory>
