@@ -96,6 +96,18 @@ shot warp_destinations 1280x720 "sleep 2; xdotool mousemove 1122 509 click 1; sl
 shot river_monster_death 1280x720 "sleep 40; xdotool mousemove 640 360; while true; do xdotool key m; sleep 0.3; done" \
     --view monster --frames 1300 --fixed-delta 0.05 --fps 20
 
+# First blood on the death title: the sparring Jelina, weakened to 40 hit points in a copy of the
+# data (--data), falls to Adae's first slash (Space); the title shows a second later, Adae's
+# portrait on the left, Jelina's on the right.
+if [[ "$wanted" == "  " || "$wanted" == *" hud_first_blood "* ]]; then
+    weak="$(mktemp -d)"
+    cp -r "$root/data/." "$weak"
+    sed -i 's/"MaxHitPoint": 480/"MaxHitPoint": 40/' "$weak/heroes/jelina.json"
+    shot hud_first_blood 1280x720 "sleep 2; xdotool mousemove 640 300; for i in 1 2 3; do xdotool key space; sleep 0.5; done" \
+        --sparring --data "$weak" --frames 60 $slow
+    rm -rf "$weak"
+fi
+
 # The HUD's panels, in English whatever language this machine's player chose: a configuration
 # of their own, as a first start has. The death recap after dying: a copy of the data in which
 # the player's spawn (HEAVEN's first) lies on the Mid road in reach of HELL's outer tower and

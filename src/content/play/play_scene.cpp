@@ -6,6 +6,7 @@
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/play/match_announcer.h"
 #include "content/play/match_end_panel.h"
 #include "content/play/play_hud.h"
 #include "content/play/river_monster_key.h"
@@ -176,6 +177,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
+    scene.announcer = BuildMatchAnnouncer(world, 12);
     Hud(world, side, options.overview);
     scene.panels = BuildPlayHudPanels(world);
     if (!options.overview) {
