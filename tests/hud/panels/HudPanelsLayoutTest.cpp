@@ -111,7 +111,9 @@ class HudPanelsLayout : public ::testing::TestWithParam<Screenful> {
         std::vector<ui::Canvas*> canvases;
         world.GetService<ui::EventSystem>()->CanvasesInDrawOrder(canvases);
         for (const ui::Canvas* canvas : canvases) {
-            if (!canvas->IsOverlay()) continue;
+            // The announcer's title pops in scaled up over the top of the screen for a moment;
+            // where it rests, the band under the top bar, is kept free (the band test below).
+            if (!canvas->IsOverlay() || canvas->gameObject().Name() == "AnnouncerCanvas") continue;
             const bool panels = canvas == scene.panels.canvas.Get();
             Walk(canvas->gameObject(), panels ? ours : theirs);
         }
