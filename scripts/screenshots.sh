@@ -107,3 +107,31 @@ if [[ "$wanted" == "  " || "$wanted" == *" hud_first_blood "* ]]; then
         --sparring --data "$weak" --frames 60 $slow
     rm -rf "$weak"
 fi
+
+# The HUD's panels, in English whatever language this machine's player chose: a configuration
+# of their own, as a first start has. The death recap after dying: a copy of the data in which
+# the player's spawn (HEAVEN's first) lies on the Mid road in reach of HELL's outer tower and
+# Adae has 120 hit points, so the tower kills her within seconds; the picture is taken 10 s in,
+# while she waits to respawn with the recap open.
+export XDG_CONFIG_HOME="$(mktemp -d)"
+if [[ "$wanted" == "  " || "$wanted" == *" hud_death_recap "* ]]; then
+    recap_data="$(mktemp -d)"
+    cp -r "$root/data/." "$recap_data"
+    python3 - "$recap_data" <<'PY' || fail "hud_death_recap: cannot prepare the data"
+import json, sys
+root = sys.argv[1]
+def edit(path, change):
+    with open(f"{root}/{path}") as f: data = json.load(f)
+    change(data)
+    with open(f"{root}/{path}", "w") as f: json.dump(data, f, indent=2)
+edit("maps/jungle.json", lambda m: m["teams"]["HEAVEN"]["heroSpawns"].__setitem__(0, [-6, -6]))
+edit("heroes/adae.json", lambda h: h["DamageableTemplate"].__setitem__("MaxHitPoint", 120))
+PY
+    shot hud_death_recap 1280x720 : --data "$recap_data" --frames 200 --fixed-delta 0.05 --fps 0
+    rm -rf "$recap_data"
+fi
+# The scoreboard held open with Tab (xdotool keydown), 15 s into the match.
+shot hud_scoreboard 1280x720 "sleep 4; xdotool keydown Tab; sleep 600" --frames 150 --fixed-delta 0.1 --fps 10
+# The whole HUD at 1920x1080, 30 s in.
+shot hud_1920 1920x1080 : --width 1920 --height 1080 --frames 600 --fixed-delta 0.05 --fps 0
+rm -rf "$XDG_CONFIG_HOME"

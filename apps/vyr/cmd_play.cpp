@@ -193,11 +193,11 @@ std::optional<VYR::Content::PlayScene> StartMatch(platform::World& world, const 
 
 /// What the window adds to the world: the devices' input and the drawers over the scene.
 struct WindowLayers {
-    WindowLayers(platform::World& world, platform::Window& window)
+    WindowLayers(platform::World& world, platform::Window& window, bool drawHud)
         : input(world), outline(world, window.Overlay()), ui(world) {
         window.SetInputSink(&input);
         window.AddUiDrawer(outline);  // under the HUD
-        window.AddUiDrawer(ui);
+        if (drawHud) window.AddUiDrawer(ui);
     }
     platform::InputBridge input;
     platform::NavMeshOutline outline;
@@ -322,7 +322,7 @@ int PlayFromMenu(platform::Window& window, platform::World& world, const PlayRun
     fo.winAfterSeconds = static_cast<float>(run.winAfter);
     VYR::Content::RegisterFrontendScenes(world, fo);
     platform::SceneManager::Of(world).Load(VYR::Frontend::kSplashScene);
-    WindowLayers layers(world, window);
+    WindowLayers layers(world, window, !run.noHud);
     SetUpOverlay(window.Overlay(), world, {}, layers.ui, run, nullptr);
     const platform::RunOptions ro = FrameOptions(run, world, nullptr);
     std::string error;
@@ -362,7 +362,7 @@ int PlayMatch(const PlayRun& run) {
     const platform::Ref<VYR_Hero_Actor> partner(
         scene->sparringPartner ? scene->sparringPartner->GetComponent<VYR_Hero_Actor>() : nullptr);
 
-    WindowLayers layers(world, *window);
+    WindowLayers layers(world, *window, !run.noHud);
     SetUpOverlay(window->Overlay(), world, local, layers.ui, run, deck);
     const platform::RunOptions ro = FrameOptions(run, world, deck);
     std::string error;

@@ -29,7 +29,7 @@ bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
                         {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
                          "--camera-sensitivity", "--language"});
     if (!replayArgs) return false;
-    for (const char* flag : {"--overlay", "--finish-phases", "--mute"})
+    for (const char* flag : {"--overlay", "--finish-phases", "--mute", "--no-hud"})
         if (commandLine.Has(flag)) replayArgs->push_back(flag);
     if (fromFile.ParseRecorded(*replayArgs)) return true;
     WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
@@ -95,6 +95,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.frontEnd = !HasMatchOption(opt);
     run.mobileMenu = opt.Has("--mobile-menu");
     run.winAfter = *winAfter;
+    run.noHud = opt.Has("--no-hud");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     if (opt.Has("--cast")) {
@@ -160,6 +161,9 @@ void DeclarePlayOptions(Options& opt) {
                "follow")
         .Flag("--overlay", "show the debug overlay from the start (F1 toggles it)")
         .Flag("--mute", "no sound: no audio device is opened")
+        .Flag("--no-hud",
+              "draw no HUD canvases (the HUD still runs unseen): to measure what drawing it "
+              "costs a frame")
         .Flag("--finish-phases",
               "debug: wait for the GL driver between the draw phases, so their timings are "
               "what each costs (slower)")
@@ -205,6 +209,8 @@ void DeclarePlayOptions(Options& opt) {
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
             "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
+            "  Tab          show the scoreboard while held (or the Score button, upper left)\n"
+            "  ?            the key help (button, upper left); Stats: the hero's statistics\n"
             "  M            hurt the river monster (a test key)\n"
             "  F1           debug overlay\n"
             "  Esc          in a match: the settings panel; in the main menu: quit\n"

@@ -37,6 +37,8 @@ struct PlayRun {
     bool mobileMenu = false;
     /// > 0: each match started from the menus ends this many seconds in (scripted walks).
     double winAfter = 0.0;
+    /// Draws no HUD canvases (the HUD still runs): the frame times without its drawing.
+    bool noHud = false;
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;

@@ -10,22 +10,22 @@
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/play/match_announcer.h"
+#include "content/play/play_hud.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
 #include "content/presentation/hero_presentation.h"
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
-#include "core/types/EnumNames.h"
 #include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/panels/PanelParts.h"
 #include "hud/worldui/HealthBarCanvas.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_shape.h"
-#include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 
 namespace VYR::Content {
@@ -78,50 +78,14 @@ Camera& OverviewCamera(platform::World& world, ::Team side) {
     return camera;
 }
 
-ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
+using Hud::Panels::Place;
 
-ui::Text& Label(platform::World& world, const char* name, GameObject& parent, glm::vec2 position,
-                std::string text, int size) {
-    ui::RectTransform& r = Place(world, name, parent, {0, 1}, {0, 1}, position, {700, size * 1.4f});
-    ui::Text& t = r.gameObject().AddComponent<ui::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetRaycastTarget(false);
-    return t;
-}
-
-void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
+void Hud(platform::World& world, bool overview) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kHudReference);
     canvas.SetMatchWidthOrHeight(1.0f);
     GameObject& root = canvas.gameObject();
-
-    // Labels sit on a dark band, readable over the bright road and base floors.
-    ui::RectTransform& band = Place(world, "LabelBand", root, {0, 1}, {0, 1}, {8, -8}, {680, 66});
-    auto& bandImage = band.gameObject().AddComponent<ui::Image>();
-    bandImage.SetSprite("panel");
-    bandImage.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
-    bandImage.SetRaycastTarget(false);
-
-    const std::string team(ToString(side));
-    Label(world, "Hero", root, {18, -14},
-          std::string("<b>") + HeroName(hero) + "</b>  <color=#" +
-              (side == ::Team::HEAVEN ? "78b4ff" : "f05038") + ">" + team + "</color>",
-          24);
-    Label(world, "Hint", root, {18, -48},
-          "Move: drag or WASD.  " + Hud::AbilityBarKeysHelp() +
-              "  M: hit the monster  F1: debug  Esc: settings",
-          15)
-        .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     // The corner overview would only repeat a main camera that already shows the whole map.
     if (overview) return;
@@ -197,8 +161,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     scene.announcer = BuildMatchAnnouncer(world, 12);
-    Hud(world, options.match.hero, side, options.overview);
+    Hud(world, options.overview);
     AddMatchFrontEnd(world, side);
+    scene.panels = BuildPlayHudPanels(world);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());

@@ -13,7 +13,9 @@
 //       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
 //       out with `overview`, where the main view already shows the whole map
 //   "HealthBarCanvas": the units' floating panels (hud/worldui/HealthBarCanvas.h), below the HUD
-//   "PlayHud": the hero's name and team, the controls hint and the overview
+//   "PlayHud": the overview
+//   the HUD's panels (content/play/play_hud.h): own hero, top bar with K/D/A, gold and clock,
+//       ally thumbnails, death recap, scoreboard (Tab), statistics, key help and their buttons
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
 //   the announcer (hud/announcer/AnnouncerLayout.h): death titles and banners at the top centre
@@ -35,6 +37,7 @@
 #include "content/play/scripted_casts.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
 #include "hud/announcer/AnnouncerLayout.h"
+#include "hud/panels/HudPanelsLayout.h"
 #include "platform/render/camera.h"
 
 namespace VYR::Content {
@@ -72,6 +75,7 @@ struct PlayScene {
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
     Hud::AbilityBarObjects abilityBar;
+    Hud::HudPanelsObjects panels;
     Hud::AnnouncerObjects announcer;  ///< death titles and banners at the top centre
     platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };

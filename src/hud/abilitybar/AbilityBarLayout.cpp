@@ -273,10 +273,6 @@ Hud::VYR_AbilityButton* AbilityBarObjects::Button(std::string_view slot) const {
     return nullptr;
 }
 
-std::string AbilityBarKeysHelp() {
-    return "1 2 3 Q E Space: cast, 4 5: sub-abilities, F: target minions first";
-}
-
 AbilityBarObjects BuildAbilityBar(platform::World& world,
                                   std::shared_ptr<SO_LoadingData> loadingData, int sortingOrder) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kAbilityBarCanvas,

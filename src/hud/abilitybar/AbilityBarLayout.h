@@ -56,7 +56,4 @@ AbilityBarObjects BuildAbilityBar(platform::World& world,
                                   std::shared_ptr<SO_LoadingData> loadingData,
                                   int sortingOrder = 0);
 
-/// The keys of the bar, for the help texts ("1 2 3 Q E Space: cast, ...").
-std::string AbilityBarKeysHelp();
-
 }  // namespace VYR::Hud

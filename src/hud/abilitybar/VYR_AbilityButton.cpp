@@ -1,6 +1,7 @@
 #include "hud/abilitybar/VYR_AbilityButton.h"
 
 #include "actors/hero/VYR_Hero_Actor.h"
+#include "hud/texts/HudTexts.h"
 #include "platform/scene/game_object.h"
 
 namespace VYR::Hud {
@@ -126,7 +127,7 @@ void VYR_AbilityButton::ShowNotice(std::string_view text) {
 }
 
 void VYR_AbilityButton::RequestAbilityCastCancel() {
-    ShowNotice(kNotLearntText);
+    ShowNotice(HudText(world(), kNotLearntText));
     if (Ability* model = AbilityActorModel())
         model->SetAbilityUsageState(EAbilityUsageState::WAITING);
 }

@@ -49,6 +49,7 @@ class VYR_AbilityButton final : public platform::Component,
   public:
     using Ability = Actors::Abilities::VYR_Abs_HeroAbility_Actor;
 
+    /// The "hud" table's key of the notice ("Abilty Not Learnt Yet").
     static constexpr const char* kNotLearntText = AbilityBarTexts::kNotLearnt;
     static constexpr const char* kNoticeState = "Fade";
 

@@ -1,13 +1,15 @@
 // The description panel's content, written whenever the panel is shown, for the ability bound
 // to its button (nothing for an ability without an icon):
 //   name, thumbnail (Icon), cooldown and mana cost with their labels ("Cooldown 8 s",
-//   "Mana 40"; the texts are in AbilityBarTexts)
+//   "Mana 40"; the texts are in AbilityBarTexts, shown through the "hud" table, so they follow
+//   a switch of the language while the panel is open)
 //   description + " Dealing damage of value <b>" + the first damage record's entry of the
 //   current level (level 0 reads the first), or + " <b>Doesnt Deal Any Damage"
 #pragma once
 
 #include <string>
 
+#include "hud/abilitybar/AbilityBarTexts.h"
 #include "hud/abilitybar/VYR_AbilityButton.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/component.h"
@@ -30,8 +32,8 @@ class VYR_AbilityDescription_View final : public platform::Component {
         _abilityButton = platform::Ref<VYR_AbilityButton>(button);
     }
 
-    /// The description label's text for `ability`.
-    static std::string DescriptionText(const IHeroAbility& ability);
+    /// The description label's entry for `ability`.
+    static AbilityBarTexts::Entry DescriptionText(const IHeroAbility& ability);
 
   protected:
     void OnEnable() override;

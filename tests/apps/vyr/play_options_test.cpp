@@ -79,7 +79,7 @@ TEST(PlayOptions, ReadsTheRunsChoices) {
     int exit = -1;
     const auto run = vyr_app::ReadPlayRun(
         {"--view", "Overview", "--camera-mode", "offset", "--camera-sensitivity", "3", "--frames",
-         "5", "--width", "800", "--sparring"},
+         "5", "--width", "800", "--sparring", "--no-hud"},
         exit);
     ASSERT_TRUE(run.has_value());
     EXPECT_EQ(run->view, vyr_app::PlayView::Overview);
@@ -89,6 +89,7 @@ TEST(PlayOptions, ReadsTheRunsChoices) {
     EXPECT_EQ(run->width, 800);
     EXPECT_EQ(run->height, 720);
     EXPECT_TRUE(run->sparring);
+    EXPECT_TRUE(run->noHud);
     EXPECT_FALSE(run->replay.has_value());
 
     // Without the camera options the stored settings stay as they are.
@@ -97,6 +98,7 @@ TEST(PlayOptions, ReadsTheRunsChoices) {
     EXPECT_EQ(plain->view, vyr_app::PlayView::Follow);
     EXPECT_FALSE(plain->cameraMode.has_value());
     EXPECT_FALSE(plain->cameraSensitivity.has_value());
+    EXPECT_FALSE(plain->noHud) << "the HUD is drawn unless asked";
 }
 
 }  // namespace

@@ -210,9 +210,9 @@ TEST_P(PlaySceneScreen, ViewHudAndJoystickFollowTheScreenAfterEveryChange) {
         EXPECT_EQ(scene.mainCamera->PixelRect(), glm::vec4(0, 0, screen.x, screen.y));
         EXPECT_FLOAT_EQ(scene.mainCamera->Aspect(), screen.x / screen.y);
 
-        // The title band in the top-left corner, the overview in the top-right one, both
+        // The HUD's buttons in the top-left corner, the overview in the top-right one, both
         // whole on screen; the overview ends above the share the debug overlay keeps clear.
-        const platform::ui::Rect band = ScreenRectOf(world, "LabelBand");
+        const platform::ui::Rect band = ScreenRectOf(world, "HudButtons");
         EXPECT_NEAR(band.min.x, 8.0f * screen.y / 720.0f, 1.0f);
         EXPECT_NEAR(band.Max().y, screen.y - 8.0f * screen.y / 720.0f, 1.0f);
         const platform::ui::Rect overview = ScreenRectOf(world, "OverviewFrame");

@@ -16,12 +16,14 @@
 #include "core/types/EnumNames.h"
 #include "factories/hero/HeroPlacement.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/abilitybar/AbilityBarTexts.h"
 #include "platform/input/control_path.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "support/case_names.h"
+#include "support/english_texts.h"
 
 namespace {
 
@@ -429,10 +431,11 @@ TEST(AbilityDescriptionCard, LabelsTheCooldownAndTheManaCost) {
 
 TEST(AbilityBarTexts, AZeroReadsAsNone) {
     using namespace VYR::Hud::AbilityBarTexts;
-    EXPECT_EQ(CooldownLabel(1.5f), "Cooldown 1.5 s");
-    EXPECT_EQ(CooldownLabel(0.0f), "No cooldown");
-    EXPECT_EQ(ManaLabel(0), "No mana cost");
-    EXPECT_EQ(ManaLabel(65), "Mana 65");
+    const auto english = [](const Entry& e) { return vyr_test::English(e.key, e.arguments); };
+    EXPECT_EQ(english(CooldownLabel(1.5f)), "Cooldown 1.5 s");
+    EXPECT_EQ(english(CooldownLabel(0.0f)), "No cooldown");
+    EXPECT_EQ(english(ManaLabel(0)), "No mana cost");
+    EXPECT_EQ(english(ManaLabel(65)), "Mana 65");
 }
 
 }  // namespace

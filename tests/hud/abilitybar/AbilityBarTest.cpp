@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "support/english_texts.h"
 
 namespace {
 
@@ -261,16 +262,16 @@ TEST(AbilityBarTexts, TheDescriptionNamesTheDamageOfTheCurrentLevelOrNone) {
     platform::World world;
     auto& model = world.CreateObject("a").AddComponent<TestAbility>();
     model.SetAbilityDescription("Burn.");
-    EXPECT_EQ(VYR::Hud::VYR_AbilityDescription_View::DescriptionText(model),
-              "Burn. <b>Doesnt Deal Any Damage");
+    const auto description = [&model] {
+        const auto entry = VYR::Hud::VYR_AbilityDescription_View::DescriptionText(model);
+        return vyr_test::English(entry.key, entry.arguments);
+    };
+    EXPECT_EQ(description(), "Burn. <b>Doesnt Deal Any Damage");
     model.SetMaxLevel(3);
     model.SetIAbilityDamage({{nullptr, {10, 20, 30}}});
-    EXPECT_EQ(VYR::Hud::VYR_AbilityDescription_View::DescriptionText(model),
-              "Burn. Dealing damage of value <b>10")
-        << "level 0 reads the first";
+    EXPECT_EQ(description(), "Burn. Dealing damage of value <b>10") << "level 0 reads the first";
     model.SetCurrentLevel(2);
-    EXPECT_EQ(VYR::Hud::VYR_AbilityDescription_View::DescriptionText(model),
-              "Burn. Dealing damage of value <b>20");
+    EXPECT_EQ(description(), "Burn. Dealing damage of value <b>20");
 }
 
 TEST(AutoAttackInputHistory, KeepsTheLastThreeInputs) {
