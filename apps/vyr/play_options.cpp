@@ -12,7 +12,7 @@ namespace {
 /// since touches land on the HUD by their pixel position.
 const std::vector<std::string>& PlayMatchNames() {
     static const std::vector<std::string> names =
-        MatchOptionNames({"--width", "--height", "--view", "--sparring"});
+        MatchOptionNames({"--width", "--height", "--view", "--sparring", "--dev-keys"});
     return names;
 }
 
@@ -79,6 +79,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.overlay = opt.Has("--overlay");
     run.finishPhases = opt.Has("--finish-phases");
     run.sparring = opt.Has("--sparring");
+    run.devKeys = opt.Has("--dev-keys");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     run.screenshot = opt.Get("--screenshot");
@@ -140,6 +141,8 @@ void DeclarePlayOptions(Options& opt) {
         .Flag("--sparring",
               "a training match: an enemy hero that never moves, attacks or casts stands just in "
               "front of the local hero (in place of the enemy's AI copy of the player's hero)")
+        .Flag("--dev-keys",
+              "developer keys: K hurts the river monster by a quarter of its hit points")
         .Value("--record FILE",
                "write a replay of the match (its options, seed, input and frame times) to FILE "
                "when the window closes")
@@ -157,7 +160,10 @@ void DeclarePlayOptions(Options& opt) {
             "  Space        auto-attack (keys aim from the hero towards the mouse pointer)\n"
             "  F            the auto-attack goes for minions first (until the next attack press)\n"
             "  +            (on a button) spend an ability point on that ability\n"
-            "  M            hurt the river monster (a test key)\n"
+            "  M            zoom the minimap; on the zoomed minimap press, slide onto a ping and\n"
+            "               release to ping there (a drag on the normal minimap moves the view)\n"
+            "  G            ping your own position\n"
+            "  K            hurt the river monster (with --dev-keys)\n"
             "  F1           debug overlay                  Esc  quit\n");
 }
 

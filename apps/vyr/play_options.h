@@ -29,6 +29,7 @@ struct PlayRun {
     bool overlay = false;
     bool finishPhases = false;
     bool sparring = false;
+    bool devKeys = false;  ///< developer keys (K hurts the river monster)
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;

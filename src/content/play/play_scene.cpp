@@ -5,6 +5,7 @@
 #include "content/heroes/hero_templates.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/minimap/minimap_hud.h"
 #include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
@@ -34,7 +35,6 @@ namespace ui = platform::ui;
 constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
 constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
 constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
-constexpr float kOverviewSide = 220.0f;  // canvas units
 
 void EnsureInputServices(platform::World& world) {
     if (!world.GetService<platform::InputSystem>()) world.AddService<platform::InputSystem>();
@@ -60,23 +60,6 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
     camera.orthographicSize = kMapHalfView;
     o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
                                          platform::LookRotation({0, -1, 0}, ScreenUp(side)));
-    return camera;
-}
-
-Camera& OverviewCamera(platform::World& world, ::Team side) {
-    GameObject& o = world.CreateObject("Overview Camera");
-    o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
-                                         platform::LookRotation({0, -1, 0}, ScreenUp(side)));
-    Camera& camera = o.AddComponent<Camera>();
-    camera.projection = platform::Projection::Orthographic;
-    camera.orthographicSize = kMapHalfView;
-    camera.targetTexture = kOverviewTexture;
-    camera.targetSize = {256, 256};
-    // A map corner, not the battle itself: 20 pictures a second at 60 frames are plenty, and
-    // the software renderers some players have can spend the rest on the main view.
-    camera.redrawEveryFrames = 3;
-    camera.backgroundColor = kSky;
-    camera.depth = -1.0f;
     return camera;
 }
 
@@ -120,7 +103,7 @@ void MatchEndPanelUi(platform::World& world, GameObject& root, ::Team side) {
     frame.gameObject().SetActive(false);
 }
 
-void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
+void Hud(platform::World& world, ::Heroes hero, ::Team side) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kHudReference);
@@ -141,22 +124,11 @@ void Hud(platform::World& world, ::Heroes hero, ::Team side, bool overview) {
           24);
     Label(world, "Hint", root, {18, -48},
           "Move: drag or WASD.  " + Hud::AbilityBarKeysHelp() +
-              "  M: hit the monster  F1: debug  Esc: quit",
+              "  M: minimap  G: ping  F1: debug  Esc: quit",
           15)
         .SetColor({0.85f, 0.87f, 0.9f, 0.85f});
 
     MatchEndPanelUi(world, root, side);
-
-    // The corner overview would only repeat a main camera that already shows the whole map.
-    if (overview) return;
-    ui::RectTransform& frame = Place(world, "OverviewFrame", root, {1, 1}, {1, 1}, {-14, -14},
-                                     glm::vec2(kOverviewSide + 12.0f));
-    auto& back = frame.gameObject().AddComponent<ui::Image>();
-    back.SetSprite("panel");
-    back.SetColor({0.03f, 0.04f, 0.05f, 0.85f});
-    ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
-    map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
 }
 
 }  // namespace
@@ -199,15 +171,19 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         if (&hero->gameObject() != scene.hero) PresentHero(hero->gameObject(), false, side);
 
     scene.mainCamera = platform::Ref<Camera>(&main);
-    world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
-        platform::Ref<GameObject>(scene.hero);
-    if (!options.overview)
-        scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
+    if (options.devKeys)
+        world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
+            platform::Ref<GameObject>(scene.hero);
     scene.joystick = BuildMovementJoystick(world, 10);
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
-    Hud(world, options.match.hero, side, options.overview);
+    Hud(world, options.match.hero, side);
+    // The minimap would only repeat a main camera that already shows the whole map.
+    if (!options.overview && scene.map)
+        scene.minimap =
+            BuildMinimap(world, SharedAssets::Of(world)->loadingData,
+                         MinimapViewOf(scene.map->GetComponent<MapGeometry>()->Layout()), 12);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());

@@ -8,11 +8,12 @@
 //       `watchRiverMonster`, then turned to the river monster's pit, or with `watchMidLane` to
 //       the middle of the Mid lane, "MidLaneFront"); or, with `overview`, a
 //       fixed view of the whole map
-//   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
-//   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
-//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
-//       out with `overview`, where the main view already shows the whole map
-//   "PlayHud": the hero's name and team, the controls hint and the overview
+//   with `devKeys`: "RiverMonsterKey", the "K" key that hurts the river monster
+//       (content/play/river_monster_key.h)
+//   the minimap (content/minimap/minimap_hud.h): its camera, the panel in the top-right corner
+//       of the HUD with its zoom and ping controls, the markers on every unit, the M and G
+//       keys; left out with `overview`, where the main view already shows the whole map
+//   "PlayHud": the hero's name and team and the controls hint
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
 //   the ability bar (hud/abilitybar/AbilityBarLayout.h) in the lower right, bound to the hero, and
@@ -30,14 +31,14 @@
 #include "content/camera/camera_hud.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
+#include "content/minimap/minimap_hud.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
 #include "platform/render/camera.h"
 
 namespace VYR::Content {
 
-inline constexpr const char* kOverviewTexture = "overview";
 inline constexpr const char* kPlayHudCanvas = "PlayHud";
-/// The HUD scales with the screen's height, so its top-right corner (the overview) ends at the
+/// The HUD scales with the screen's height, so its top-right corner (the minimap) ends at the
 /// same share of the screen height on every screen: below this, from the top, the right edge is
 /// free (the window's debug overlay goes there).
 inline constexpr float kHudTopRightClear = 0.36f;
@@ -54,6 +55,8 @@ struct PlaySceneOptions {
     /// A sparring partner standing still in front of the local hero (overrides
     /// `match.sparringPartner`).
     bool sparringPartner = false;
+    /// Developer keys: "K" hurts the river monster.
+    bool devKeys = false;
 };
 
 struct PlayScene {
@@ -61,7 +64,7 @@ struct PlayScene {
     std::string error;                        ///< one line per problem; empty on success
     platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
-    platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
+    MinimapObjects minimap;  ///< empty with `overview`
     MovementJoystickObjects joystick;
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
