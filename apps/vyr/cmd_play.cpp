@@ -17,6 +17,7 @@
 #ifdef VYR_HAS_WINDOW
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "camera/CameraPreferences.h"
+#include "content/localization/install_localization.h"
 #include "content/map/map_vocabulary.h"
 #include "content/play/play_scene.h"
 #include "core/settings/PlayerPreferences.h"
@@ -100,6 +101,23 @@ VYR::PlayerPreferences* StoreCameraChoices(platform::World& world, const PlayRun
     if (stored) return &prefs;
     WriteError("vyr play: ", stored.Message(), "\n");
     return nullptr;
+}
+
+/// The game's texts, in the language the command line chose (stored as the settings panel
+/// stores it) or the stored one; the exit code after an error.
+std::optional<int> ChooseTexts(platform::World& world, const PlayRun& run) {
+    if (platform::Status installed =
+            VYR::Content::InstallLocalization(world, run.choice.match.dataRoot);
+        !installed) {
+        WriteError("vyr play: cannot read the game's texts:\n", installed.Message());
+        return 1;
+    }
+    if (run.language.empty()) return std::nullopt;
+    if (platform::Status chosen = VYR::Content::ChooseLanguage(world, run.language); !chosen) {
+        WriteError("vyr play: --language: ", chosen.Message(), "\n");
+        return 2;
+    }
+    return std::nullopt;
 }
 
 /// The match's scene, or nothing after the error.
@@ -248,6 +266,7 @@ int PlayMatch(const PlayRun& run) {
     platform::InputTapeDeck* deck = StartTapeDeck(world, run);
     const VYR::PlayerPreferences* prefs = StoreCameraChoices(world, run);
     if (!prefs) return 2;
+    if (const std::optional<int> failed = ChooseTexts(world, run)) return *failed;
     const std::optional<VYR::Content::PlayScene> scene = StartMatch(world, run, *prefs);
     if (!scene) return 1;
     const platform::Ref<VYR_Hero_Actor> local(scene->hero->GetComponent<VYR_Hero_Actor>());

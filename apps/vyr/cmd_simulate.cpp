@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch_jsonl.h"
 #include "command.h"
 #include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
@@ -37,6 +38,9 @@ struct SimulateRun {
     std::int64_t matches = 1;
     std::int64_t jobs = 1;
     bool alternateTeams = false;
+    std::string jsonl;  ///< one JSON line per match, written as each ends; empty: none
+    /// --seed-range's first seed (it sets the batch's seeds and count); none without it.
+    std::optional<std::uint64_t> firstSeed;
 };
 
 /// The options a simulated match is made of, all kept in its replay file.
@@ -68,10 +72,17 @@ void DeclareOptions(Options& opts) {
                "run the match recorded in FILE (by vyr simulate --record) again; the file "
                "decides the match's options")
         .Value("--matches N", "run N matches, of seeds S, S+1, ..., and print a summary", "1")
+        .Value("--seed-range A:B",
+               "run the matches of seeds A to B (both included; in place of --seed and "
+               "--matches): one shard of a sweep cut over machines")
         .Value("--jobs J", "threads the matches of --matches run on", "1")
+        .Value("--jsonl FILE",
+               "also write each match's report as one JSON line to FILE as the match ends "
+               "(vyr batch-summary merges such files)")
         .Flag("--alternate-teams",
-              "with --matches: every second match puts the local player on the other team, so "
-              "the bot's edge over (or lag behind) the AI heroes falls on both sides alike");
+              "with --matches: the matches of even seeds put the local player on the other "
+              "team, so the bot's edge over (or lag behind) the AI heroes falls on both sides "
+              "alike");
 }
 
 /// The settings of the match `opts` describes; nullopt (after an error on stderr) on a bad value.
@@ -95,6 +106,23 @@ std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     return s;
 }
 
+/// "A:B" as its first and last seed (A <= B, at most 100000 seeds); nullopt after an error.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> SeedRange(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    const std::optional<std::int64_t> first =
+        colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(0, colon));
+    const std::optional<std::int64_t> last =
+        colon == std::string::npos ? std::nullopt : ParseInteger(text.substr(colon + 1));
+    if (!first || !last || *first < 0 || *last < *first || *last - *first >= 100000) {
+        WriteError(
+            "vyr simulate: --seed-range expects A:B, whole numbers from 0 with A <= B and at "
+            "most 100000 seeds, got '",
+            text, "'\n");
+        return std::nullopt;
+    }
+    return std::pair{static_cast<std::uint64_t>(*first), static_cast<std::uint64_t>(*last)};
+}
+
 /// The run's outputs and batch choices; false after an error (a bad value, a conflict).
 bool ReadOutputs(const Options& opts, SimulateRun& run) {
     const auto report = opts.Choice("--report", {"text", "json"});
@@ -108,6 +136,20 @@ bool ReadOutputs(const Options& opts, SimulateRun& run) {
     run.alternateTeams = opts.Has("--alternate-teams");
     run.record = opts.Get("--record");
     run.timeline = opts.Get("--timeline");
+    run.jsonl = opts.Get("--jsonl");
+    if (opts.Has("--seed-range")) {
+        if (opts.Has("--seed") || opts.Has("--matches")) {
+            WriteError(
+                "vyr simulate: --seed-range names the seeds; it cannot be given with --seed or "
+                "--matches\n");
+            return false;
+        }
+        const std::optional<std::pair<std::uint64_t, std::uint64_t>> range =
+            SeedRange(opts.Get("--seed-range"));
+        if (!range) return false;
+        run.firstSeed = range->first;
+        run.matches = static_cast<std::int64_t>(range->second - range->first + 1);
+    }
     if (!run.timeline.empty() && run.matches > 1) {
         WriteError(
             "vyr simulate: --timeline draws one match; it cannot be given with "
@@ -137,7 +179,7 @@ std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun&
     Options recorded("simulate");
     DeclareOptions(recorded);
     std::optional<SimulateSettings> settings;
-    if (recorded.Parse(*replayArgs)) settings = MatchSettings(recorded);
+    if (recorded.ParseRecorded(*replayArgs)) settings = MatchSettings(recorded);
     if (!settings)
         WriteError("vyr simulate: cannot replay ", opts.Get("--replay"),
                    ": its options are not valid (above)\n");
@@ -169,7 +211,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     if (!ReadOutputs(opts, run)) return std::nullopt;
     // Refuse an unwritable picture or replay before the match runs, not after.
     for (const auto& [option, path] :
-         {std::pair{"--timeline", run.timeline}, {"--record", run.record}})
+         {std::pair{"--timeline", run.timeline}, {"--record", run.record}, {"--jsonl", run.jsonl}})
         if (const auto refused = RefuseUnwritable("simulate", option, path)) {
             exit = *refused;
             return std::nullopt;
@@ -177,6 +219,7 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     const std::optional<SimulateSettings> settings = ReadSettings(opts, run);
     if (!settings) return std::nullopt;
     run.settings = *settings;
+    if (run.firstSeed) run.settings.choice.seed = *run.firstSeed;
     // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
     run.settings.timelineSeconds = run.timeline.empty() ? 0.0 : 1.0;
     run.settings.stepTiming = !run.quiet;
@@ -230,17 +273,22 @@ int RunOne(SimulateRun& run) {
             WriteError("vyr simulate: ", match.error);
         return 1;
     }
+    // The report first: a replay that cannot be written (a full disk) fails the run but never
+    // takes the match's report with it.
+    if (run.json)
+        PrintJsonReport(stdout, match.result);
+    else
+        PrintTextReport(stdout, match.result);
+    if (!ReportWritten()) return kCannotWriteOutput;
+    MatchReportLines lines(run.jsonl);
+    lines.Add(match.result);
+    if (const std::optional<int> failed = lines.Finish()) return *failed;
     if (!run.record.empty()) {
         run.replay->tape = std::move(recorded);
         if (const platform::Status written = VYR::Content::WriteReplayFile(run.record, *run.replay);
             !written)
             return CannotWriteOutput("simulate", written.Message());
     }
-    if (run.json)
-        PrintJsonReport(stdout, match.result);
-    else
-        PrintTextReport(stdout, match.result);
-    if (!ReportWritten()) return kCannotWriteOutput;
     if (!run.timeline.empty()) {
         VYR::Content::TimelineChart chart;
         chart.title = TimelineTitle(match.result);
@@ -271,16 +319,21 @@ int RunSimulate(const std::vector<std::string>& args) {
         };
     const BatchPlan plan{static_cast<std::size_t>(run->matches), static_cast<unsigned>(run->jobs),
                          run->alternateTeams};
-    const BatchResult batch = RunBatch(run->settings, plan, progress);
+    MatchReportLines lines(run->jsonl);
+    const BatchResult batch = RunBatch(run->settings, plan, progress,
+                                       [&lines](const MatchResult& match) { lines.Add(match); });
     if (!batch.error.empty()) {
         WriteError("vyr simulate: ", batch.error);
         return 1;
     }
     PrintBatch(batch, run->json);
     if (!ReportWritten()) return kCannotWriteOutput;
+    if (const std::optional<int> failed = lines.Finish()) return *failed;
     if (!run->quiet)
-        WriteErrorFormat("timing: %.3f s wall for %zu matches on %" PRId64 " threads\n",
-                         batch.wallSeconds, batch.matches.size(), run->jobs);
+        WriteErrorFormat("timing: %.3f s wall for %zu matches on %" PRId64
+                         " threads (the matches' own times add up to %.3f s: a speed-up of %.2f)\n",
+                         batch.wallSeconds, batch.matches.size(), run->jobs, batch.matchSeconds,
+                         batch.wallSeconds > 0 ? batch.matchSeconds / batch.wallSeconds : 0.0);
     return 0;
 }
 

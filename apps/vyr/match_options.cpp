@@ -24,16 +24,19 @@ std::optional<E> EnumOption(const Options& options, const std::string& name,
     return VYR::ParseEnum<E>(*chosen);
 }
 
-/// The comma-separated hero names of --allies ("none" or "" for a match without allies).
+/// The comma-separated hero names of --allies, in any letter case ("none" for a match without
+/// allies; "" too, which replays recorded before empty values were refused keep).
 std::optional<std::vector<std::string>> AllyList(const Options& options) {
     std::vector<std::string> allies;
     const std::string text = options.Get("--allies");
-    if (text.empty() || text == "none") return allies;
+    if (text.empty() || FindChoice(text, {"none"})) return allies;
+    std::vector<std::string> heroNames;
+    for (const auto& [hero, name] : VYR::EnumNames<::Heroes>::entries) heroNames.emplace_back(name);
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string name = text.substr(start, comma - start);
-        const auto hero = VYR::ParseEnum<::Heroes>(name);
+        const std::optional<std::string> hero = FindChoice(name, heroNames);
         if (!hero) {
             WriteError("vyr ", options.Command(),
                        ": --allies expects hero names (Adae, "
@@ -41,7 +44,7 @@ std::optional<std::vector<std::string>> AllyList(const Options& options) {
                        name, "'\n");
             return std::nullopt;
         }
-        allies.emplace_back(VYR::HeroName(*hero));
+        allies.push_back(*hero);
         start = comma + 1;
     }
     return allies;

@@ -46,6 +46,13 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return ParseStrict<std::int64_t>(text);
 }
 
+std::optional<std::string> FindChoice(std::string_view text,
+                                      const std::vector<std::string>& choices) {
+    for (const auto& c : choices)
+        if (SameIgnoringCase(c, text)) return c;
+    return std::nullopt;
+}
+
 Options::Options(std::string command) : command_(std::move(command)) {}
 
 Options& Options::Declare(const std::string& declaration, Spec spec) {
@@ -77,6 +84,14 @@ bool Options::Fail(const std::string& message) const {
 }
 
 bool Options::Parse(const std::vector<std::string>& args) {
+    return ParseArguments(args, false);
+}
+
+bool Options::ParseRecorded(const std::vector<std::string>& args) {
+    return ParseArguments(args, true);
+}
+
+bool Options::ParseArguments(const std::vector<std::string>& args, bool emptyValuesStand) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -91,9 +106,15 @@ bool Options::Parse(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
+        if (!restMetavar_.empty() && arg.rfind("--", 0) != 0) {
+            rest_.push_back(arg);
+            continue;
+        }
         auto it = specs_.find(arg);
         if (it == specs_.end())
             return Fail("unknown option '" + args[i] + "' (see 'vyr " + command_ + " --help')");
+        // The second of two would silently win: say so instead.
+        if (values_.contains(arg)) return Fail("option " + arg + " is given twice");
         if (it->second.flag) {
             if (inlineValue) return Fail("option " + arg + " takes no value");
             values_[arg] = "1";
@@ -103,6 +124,8 @@ bool Options::Parse(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return Fail("option " + arg + " needs a value");
             value = args[++i];
         }
+        if (value.empty() && !emptyValuesStand)
+            return Fail("option " + arg + " needs a value, got an empty one");
         values_[arg] = value;
     }
     for (const auto& name : order_)
@@ -153,8 +176,7 @@ std::optional<std::int64_t> Options::Integer(const std::string& name, std::int64
 std::optional<std::string> Options::Choice(const std::string& name,
                                            const std::vector<std::string>& choices) const {
     const std::string text = Get(name);
-    for (const auto& c : choices)
-        if (SameIgnoringCase(c, text)) return c;
+    if (std::optional<std::string> choice = FindChoice(text, choices)) return choice;
     std::string listed;
     for (const auto& c : choices) listed += " " + c;
     WriteError("vyr ", command_, ": ", name, " expects one of", listed, ", got '", text, "'\n");
@@ -168,6 +190,7 @@ std::string Options::UsageLine() const {
         const std::string part = s.flag ? name : name + " " + s.metavar;
         line += s.required ? " " + part : " [" + part + "]";
     }
+    if (!restMetavar_.empty()) line += " " + restMetavar_;
     return line;
 }
 
@@ -179,6 +202,7 @@ void Options::PrintUsage() const {
         if (!s.flag && !s.fallback.empty()) std::cout << " (default: " << s.fallback << ")";
         std::cout << "\n";
     }
+    if (!restMetavar_.empty()) std::cout << "  " << restMetavar_ << "\n      " << restHelp_ << "\n";
     std::cout << "  --help\n      show this text\n";
     if (!notes_.empty()) std::cout << "\n" << notes_;
 }

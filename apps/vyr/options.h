@@ -18,6 +18,9 @@ namespace vyr_app {
 /// "inf" or "nan"). Returns nullopt on anything else, or when the value does not fit.
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int64_t> ParseInteger(std::string_view text);
+/// The one of `choices` that `text` names in any letter case, as spelt in `choices`.
+std::optional<std::string> FindChoice(std::string_view text,
+                                      const std::vector<std::string>& choices);
 
 class Options {
   public:
@@ -28,15 +31,27 @@ class Options {
     /// A value option that must be given (shown without brackets in the usage line).
     Options& Required(const std::string& declaration, const std::string& help);
     Options& Flag(const std::string& name, const std::string& help);
+    /// Words that are not options (files, say) are taken, in order, as Rest(); without this
+    /// declaration they are errors.
+    Options& Rest(const std::string& metavar, const std::string& help) {
+        restMetavar_ = metavar;
+        restHelp_ = help;
+        return *this;
+    }
+    const std::vector<std::string>& RestValues() const { return rest_; }
     /// Text printed after the options by --help (the controls of a window command).
     Options& Notes(std::string text) {
         notes_ = std::move(text);
         return *this;
     }
 
-    /// Parses; on --help prints usage and sets HelpShown. Returns false (after printing a
-    /// message to stderr) on an unknown option, a missing value or a missing required option.
+    /// Parses a command line; on --help prints usage and sets HelpShown. Returns false (after
+    /// printing a message to stderr) on an unknown option, a missing or empty value, an option
+    /// given twice or a missing required option.
     bool Parse(const std::vector<std::string>& args);
+    /// Parses the options a replay file recorded: as Parse, but an empty value stands (a
+    /// recording keeps every match option, the empty defaults included).
+    bool ParseRecorded(const std::vector<std::string>& args);
     bool HelpShown() const { return helpShown_; }
     /// The subcommand these options belong to ("simulate").
     const std::string& Command() const { return command_; }
@@ -65,6 +80,7 @@ class Options {
         bool required = false;
     };
     Options& Declare(const std::string& declaration, Spec spec);
+    bool ParseArguments(const std::vector<std::string>& args, bool emptyValuesStand);
     bool Fail(const std::string& message) const;
 
     std::string command_;
@@ -73,6 +89,8 @@ class Options {
     std::map<std::string, std::string> values_;
     bool helpShown_ = false;
     std::string notes_;
+    std::string restMetavar_, restHelp_;
+    std::vector<std::string> rest_;
 };
 
 }  // namespace vyr_app

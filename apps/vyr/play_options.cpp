@@ -24,13 +24,14 @@ bool ReadReplayOptions(const Options& commandLine, Options& fromFile,
     refused.insert(refused.end(), {"--record", "--fixed-delta", "--fullscreen"});
     replay = LoadReplay(commandLine, {"play", "simulate"}, refused);
     if (!replay) return false;
-    std::optional<std::vector<std::string>> replayArgs = ReplayArguments(
-        commandLine, *replay, PlayMatchNames(),
-        {"--data", "--frames", "--screenshot", "--fps", "--camera-mode", "--camera-sensitivity"});
+    std::optional<std::vector<std::string>> replayArgs =
+        ReplayArguments(commandLine, *replay, PlayMatchNames(),
+                        {"--data", "--frames", "--screenshot", "--fps", "--camera-mode",
+                         "--camera-sensitivity", "--language"});
     if (!replayArgs) return false;
     for (const char* flag : {"--overlay", "--finish-phases"})
         if (commandLine.Has(flag)) replayArgs->push_back(flag);
-    if (fromFile.Parse(*replayArgs)) return true;
+    if (fromFile.ParseRecorded(*replayArgs)) return true;
     WriteError("vyr play: cannot replay ", commandLine.Get("--replay"),
                ": its options are not valid (above)\n");
     return false;
@@ -64,8 +65,10 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
         opt.Has("--camera-sensitivity")
             ? opt.Integer("--camera-sensitivity", 0, VYR::Camera::kMaxCameraSensitivity)
             : std::optional<std::int64_t>(-1);
+    const bool languageEmpty = opt.Has("--language") && opt.Get("--language").empty();
+    if (languageEmpty) WriteError("vyr play: --language needs a language code (en, fr, de, es)\n");
     if (!choice || !view || !width || !height || !frames || !fps || !fixedDelta || !cameraMode ||
-        !sensitivity)
+        !sensitivity || languageEmpty)
         return std::nullopt;
     PlayRun run;
     run.choice = *choice;
@@ -82,6 +85,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.devKeys = opt.Has("--dev-keys");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
+    run.language = opt.Get("--language");
     run.screenshot = opt.Get("--screenshot");
     run.record = opt.Get("--record");
     run.recordedOptions = TakeOptions(opt, PlayMatchNames());
@@ -138,6 +142,9 @@ void DeclarePlayOptions(Options& opt) {
                "stick sets a lasting offset; sensitivity 1)")
         .Value("--camera-sensitivity N",
                "store the camera stick's sensitivity, 0 to 10 (centered mode)")
+        .Value("--language CODE",
+               "store the language of the game's texts, as the settings panel does: en, fr, de "
+               "or es")
         .Flag("--sparring",
               "a training match: an enemy hero that never moves, attacks or casts stands just in "
               "front of the local hero (in place of the enemy's AI copy of the player's hero)")

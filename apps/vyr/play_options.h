@@ -33,6 +33,8 @@ struct PlayRun {
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;
+    /// The language to store (a locale code); empty keeps the stored one.
+    std::string language;
     std::string screenshot;  ///< empty: none
     std::string record;      ///< empty: no recording
     /// The match options a recording keeps, as the command line gave them.

@@ -17,18 +17,19 @@ SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const Batc
                                     std::size_t index) {
     SimulateSettings one = settings;
     one.choice.seed = settings.choice.seed + index;
-    if (plan.alternateTeams && index % 2 == 1)
+    if (plan.alternateTeams && one.choice.seed % 2 == 0)
         one.choice.match.team = OpposingTeam(settings.choice.match.team);
     return one;
 }
 
 BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
-                     const BatchProgress& progress) {
+                     const BatchProgress& progress, const BatchMatchEnded& ended) {
     const std::size_t count = plan.count;
     const unsigned jobs = plan.jobs;
     BatchResult batch;
     batch.matches.resize(count);
     std::vector<std::string> errors(count);
+    std::vector<double> runSeconds(count, 0.0);
     const auto wallStart = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next{0};
     std::mutex reporting;
@@ -38,10 +39,12 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
             // Each match owns its world, so matches share nothing but this slot's index.
             SimulatedMatch match = RunMatch(BatchMatchSettings(settings, plan, i));
             if (!match.error.empty()) errors[i] = match.error;
+            runSeconds[i] = match.timing.wall;
             batch.matches[i] = std::move(match.result);
-            if (!progress) continue;
+            if (!progress && !ended) continue;
             const std::lock_guard<std::mutex> lock(reporting);
-            progress(++done, count);
+            if (ended && errors[i].empty()) ended(batch.matches[i]);
+            if (progress) progress(++done, count);
         }
     };
     const unsigned threads = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(count)));
@@ -51,6 +54,7 @@ BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
     for (std::thread& t : pool) t.join();
     batch.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    for (double seconds : runSeconds) batch.matchSeconds += seconds;
     for (std::size_t i = 0; i < count; ++i)
         if (!errors[i].empty()) {
             batch.error = "seed " + std::to_string(settings.choice.seed + i) + ": " + errors[i];

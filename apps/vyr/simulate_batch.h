@@ -16,27 +16,32 @@ struct BatchResult {
     std::vector<MatchResult> matches;  ///< in seed order
     std::string error;                 ///< the first match that could not start; empty otherwise
     double wallSeconds = 0;
+    /// The matches' own run times added up: against wallSeconds, what the threads gained.
+    double matchSeconds = 0;
 };
 
 /// Told, one call at a time, how many matches are done of how many.
 using BatchProgress = std::function<void(std::size_t done, std::size_t count)>;
+/// Told each match's result as it ends (in the order they end), one call at a time.
+using BatchMatchEnded = std::function<void(const MatchResult& match)>;
 
 struct BatchPlan {
     std::size_t count = 1;
     unsigned jobs = 1;
-    /// Every second match puts the local player on the other team, so what its driver does
-    /// better or worse than the AI heroes weighs on both sides alike.
+    /// The matches of even seeds put the local player on the other team, so what its driver
+    /// does better or worse than the AI heroes weighs on both sides alike. By the seed, not the
+    /// match's place in the batch, so a sweep cut into shards plays every seed as one batch would.
     bool alternateTeams = false;
 };
 
 /// The settings of match `index` of a batch: seed settings.choice.seed + index, and the team
-/// as the plan says.
+/// as the plan says (the other team for an even seed when teams alternate).
 SimulateSettings BatchMatchSettings(const SimulateSettings& settings, const BatchPlan& plan,
                                     std::size_t index);
 
 /// Runs the plan's matches of `settings`, seeds settings.choice.seed, +1, ..., on its threads.
 BatchResult RunBatch(const SimulateSettings& settings, const BatchPlan& plan,
-                     const BatchProgress& progress = {});
+                     const BatchProgress& progress = {}, const BatchMatchEnded& ended = {});
 
 struct HeroKindMeans {
     std::string kind;        ///< the hero's name

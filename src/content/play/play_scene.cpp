@@ -3,6 +3,7 @@
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/camera/camera_rig.h"
 #include "content/heroes/hero_templates.h"
+#include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/minimap/minimap_hud.h"
@@ -145,6 +146,10 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         return scene;
     }
     SharedAssets::Of(world)->presentUnits = true;
+    if (platform::Status texts = InstallLocalization(world, options.match.dataRoot); !texts) {
+        scene.error = texts.Message();
+        return scene;
+    }
     Camera& main =
         MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
     MatchOptions match = options.match;

@@ -15,4 +15,8 @@ platform::Status PlayerPreferences::SetCameraJoystickSensitivityPreference(std::
     return _store.SetInt(PreferenceKeys::CameraJoystickSensitivity, value);
 }
 
+platform::Status PlayerPreferences::SetLanguagePreference(std::int32_t value) {
+    return _store.SetInt(PreferenceKeys::LanguagePreference, value);
+}
+
 }  // namespace VYR

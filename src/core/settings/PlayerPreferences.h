@@ -22,6 +22,8 @@ namespace PreferenceKeys {
 inline constexpr std::string_view CameraPositionPref = "CameraPositionPref";
 /// Multiplier of the camera stick, a whole number (0: the stick does nothing).
 inline constexpr std::string_view CameraJoystickSensitivity = "CameraJoystickSensitivity";
+/// The index of the chosen language in the localization's list of locales.
+inline constexpr std::string_view LanguagePreference = "LanguagePreference";
 }  // namespace PreferenceKeys
 
 class PlayerPreferences : public platform::WorldService {
@@ -43,6 +45,7 @@ class PlayerPreferences : public platform::WorldService {
     /// file could not be written (the value is still kept for this run).
     platform::Status SetCameraPositionPreference(std::int32_t value);
     platform::Status SetCameraJoystickSensitivityPreference(std::int32_t value);
+    platform::Status SetLanguagePreference(std::int32_t value);
 
   private:
     platform::Preferences _store;

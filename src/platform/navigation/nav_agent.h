@@ -113,6 +113,8 @@ class NavAgent : public Component {
     bool hasDestination_ = false;
     bool crowdFullReported_ = false;
     glm::vec3 destination_{0.0f};
+    // The point the last accepted SetDestination was given (before snapping to the mesh).
+    glm::vec3 requested_{0.0f};
     // RemainingDistance as of crowd update `remainingStamp_` (0: not cached).
     mutable std::uint64_t remainingStamp_ = 0;
     mutable float remaining_ = 0.0f;

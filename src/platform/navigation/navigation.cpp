@@ -282,10 +282,15 @@ void Navigation::WriteBack(NavAgent& agent) {
 
 bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
     if (!crowd_ || agent.crowdIndex_ < 0) return false;
+    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
+    // Chasers ask for the point they already steer to many times a second (most calls of a
+    // match): while that whole path stands, there is nothing to search or replan.
+    if (agent.hasDestination_ && target == agent.requested_ &&
+        ag.targetState == DT_CROWDAGENT_TARGET_VALID && !ag.partial)
+        return true;
     const Placement at = Nearest(*mesh_, target);
     if (!at.ref) return false;
     agent.remainingStamp_ = 0;
-    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
     // A target that slid a little (a chased unit) extends the current path instead of replanning.
     if (agent.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && !ag.partial &&
         GroundDistance(at.point, agent.destination_) < kRetargetSlide &&
@@ -295,11 +300,13 @@ bool Navigation::SetDestination(NavAgent& agent, const glm::vec3& target) {
         ag.targetRef = ag.corridor.getLastPoly();
         dtVcopy(ag.targetPos, ag.corridor.getTarget());
         agent.destination_ = ToVec(ag.corridor.getTarget());
+        agent.requested_ = target;
         return true;
     }
     if (!crowd_->requestMoveTarget(agent.crowdIndex_, at.ref, &at.point.x)) return false;
     agent.hasDestination_ = true;
     agent.destination_ = at.point;
+    agent.requested_ = target;
     return true;
 }
 

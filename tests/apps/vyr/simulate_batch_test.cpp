@@ -98,3 +98,28 @@ TEST(BatchPlan, AlternatesTheLocalTeamFromTheSecondMatchWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Teams alternate by the seed, so a sweep cut into shards at any seed plays each seed as the
+// whole sweep would.
+TEST(BatchMatchSettings, TeamsAlternateByTheSeedWhereverTheBatchStarts) {
+    SimulateSettings settings;
+    settings.choice.match.team = ::Team::HEAVEN;
+    const BatchPlan plan{4, 1, true};
+    for (std::uint64_t first : {1u, 2u, 1026u}) {
+        settings.choice.seed = first;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const SimulateSettings one = BatchMatchSettings(settings, plan, i);
+            EXPECT_EQ(one.choice.seed, first + i);
+            EXPECT_EQ(one.choice.match.team,
+                      one.choice.seed % 2 == 0 ? ::Team::HELL : ::Team::HEAVEN)
+                << "seed " << one.choice.seed;
+        }
+    }
+    settings.choice.seed = 2;
+    EXPECT_EQ(BatchMatchSettings(settings, BatchPlan{4, 1, false}, 0).choice.match.team,
+              ::Team::HEAVEN);
+}
+
+}  // namespace
