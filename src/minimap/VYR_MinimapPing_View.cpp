@@ -1,6 +1,7 @@
 #include "minimap/VYR_MinimapPing_View.h"
 
 #include "minimap/PingTemplateChoice.h"
+#include "platform/localization/localization.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 
@@ -13,6 +14,13 @@ platform::GameObject* VYR_MinimapPing_View::ShowPing() {
     return &world().Instantiate(chosen->object, actor->LastPingPosition());
 }
 
+const std::string& VYR_MinimapPing_View::NotifierText() const {
+    const platform::Localization* texts = platform::Localization::Of(world());
+    if (texts && texts->Has(notifierTable, notifierKey))
+        return texts->Get(notifierTable, notifierKey);
+    return notifierText;
+}
+
 platform::GameObject* VYR_MinimapPing_View::PromptNotifier() {
     if (!pingNotifier) return nullptr;
     platform::GameObject& notice =
@@ -21,7 +29,7 @@ platform::GameObject* VYR_MinimapPing_View::PromptNotifier() {
     const auto& children = notice.transform().Children();
     if (!children.empty())
         if (auto* text = children.front()->gameObject().GetComponent<platform::ui::Text>())
-            text->SetText(notifierText);
+            text->SetText(NotifierText());
     world().Destroy(notice, notifierDuration);
     return &notice;
 }

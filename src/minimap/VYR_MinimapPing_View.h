@@ -24,14 +24,19 @@ class VYR_MinimapPing_View : public platform::Component {
     platform::Ref<platform::GameObject> notifierParent;
     /// Seconds a notice stays.
     float notifierDuration = 2.0f;
-    /// The notice's text (the HUD gives the player's language).
+    /// The notice's text: the entry `notifierKey` of the string table `notifierTable` in the
+    /// player's language, or this text where the world has no such entry.
     std::string notifierText = kTooManyPings;
+    std::string notifierTable;
+    std::string notifierKey;
     platform::Ref<VYR_Minimap_Actor> _actor;
 
     /// Drops a marker of the chosen kind at LastPingPosition; returns it (null: no template).
     platform::GameObject* ShowPing();
     /// Shows the notice; returns it (null: no notice template).
     platform::GameObject* PromptNotifier();
+    /// The text a notice shows now.
+    const std::string& NotifierText() const;
 };
 
 }  // namespace VYR::MOBAGame::Minimap

@@ -5,8 +5,10 @@
 #include "content/minimap/ping_templates.h"
 #include "minimap/VYR_MinimapZoom_Actor.h"
 #include "minimap/VYR_MobaPingButton.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 
@@ -21,13 +23,13 @@ using platform::GameObject;
 constexpr glm::vec2 kReference{1280.0f, 720.0f};
 constexpr float kBorder = 5.0f;
 constexpr glm::vec4 kBorderColour{0.03f, 0.04f, 0.05f, 0.9f};
-constexpr glm::vec2 kButtonSize{64.0f, 36.0f};
+constexpr glm::vec2 kButtonSize{84.0f, 36.0f};
 constexpr float kButtonGap = 8.0f;
 constexpr glm::vec4 kButtonColour{0.05f, 0.06f, 0.08f, 0.75f};
 constexpr float kZoomedScale = 1.5f;
 constexpr float kEnlargedScale = 3.0f;
-constexpr float kMenuRadius = 72.0f;
-constexpr float kMenuButton = 60.0f;
+constexpr float kMenuRadius = 78.0f;
+constexpr float kMenuButton = 70.0f;
 constexpr glm::vec2 kViewSquare{44.0f, 26.0f};
 
 ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
@@ -56,6 +58,10 @@ ui::Text& Label(platform::World& world, GameObject& parent, MinimapText text, in
     label.SetFontSize(size);
     label.SetAlignment(ui::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
+    // In the player's language, again at every switch (English without the service).
+    if (platform::Localization::Of(world))
+        r.gameObject().AddComponent<ui::LocalizedText>().SetEntry(kMinimapTable,
+                                                                  std::string(text.key));
     return label;
 }
 
@@ -254,7 +260,8 @@ MinimapObjects BuildMinimap(platform::World& world, std::shared_ptr<SO_LoadingDa
     pingView._actor = out.actor;
     pingView.pingNotifier = NoticeTemplate();
     pingView.notifierParent = platform::Ref<platform::GameObject>(&root);
-    pingView.notifierText = std::string(MinimapTexts::kTooManyPings.english);
+    pingView.notifierTable = kMinimapTable;
+    pingView.notifierKey = std::string(MinimapTexts::kTooManyPings.key);
     out.pingView = platform::Ref<MM::VYR_MinimapPing_View>(&pingView);
     auto& ping = panel.gameObject().AddComponent<MM::VYR_MinimapPing_Controller>();
     ping._actor = out.actor;

@@ -25,13 +25,13 @@ constexpr float kHeroMarkerHeight = 12.0f;
 constexpr float kNpcMarkerHeight = 10.0f;
 constexpr float kTowerMarkerHeight = 9.0f;
 // Sizes in world units (the panel shows about 130 units across).
-constexpr float kHeroRing = 7.0f;
-constexpr float kHeroIcon = 4.2f;
-constexpr float kMinionDot = 2.4f;
-constexpr float kMonsterDot = 7.0f;
-constexpr float kMonsterIcon = 4.5f;
-constexpr float kTowerSquare = 5.0f;
-constexpr float kNexusSquare = 8.0f;
+constexpr float kHeroRing = 9.0f;
+constexpr float kHeroIcon = 5.4f;
+constexpr float kMinionDot = 3.4f;
+constexpr float kMonsterDot = 8.5f;
+constexpr float kMonsterIcon = 5.5f;
+constexpr float kTowerSquare = 6.0f;
+constexpr float kNexusSquare = 9.0f;
 constexpr glm::vec4 kIconInk{0.06f, 0.07f, 0.09f, 1.0f};
 
 GameObject& Part(GameObject& parent, const char* name, glm::vec3 local = glm::vec3(0.0f)) {

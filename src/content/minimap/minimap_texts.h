@@ -1,6 +1,6 @@
-// Every text the minimap's HUD shows, by its key in the "minimap" string table, with the English
-// text (the table's entry for English, and what a world without the localization service
-// shows).
+// Every text the minimap's HUD shows, by its key in the "minimap" string table
+// (data/locales/<code>.json), with the English text (the table's English entry, and what a
+// world without the localization service shows).
 #pragma once
 
 #include <array>
@@ -18,15 +18,15 @@ struct MinimapText {
 };
 
 namespace MinimapTexts {
-inline constexpr MinimapText kZoom{"zoom", "Zoom"};
-inline constexpr MinimapText kClose{"close", "Close"};
-inline constexpr MinimapText kEnlarge{"enlarge", "Large"};
-inline constexpr MinimapText kPing{"ping", "Ping"};
-inline constexpr MinimapText kTooManyPings{"too_many_pings", "Too Many Pings!"};
-inline constexpr MinimapText kOnMyWay{"on_my_way", "On my way"};
-inline constexpr MinimapText kDanger{"danger", "Danger"};
-inline constexpr MinimapText kAssistMe{"assist_me", "Assist me"};
-inline constexpr MinimapText kEnemyMissing{"enemy_missing", "Enemy missing"};
+inline constexpr MinimapText kZoom{"Zoom", "Zoom"};
+inline constexpr MinimapText kClose{"Close", "Close"};
+inline constexpr MinimapText kEnlarge{"Enlarge", "Large"};
+inline constexpr MinimapText kPing{"Ping", "Ping"};
+inline constexpr MinimapText kTooManyPings{"TooManyPings", "Too Many Pings!"};
+inline constexpr MinimapText kOnMyWay{"OnMyWay", "On my way"};
+inline constexpr MinimapText kDanger{"Danger", "Danger"};
+inline constexpr MinimapText kAssistMe{"AssistMe", "Assist me"};
+inline constexpr MinimapText kEnemyMissing{"EnemyMissing", "Enemy missing"};
 }  // namespace MinimapTexts
 
 /// The ping menu's label of a kind.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/CameraControlsWrapper.h"
+#include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/minimap/minimap_hud.h"
 #include "content/minimap/minimap_keys.h"
@@ -420,6 +421,45 @@ TEST(MinimapPings, TheGKeyPingsTheOwnPosition) {
     s.Frames(1);
     EXPECT_EQ(s.Actor().PingCount(), 1);
     EXPECT_EQ(s.Actor().LastPingPosition(), s.scene.hero->transform().Position());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MinimapTexts, FollowThePlayersLanguage) {
+    MinimapScene s(::Team::HELL);
+    ASSERT_TRUE(s.Built()) << s.scene.error;
+    ASSERT_TRUE(ChooseLanguage(s.world, "de"));
+    s.Frames(1);
+    // Found under the canvas: hidden objects are not found by name.
+    const auto label = [&](const char* button, const platform::Transform* under = nullptr) {
+        return (under ? *under : s.scene.minimap.canvas->transform())
+            .Find(button)
+            ->Find("Label")
+            ->gameObject()
+            .GetComponent<platform::ui::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(label("MinimapEnlarge"), "Groß");
+    // Hidden texts are written when they show: Close on the zoomed panel, the menu at a press.
+    s.scene.minimap.zoom->ZoomIn();
+    s.Frames(1);
+    EXPECT_EQ(label("MinimapZoomOut"), "Schließen");
+    s.events->PointerDown(kFinger, s.PanelPoint({0.5f, 0.5f}));
+    EXPECT_EQ(label("PingEnemyMissing", &s.scene.minimap.pingMenu->transform()), "Gegner fehlt");
+    EXPECT_EQ(s.scene.minimap.pingView->PromptNotifier()
+                  ->transform()
+                  .Children()
+                  .front()
+                  ->gameObject()
+                  .GetComponent<platform::ui::Text>()
+                  ->GetText(),
+              "Zu viele Signale!");
+    ASSERT_TRUE(ChooseLanguage(s.world, "en"));
+    EXPECT_EQ(label("PingEnemyMissing", &s.scene.minimap.pingMenu->transform()), "Enemy missing");
+    s.events->PointerUp(kFinger, s.PanelPoint({0.5f, 0.5f}));
+    EXPECT_EQ(s.scene.minimap.pingView->NotifierText(), "Too Many Pings!");
 }
 
 }  // namespace
