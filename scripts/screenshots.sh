@@ -98,14 +98,14 @@ shot river_monster_death 1280x720 "sleep 40; xdotool mousemove 640 360; while tr
 
 # The minimap (top right; HELL's: its base at the lower left) 75 s in: heroes, waves, towers and
 # the risen river monster.
-shot minimap 1280x720 : --team HELL --view mid --frames 1500 --fixed-delta 0.05 --fps 0
+shot minimap 1280x720 : --team HELL --language en --view mid --frames 1500 --fixed-delta 0.05 --fps 0
 # A drag on the minimap (held to the end) moves the view to the middle of Mid as the waves meet.
 shot minimap_drag 1280x720 "sleep 50; xdotool mousemove 1170 120 mousedown 1; sleep 0.5; xdotool mousemove 1160 125; sleep 0.5; xdotool mousemove 1150 130" \
-    --team HELL --frames 700 --fixed-delta 0.05 --fps 10
+    --team HELL --language en --frames 700 --fixed-delta 0.05 --fps 10
 # M zooms the minimap; a press opens the ping menu at the finger, which slides onto "Danger".
 shot minimap_ping_menu 1280x720 "sleep 2; xdotool mousemove 640 400 key m; sleep 0.5; xdotool mousemove 1080 190 mousedown 1; sleep 0.3; xdotool mousemove 1120 190; sleep 0.3; xdotool mousemove 1158 190" \
-    --team HELL --frames 50 $slow
+    --team HELL --language en --frames 50 $slow
 # A Danger ping dropped from the zoomed minimap in front of HELL's nexus: on the ground and on
 # the minimap (the panel back at its normal size).
 shot minimap_ping 1280x720 "sleep 2; xdotool mousemove 640 400 key m; sleep 0.5; xdotool mousemove 985 290 mousedown 1; sleep 0.3; xdotool mousemove 1030 290; sleep 0.3; xdotool mousemove 1063 290; sleep 0.3; xdotool mouseup 1" \
-    --team HELL --frames 100 $slow
+    --team HELL --language en --frames 100 $slow

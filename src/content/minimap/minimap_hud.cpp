@@ -3,6 +3,7 @@
 #include "content/minimap/minimap_keys.h"
 #include "content/minimap/minimap_texts.h"
 #include "content/minimap/ping_templates.h"
+#include "content/ui/hud_elements.h"
 #include "minimap/VYR_MinimapZoom_Actor.h"
 #include "minimap/VYR_MobaPingButton.h"
 #include "platform/localization/localization.h"
@@ -20,7 +21,6 @@ namespace ui = platform::ui;
 namespace MM = MOBAGame::Minimap;
 using platform::GameObject;
 
-constexpr glm::vec2 kReference{1280.0f, 720.0f};
 constexpr float kBorder = 5.0f;
 constexpr glm::vec4 kBorderColour{0.03f, 0.04f, 0.05f, 0.9f};
 constexpr glm::vec2 kButtonSize{84.0f, 36.0f};
@@ -31,24 +31,6 @@ constexpr float kEnlargedScale = 3.0f;
 constexpr float kMenuRadius = 78.0f;
 constexpr float kMenuButton = 70.0f;
 constexpr glm::vec2 kViewSquare{44.0f, 26.0f};
-
-ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
-
-ui::Image& Picture(ui::RectTransform& r, const char* sprite, glm::vec4 colour, bool hit) {
-    ui::Image& image = r.gameObject().AddComponent<ui::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(colour);
-    image.SetRaycastTarget(hit);
-    return image;
-}
 
 ui::Text& Label(platform::World& world, GameObject& parent, MinimapText text, int size) {
     ui::RectTransform& r = ui::CreateUiObject(world, "Label", parent);
@@ -67,8 +49,9 @@ ui::Text& Label(platform::World& world, GameObject& parent, MinimapText text, in
 
 ui::Button& ButtonAt(platform::World& world, const char* name, GameObject& parent,
                      glm::vec2 position, MinimapText text) {
-    ui::RectTransform& r = Place(world, name, parent, {1, 1}, {1, 1}, position, kButtonSize);
-    Picture(r, "panel", kButtonColour, true);
+    ui::RectTransform& r =
+        PlaceHudElement(world, name, parent, {1, 1}, {1, 1}, position, kButtonSize);
+    AddHudImage(r, "panel", kButtonColour, true);
     Label(world, r.gameObject(), text, 15);
     return r.gameObject().AddComponent<ui::Button>();
 }
@@ -84,23 +67,25 @@ void Border(platform::World& world, ui::RectTransform& panel) {
                 {{-kBorder, 0.0f}, {kBorder, side}},
                 {{side, 0.0f}, {kBorder, side}}};
     for (const auto& bar : bars)
-        Picture(Place(world, "Border", panel.gameObject(), {0, 0}, {0, 0}, bar.position, bar.size),
-                "square", kBorderColour, false);
+        AddHudImage(PlaceHudElement(world, "Border", panel.gameObject(), {0, 0}, {0, 0},
+                                    bar.position, bar.size),
+                    "square", kBorderColour, false);
 }
 
 ui::RectTransform& PingMenu(platform::World& world, GameObject& root,
                             MM::VYR_Minimap_Actor& actor) {
-    ui::RectTransform& menu = Place(world, "PingMenu", root, {0, 0}, {0.5f, 0.5f}, {0, 0},
-                                    glm::vec2(2.0f * (kMenuRadius + kMenuButton)));
+    ui::RectTransform& menu = PlaceHudElement(world, "PingMenu", root, {0, 0}, {0.5f, 0.5f}, {0, 0},
+                                              glm::vec2(2.0f * (kMenuRadius + kMenuButton)));
     // Up, right, down, left around the finger, in the templates' order.
     const glm::vec2 places[] = {
         {0, kMenuRadius}, {kMenuRadius, 0}, {0, -kMenuRadius}, {-kMenuRadius, 0}};
     std::size_t i = 0;
     for (const PingLook& look : PingLooks()) {
         const std::string name = "Ping" + std::string(MM::EMobaPingName(look.ping));
-        ui::RectTransform& r = Place(world, name.c_str(), menu.gameObject(), {0.5f, 0.5f},
-                                     {0.5f, 0.5f}, places[i++ % 4], glm::vec2(kMenuButton));
-        Picture(r, "circle", look.colour * glm::vec4(1, 1, 1, 0.85f), true);
+        ui::RectTransform& r =
+            PlaceHudElement(world, name.c_str(), menu.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                            places[i++ % 4], glm::vec2(kMenuButton));
+        AddHudImage(r, "circle", look.colour * glm::vec4(1, 1, 1, 0.85f), true);
         ui::Text& label = Label(world, r.gameObject(), PingLabel(look.ping), 13);
         label.SetColor({0.02f, 0.02f, 0.03f, 1.0f});
         auto& button = r.gameObject().AddComponent<MM::VYR_MobaPingButton>();
@@ -119,7 +104,7 @@ platform::ObjectTemplate NoticeTemplate() {
         r.SetAnchors({0.5f, 0.7f}, {0.5f, 0.7f});
         r.SetPivot({0.5f, 0.5f});
         r.SetSizeDelta({360.0f, 54.0f});
-        Picture(r, "panel", {0.1f, 0.02f, 0.02f, 0.8f}, false);
+        AddHudImage(r, "panel", {0.1f, 0.02f, 0.02f, 0.8f}, false);
         ui::Text& text = Label(o.world(), o, MinimapTexts::kTooManyPings, 26);
         text.SetColor({1.0f, 0.8f, 0.7f, 1.0f});
     };
@@ -205,11 +190,7 @@ MinimapObjects BuildMinimap(platform::World& world, std::shared_ptr<SO_LoadingDa
     platform::Camera& camera = BuildMinimapCamera(world, loadingData, view);
     out.camera = platform::Ref<platform::Camera>(&camera);
 
-    ui::Canvas& canvas = ui::CreateCanvas(world, kMinimapHudCanvas,
-                                          ui::RenderMode::ScreenSpaceOverlay, sortingOrder);
-    canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution(kReference);
-    canvas.SetMatchWidthOrHeight(1.0f);
+    ui::Canvas& canvas = CreateHudCanvas(world, kMinimapHudCanvas, sortingOrder);
     GameObject& root = canvas.gameObject();
     out.canvas = platform::Ref<ui::Canvas>(&canvas);
     // Built inactive: every component wakes and subscribes once its references are set.
@@ -218,16 +199,16 @@ MinimapObjects BuildMinimap(platform::World& world, std::shared_ptr<SO_LoadingDa
     auto& actor = root.AddComponent<MM::VYR_Minimap_Actor>();
     out.actor = platform::Ref<MM::VYR_Minimap_Actor>(&actor);
     const glm::vec2 corner(-kMinimapInset - kMinimapSide);
-    ui::RectTransform& panel =
-        Place(world, kMinimapPanel, root, {1, 1}, {0, 0}, corner, glm::vec2(kMinimapSide));
-    Picture(panel, kMinimapTexture, glm::vec4(1.0f), true);
+    ui::RectTransform& panel = PlaceHudElement(world, kMinimapPanel, root, {1, 1}, {0, 0}, corner,
+                                               glm::vec2(kMinimapSide));
+    AddHudImage(panel, kMinimapTexture, glm::vec4(1.0f), true);
     Border(world, panel);
     out.panel = platform::Ref<ui::RectTransform>(&panel);
 
     // A drag moves the view; the square shows where.
     ui::RectTransform& square =
-        Place(world, "CameraViewSquare", root, {0, 0}, {0.5f, 0.5f}, {0, 0}, kViewSquare);
-    Picture(square, "panel", {1.0f, 1.0f, 1.0f, 0.35f}, false);
+        PlaceHudElement(world, "CameraViewSquare", root, {0, 0}, {0.5f, 0.5f}, {0, 0}, kViewSquare);
+    AddHudImage(square, "panel", {1.0f, 1.0f, 1.0f, 0.35f}, false);
     square.gameObject().SetActive(false);
     out.viewSquare = platform::Ref<ui::RectTransform>(&square);
     GameObject& dragPoint = world.CreateObject("MinimapDragPoint");
@@ -239,8 +220,8 @@ MinimapObjects BuildMinimap(platform::World& world, std::shared_ptr<SO_LoadingDa
     // Zoomed: 1.5 times in the corner. Enlarged: 3 times, along the right edge, centred.
     const float enlarged = kMinimapSide * kEnlargedScale;
     ui::RectTransform& enlargedPlace =
-        Place(world, "EnlargedMapPlace", root, {1, 0.5f}, {0, 0},
-              {-kMinimapInset - enlarged, -enlarged * 0.5f}, glm::vec2(0.0f));
+        PlaceHudElement(world, "EnlargedMapPlace", root, {1, 0.5f}, {0, 0},
+                        {-kMinimapInset - enlarged, -enlarged * 0.5f}, glm::vec2(0.0f));
     actor._enlargedMapPositionReference = platform::Ref<ui::RectTransform>(&enlargedPlace);
     actor.SetMinimapRectTransform(&panel);
     actor.SetPingTemplates(BuildPingTemplates());

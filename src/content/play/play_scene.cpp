@@ -14,6 +14,7 @@
 #include "content/presentation/map_presentation.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
+#include "content/ui/hud_elements.h"
 #include "core/types/EnumNames.h"
 #include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
@@ -66,12 +67,7 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
 
 ui::RectTransform& Place(platform::World& world, const char* name, GameObject& parent,
                          glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
+    return PlaceHudElement(world, name, parent, anchor, pivot, position, size);
 }
 
 ui::Text& Label(platform::World& world, const char* name, GameObject& parent, glm::vec2 position,

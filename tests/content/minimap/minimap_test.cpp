@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "actors/hero/VYR_Hero_Actor.h"
+#include "actors/minion/VYR_Minion_Actor.h"
 #include "camera/CameraControlsWrapper.h"
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
@@ -256,8 +258,9 @@ TEST_P(MinimapTeams, TheCameraAndTheTowerAndNeutralIconsTakeTheTeamsOrientation)
         EXPECT_TRUE(same(tower->_icon->transform().Rotation(), expected));
     }
     EXPECT_GT(towers, 0);
-    // The river monster: neutral, its icon shown.
-    s.Seconds(1.0f);
+    // The river monster, once it has risen (a minute in; no marker before): neutral, its icon
+    // shown.
+    s.Seconds(61.0f);
     int neutral = 0;
     for (auto* npc : s.world.FindComponents<VYR::MOBAGame::Minimap::VYR_NPC_MinimapMarker_View>())
         if (npc->_team == ::Team::NEUTRAL) {
@@ -460,6 +463,31 @@ TEST(MinimapTexts, FollowThePlayersLanguage) {
     EXPECT_EQ(label("PingEnemyMissing", &s.scene.minimap.pingMenu->transform()), "Enemy missing");
     s.events->PointerUp(kFinger, s.PanelPoint({0.5f, 0.5f}));
     EXPECT_EQ(s.scene.minimap.pingView->NotifierText(), "Too Many Pings!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MinimapMarkers, DeadUnitsLeaveTheMinimap) {
+    MinimapScene s(::Team::HELL);
+    ASSERT_TRUE(s.Built()) << s.scene.error;
+    s.Seconds(8.0f);  // the first waves are out
+    const auto minions = s.world.FindComponents<VYR::Actor::Minion::VYR_Minion_Actor>();
+    ASSERT_FALSE(minions.empty());
+    auto& minion = *minions.front();
+    platform::GameObject* minionMarker = s.Marker(minion.gameObject());
+    ASSERT_NE(minionMarker, nullptr);
+    EXPECT_TRUE(minionMarker->ActiveInHierarchy());
+    minion.SetHitPoint(0);
+    EXPECT_FALSE(minionMarker->ActiveInHierarchy()) << "before the dead minion hides";
+
+    auto* hero = s.scene.hero->GetComponent<VYR::Actor::Hero::VYR_Hero_Actor>();
+    platform::GameObject* heroMarker = s.Marker(*s.scene.hero);
+    EXPECT_TRUE(heroMarker->ActiveInHierarchy());
+    hero->SetHitPoint(0);
+    s.Frames(1);
+    EXPECT_FALSE(heroMarker->ActiveInHierarchy());
 }
 
 }  // namespace
