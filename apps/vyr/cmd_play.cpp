@@ -204,13 +204,15 @@ std::optional<int> SaveRecording(const PlayRun& run, const platform::InputTapeDe
     return std::nullopt;
 }
 
-void ReportReplay(const PlayRun& run, const platform::InputTapeDeck& deck) {
+/// True when the replay played as recorded; a divergence fails the run, as in vyr simulate.
+bool ReportReplay(const PlayRun& run, const platform::InputTapeDeck& deck) {
     std::printf("vyr play: replayed %" PRIu64 " of %" PRIu64 " frames of %s\n",
                 run.replay->tape.FrameCount() - deck.FramesLeft(), run.replay->tape.FrameCount(),
                 run.replayFile.c_str());
-    if (deck.Missed() > 0)
-        WriteError("vyr play: the replay diverged: ", deck.Missed(),
-                   " taped inputs found no place in the match\n");
+    if (deck.Missed() == 0) return true;
+    WriteError("vyr play: the replay diverged: ", deck.Missed(),
+               " taped inputs found no place in the match\n");
+    return false;
 }
 
 void ReportHeroes(const VYR_Hero_Actor* local, const glm::vec3& start,
@@ -283,7 +285,7 @@ int PlayMatch(const PlayRun& run) {
 
     if (!run.record.empty())
         if (const auto failed = SaveRecording(run, *deck)) return *failed;
-    if (run.replay) ReportReplay(run, *deck);
+    const bool replayHeld = !run.replay || ReportReplay(run, *deck);
     ReportHeroes(local.Get(), start, partner.Get());
     ReportFrames(*window);
     if (!ok) {
@@ -291,7 +293,7 @@ int PlayMatch(const PlayRun& run) {
         return 1;
     }
     if (!ro.screenshotPath.empty()) std::printf("vyr play: wrote %s\n", ro.screenshotPath.c_str());
-    return 0;
+    return replayHeld ? 0 : 1;
 }
 
 int RunPlay(const std::vector<std::string>& args) {

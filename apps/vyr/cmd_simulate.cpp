@@ -220,6 +220,13 @@ std::optional<SimulateRun> ReadRun(const std::vector<std::string>& args, int& ex
     if (!settings) return std::nullopt;
     run.settings = *settings;
     if (run.firstSeed) run.settings.choice.seed = *run.firstSeed;
+    // Every seed of the batch must be one --seed takes, so any match of it can be run alone.
+    if (run.settings.choice.seed >
+        static_cast<std::uint64_t>(INT64_MAX) - static_cast<std::uint64_t>(run.matches - 1)) {
+        WriteError("vyr simulate: --matches ", run.matches, " from seed ", run.settings.choice.seed,
+                   " would pass the largest seed, ", INT64_MAX, "\n");
+        return std::nullopt;
+    }
     // The timeline samples once a simulated second: a 2-hour match is 7200 small samples.
     run.settings.timelineSeconds = run.timeline.empty() ? 0.0 : 1.0;
     run.settings.stepTiming = !run.quiet;

@@ -1,4 +1,7 @@
 // vyr: the game's single executable (play | simulate | map | ...).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,10 +25,8 @@ void PrintHelp() {
     std::cout << "\n'vyr COMMAND --help' describes a command's options; 'vyr --version' prints "
                  "the version.\n";
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp();
         return args.empty() ? 2 : 0;
@@ -38,4 +39,20 @@ int main(int argc, char** argv) {
         if (c.name == args[0]) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
     vyr_app::WriteError("vyr: unknown command '", args[0], "' (see 'vyr --help')\n");
     return 2;
+}
+
+/// Whatever a command printed must have reached its reader: a help text or a report lost to a
+/// full disk or a closed pipe is a failure, whichever command wrote it.
+bool OutputWritten() {
+    std::cout.flush();
+    return std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int exit = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // A command that failed has said why already.
+    if (exit != 0 || OutputWritten()) return exit;
+    vyr_app::WriteError("vyr: cannot write the output: ", std::strerror(errno), "\n");
+    return 1;
 }

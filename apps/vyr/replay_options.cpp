@@ -51,8 +51,19 @@ std::optional<std::vector<std::string>> ReplayArguments(const Options& options,
                                                         const VYR::Content::ReplayFile& replay,
                                                         const std::vector<std::string>& names,
                                                         const std::vector<std::string>& keep) {
+    // A replay may come from anyone: it names the match, never a file or folder of this
+    // machine to read or write, whichever command recorded it.
+    static const std::vector<std::string> kPaths = {"--data",       "--record",  "--replay",
+                                                    "--timeline",   "--jsonl",   "--screenshot",
+                                                    "--seed-range", "--matches", "--jobs"};
     std::vector<std::string> args;
     for (const auto& [name, value] : replay.options) {
+        if (std::find(kPaths.begin(), kPaths.end(), name) != kPaths.end()) {
+            WriteError("vyr ", options.Command(), ": cannot replay ", options.Get("--replay"),
+                       ": a replay file cannot set ", name,
+                       " (it names the match only, never files or runs of this machine)\n");
+            return std::nullopt;
+        }
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             if (replay.recorder != options.Command()) continue;
             WriteError("vyr ", options.Command(), ": cannot replay ", options.Get("--replay"),

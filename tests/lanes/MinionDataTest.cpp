@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/SimpleWaveDefinition/0: expected one of CANON, CASTER, MELEE, SUPER", "ARCHER"}},
         BadFile{"waves_without_pause.json", {"/DelayBetweenWaves: a wave cycle"}},
         BadFile{"waves_missing_delay.json", {"/DelayBeforeFirstWave: missing field"}},
+        BadFile{"waves_empty_simple.json", {"/SimpleWaveDefinition"}},
+        BadFile{"minion_standing_still.json", {"/MovementSpeed: expected a number from 0.5"}},
         BadFile{"minion_negative_gold.json", {"/DefaultGoldValue: expected an integer", "-5"}},
         BadFile{"minion_zero_interval.json", {"/DamageDealerTemplate/AutoAttackInterval"}},
         BadFile{"objects_unknown_kind.json",

@@ -280,3 +280,22 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideBeforeTheFirstWriteReplacesIt) {
     EXPECT_EQ(ReadText(file.string() + ".corrupt.1"), text);
     EXPECT_EQ(Preferences(file).GetInt("FirstTime"), 1);
 }
+
+// The loader sets a file over 1 MiB aside as damaged: a write that would make one is refused,
+// and the file on disk, with every key it holds, stays as it was.
+TEST(Preferences, AWriteThatWouldOutgrowTheLoadersLimitIsRefusedAndTheFileKept) {
+    TempDir dir;
+    const auto file = dir.Path() / "vyr" / "preferences.json";
+    Preferences prefs(file);
+    ASSERT_TRUE(prefs.SetInt("GraphicsQuality", 2));
+    const std::string before = ReadText(file);
+    const std::string hugeKey(1u << 20, 'k');
+    platform::LogCapture log;
+    const platform::Status s = prefs.SetInt(hugeKey, 1);
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.Message().find("would grow to"), std::string::npos) << s.Message();
+    EXPECT_EQ(ReadText(file), before);
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("GraphicsQuality"), 2);
+    EXPECT_TRUE(log.Contains("not written"));
+}

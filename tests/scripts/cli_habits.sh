@@ -36,6 +36,7 @@ done
 rejects "--cell expects a number" map --png /tmp/unused.png --cell 0x1
 rejects "--png FILE is required" map
 rejects "--team expects one of HEAVEN HELL" simulate --team NEUTRAL
+rejects "would pass the largest seed" simulate --seed 9223372036854775807 --matches 2
 
 # One rule for every option of every command: given twice, or with an empty value, it is an
 # error naming the option (the second would silently win; an empty path would write nothing).
@@ -69,6 +70,13 @@ if [[ -w /dev/full ]]; then
     err=$("$vyr" simulate --seconds 1 2>&1 >/dev/full); rc=$?
     [[ $rc -ne 0 ]] || fail "a report written to /dev/full exited 0"
     grep -q "cannot write the report" <<<"$err" || fail "/dev/full: $err"
+fi
+# Help and version texts that cannot be written are failures too, whichever command prints them.
+if [[ -w /dev/full ]]; then
+    for args in "--help" "--version" "simulate --help" "map --help" "play --help" "view --help"; do
+        # shellcheck disable=SC2086
+        "$vyr" $args >/dev/full 2>/dev/null && fail "'vyr $args' to /dev/full exited 0"
+    done
 fi
 # A replay that cannot be written after the run fails it, but the report is still printed, and
 # the device stays a device (a rename over it would replace it for the whole machine).

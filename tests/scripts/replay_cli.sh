@@ -38,6 +38,15 @@ rejects "cannot replay $dir/hero.vyrr: its options are not valid" simulate --rep
 sed 's/^recorder simulate/recorder play/' "$dir/m.vyrr" >"$dir/play.vyrr"
 rejects "it was recorded by vyr play; replay it with vyr play --replay" simulate --replay "$dir/play.vyrr"
 rejects "$dir/none.vyrr: no such file" simulate --replay "$dir/none.vyrr"
+# A replay names the match only: never a file or folder to read or write, for either recorder.
+for option in "--data /tmp" "--record /tmp/x.vyrr" "--timeline /tmp/x.png" "--screenshot /tmp/x.png"; do
+    for recorder in simulate play; do
+        sed "s|^option --seed 11|option $option\noption --seed 11|; s/^recorder simulate/recorder $recorder/" \
+            "$dir/m.vyrr" >"$dir/path.vyrr"
+        if [[ $recorder == simulate ]]; then cmd=simulate; else cmd=play; fi
+        rejects "a replay file cannot set ${option%% *}" "$cmd" --replay "$dir/path.vyrr"
+    done
+done
 rejects "--hero cannot be given with --replay" simulate --replay "$dir/m.vyrr" --hero Jelina
 rejects "--record $dir/no/m.vyrr: the folder $dir/no does not exist" simulate --record "$dir/no/m.vyrr"
 rejects "--record takes one match" simulate --record "$dir/x.vyrr" --matches 2

@@ -118,7 +118,9 @@ std::vector<AbilityDamage> ReadAbilityDamages(
     const Controllers::Attack::Implementation::DamageDealerCatalog& dealers) {
     std::vector<AbilityDamage> damages;
     if (!r.Has("AbilityDamages")) return damages;
-    for (const platform::JsonReader& e : r.Array("AbilityDamages")) {
+    // An ability deals a few kinds of damage; thousands of entries are a slip, not a design.
+    constexpr std::size_t kMaxAbilityDamages = 16;
+    for (const platform::JsonReader& e : r.Array("AbilityDamages", 0, kMaxAbilityDamages)) {
         AbilityDamage d;
         const std::string formula = e.String("DamageType");
         if (!formula.empty()) {

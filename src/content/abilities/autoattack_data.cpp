@@ -80,6 +80,11 @@ AutoAttackCatalog ParseAutoAttackCatalog(
         }
         entries.push_back(std::move(d));
     }
+    // A hero left out would never attack: the match would still run, one-sided, without a word.
+    for (const auto& [name, hero] : HeroChoices())
+        if (!heroes.contains(hero))
+            file.Fail("autoAttacks",
+                      "no auto-attack for " + std::string(name) + ": every hero needs one");
     return AutoAttackCatalog(std::move(entries));
 }
 

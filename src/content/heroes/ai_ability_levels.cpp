@@ -55,6 +55,10 @@ AIAbilityLevelsData ParseAIAbilityLevels(const platform::JsonReader& file,
         }
         out.byHero[*hero] = ParseHero(file.Object(key), *kit->second, maxHeroLevel);
     }
+    // With no hero named the AI heroes would never learn an ability, all match long.
+    if (file.IsObject() && file.Keys().empty())
+        file.Errors().Add(file.Path(),
+                          "names no hero: expected the ability levels of " + HeroNames(kits));
     return out;
 }
 

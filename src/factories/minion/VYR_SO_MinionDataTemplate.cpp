@@ -6,6 +6,8 @@ namespace VYR::Factory::Minion {
 
 namespace {
 constexpr double kMaxSpeed = 20.0;  // world units per second
+// A minion slower than this never reaches the fight: it blocks its spawn and the match never ends.
+constexpr double kMinSpeed = 0.5;
 constexpr std::int64_t kMaxPayout = 100'000;
 }  // namespace
 
@@ -13,7 +15,7 @@ VYR_SO_MinionDataTemplate ParseMinionDataTemplate(const platform::JsonReader& r)
     VYR_SO_MinionDataTemplate t;
     t.DamageableTemplate = ParseDamageableTemplate(r.Object("DamageableTemplate"));
     t.DamageDealerTemplate = ParseDamageDealerTemplate(r.Object("DamageDealerTemplate"));
-    t.MovementSpeed = r.Float("MovementSpeed", 0.0, kMaxSpeed);
+    t.MovementSpeed = r.Float("MovementSpeed", kMinSpeed, kMaxSpeed);
     t.DefaultGoldValue = r.Int("DefaultGoldValue", 0, kMaxPayout);
     t.DefaultExperienceValue = r.Int("DefaultExperienceValue", 0, kMaxPayout);
     return t;

@@ -17,7 +17,9 @@ constexpr double kMinWaveCycle = 1.0;     // seconds: a wave cycle shorter flood
 std::vector<EMinionType> ReadWave(const platform::JsonReader& r, std::string_view key,
                                   bool spawnable) {
     std::vector<EMinionType> wave;
-    const std::vector<platform::JsonReader> entries = r.Array(key);
+    // The waves between sieges (the spawnable ones) need a minion, or the lanes stay empty most
+    // of the match.
+    const std::vector<platform::JsonReader> entries = r.Array(key, spawnable ? 1 : 0);
     if (entries.size() > kMaxWaveSize)
         r.Fail(key, "a wave holds at most " + std::to_string(kMaxWaveSize) + " minions, got " +
                         std::to_string(entries.size()));
@@ -44,6 +46,7 @@ std::vector<EMinionType> ReadWave(const platform::JsonReader& r, std::string_vie
 VYR_SO_MinionWaveSettings ParseMinionWaveSettings(const platform::JsonReader& r) {
     VYR_SO_MinionWaveSettings s;
     s.SimpleWaveDefinition = ReadWave(r, "SimpleWaveDefinition", true);
+
     s.SiegeWaveDefinition = ReadWave(r, "SiegeWaveDefinition", false);
     s.SuperSiegeWaveDefinition = ReadWave(r, "SuperSiegeWaveDefinition", false);
     s.SiegeWaveInterval = r.Int("SiegeWaveInterval", 0, 1000);

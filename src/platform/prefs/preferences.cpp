@@ -213,7 +213,18 @@ Status Preferences::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : merged)
         if (IsStorableKey(key)) doc[key] = value;
-    if (const Status written = ReplaceFile(file_, doc.dump(2) + "\n"); !written) {
+    const std::string text = doc.dump(2) + "\n";
+    // A file the loader would refuse as damaged must not be written: the next start would set
+    // every preference aside.
+    if (text.size() > kMaxFileBytes) {
+        Status refused =
+            Status::Failure("preferences: not written: " + file_.string() + " would grow to " +
+                            std::to_string(text.size()) + " bytes, above the " +
+                            std::to_string(kMaxFileBytes) + " a preferences file may have");
+        Log::Warning(refused.Message());
+        return refused;
+    }
+    if (const Status written = ReplaceFile(file_, text); !written) {
         Status failed = Status::Failure("preferences: " + written.Message());
         Log::Warning(failed.Message());
         return failed;

@@ -49,8 +49,13 @@ class InputTapeDeck : public WorldService {
     /// Frames of the tape not run yet.
     std::uint64_t FramesLeft() const { return framesLeft_; }
     /// Entries whose moment passed without being applied (a tape of physics steps played with
-    /// no TapePlayer, or a world stepped otherwise than the recorded one): the replay diverged.
-    std::uint64_t Missed() const { return missed_; }
+    /// no TapePlayer, or a world stepped otherwise than the recorded one), and once every frame
+    /// of the tape has run, the entries still waiting (taped past the tape's end): the replay
+    /// diverged.
+    std::uint64_t Missed() const {
+        const bool ended = mode_ == Mode::Play && framesLeft_ == 0;
+        return missed_ + (ended ? tape_.entries.size() - next_ : 0);
+    }
 
   private:
     void SkipMissed(const World& world, bool inStep);

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"level_above_max", "/abilities/0/CurrentLevel", "4"},
         BadFile{"unknown_priority", "/abilities/0/DefaultTargetingPriority/1", "Dragon"},
         BadFile{"unknown_type", "/abilities/0/Type", "CHANNEL"},
-        BadFile{"duplicate_name", "/abilities/1/name", "already the name"}),
+        BadFile{"duplicate_name", "/abilities/1/name", "already the name"},
+        BadFile{"too_many_damages", "/abilities/0/AbilityDamages", "2000"}),
     vyr_test::CaseName<BadFile>);
 
 }  // namespace

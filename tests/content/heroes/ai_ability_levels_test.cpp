@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         LevelsCase{"Falling", R"({"Adae": {"Stance": [1, 2, 1]}})", "must not fall"},
         LevelsCase{"LongerThanTheLevelTable",
                    R"({"Adae": {"Stance": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}})", "/Adae/Stance"},
-        LevelsCase{"Empty", R"({"Adae": {"Stance": []}})", "/Adae/Stance"}),
+        LevelsCase{"Empty", R"({"Adae": {"Stance": []}})", "/Adae/Stance"},
+        LevelsCase{"NoHero", R"({})", "names no hero"}),
     vyr_test::CaseName<LevelsCase>);
 
 TEST(AIAbilityLevelsData, TheAuthoredFileLoadsForBothHeroes) {

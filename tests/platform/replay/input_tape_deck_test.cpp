@@ -91,8 +91,9 @@ TEST(InputTapeDeck, APlayingDeckKeepsLiveInputOutAndCountsWhatFoundNoPlace) {
     TapedWorld played(true);
     InputTapeDeck& player = InputTapeDeck::StartPlaying(played.world, recorder.Tape());
     played.RunFrames(4, &player);
-    EXPECT_GT(player.Missed(), 0u);
-    EXPECT_LT(player.Missed(), played.world.Time().physicsStepCount);  // the last frame's: ahead
+    // Every step's entry found no place, the last frame's too: once the tape has run out,
+    // what still waits can never land.
+    EXPECT_EQ(player.Missed(), played.world.Time().physicsStepCount);
     bool keySeen = false;
     for (const glm::vec2 v : played.reader->seen) keySeen = keySeen || v.x == 10.0f;
     EXPECT_TRUE(keySeen) << "the key taped before a frame is played";
@@ -116,6 +117,29 @@ TEST(InputTapeDeck, TapesPointersAndLeavesOutWhatTheInputSystemRefuses) {
     EXPECT_EQ(deck.Tape().entries[0].frame, 1u);
     EXPECT_EQ(deck.Tape().entries[1].frame, 2u);
     EXPECT_EQ(deck.Tape().entries[1].event.kind, TapeEventKind::PointerUp);
+}
+
+// An entry moved past the tape's last frame never lands: it counts as missed once the frames
+// have all run (and not while frames are left, as when only the first frames are shown).
+TEST(InputTapeDeck, AnEntryPastTheTapesEndCountsAsMissedOnceItsFramesHaveRun) {
+    TapedWorld recorded(true);
+    InputTapeDeck& recorder = InputTapeDeck::StartRecording(recorded.world);
+    recorded.RunFrames(6, nullptr);
+    InputTape tape = recorder.Tape();
+    ASSERT_FALSE(tape.entries.empty());
+    TapeEntry late = tape.entries.back();
+    late.physicsStep = 0;
+    late.frame = tape.FrameCount() + 5;
+    tape.entries.push_back(late);
+
+    TapedWorld played(false);
+    InputTapeDeck& player = InputTapeDeck::StartPlaying(played.world, tape);
+    played.seat->AddComponent<TapePlayer>();
+    played.RunFrames(5, &player);
+    EXPECT_EQ(player.Missed(), 0u) << "a frame is left: the entry may still come";
+    played.RunFrames(1, &player);
+    EXPECT_EQ(player.FramesLeft(), 0u);
+    EXPECT_EQ(player.Missed(), 1u);
 }
 
 }  // namespace
