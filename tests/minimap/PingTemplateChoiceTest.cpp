@@ -8,9 +8,10 @@
 #include "support/case_names.h"
 
 using namespace VYR::MOBAGame::Minimap;
-using vyr_test::PrintTo;
 
 namespace {
+
+using vyr_test::PrintTo;
 
 struct ChoiceCase {
     const char* name;

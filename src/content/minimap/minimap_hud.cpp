@@ -25,6 +25,8 @@ constexpr float kBorder = 5.0f;
 constexpr glm::vec4 kBorderColour{0.03f, 0.04f, 0.05f, 0.9f};
 constexpr glm::vec2 kButtonSize{84.0f, 36.0f};
 constexpr float kButtonGap = 8.0f;
+// The top of the button column: under the play HUD's title band (8 + 66 units from the top).
+constexpr float kButtonsTop = -84.0f;
 constexpr glm::vec4 kButtonColour{0.05f, 0.06f, 0.08f, 0.75f};
 constexpr float kZoomedScale = 1.5f;
 constexpr float kEnlargedScale = 3.0f;
@@ -111,7 +113,8 @@ platform::ObjectTemplate NoticeTemplate() {
     return t;
 }
 
-/// While zoomed only the Close button shows, beside the zoomed panel's top-left corner.
+/// While zoomed only the Close button shows, beside the zoomed panel's lower-left corner (clear
+/// of the title band on every screen shape).
 class MinimapButtonsLayout : public platform::Component {
   public:
     platform::Ref<MM::VYR_Minimap_Actor> actor;
@@ -134,7 +137,7 @@ class MinimapButtonsLayout : public platform::Component {
         auto* closeRect = close->GetComponent<ui::RectTransform>();
         if (!zoomed || !panel || !closeRect) return;
         const std::array<glm::vec3, 4> corners = panel->WorldCorners();
-        closeRect->SetPosition({corners[1].x - kButtonGap, corners[1].y, 0.0f});
+        closeRect->SetPosition({corners[0].x - kButtonGap, corners[0].y, 0.0f});
     }
 };
 
@@ -255,17 +258,20 @@ MinimapObjects BuildMinimap(platform::World& world, std::shared_ptr<SO_LoadingDa
     zoom._actor = out.actor;
     out.zoom = platform::Ref<MM::VYR_MinimapZoom_Controller>(&zoom);
 
-    // The buttons, in a column left of the panel.
+    // The buttons, in a column left of the panel, below the title band of the top-left corner
+    // (on a narrow screen the two reach over each other's width).
     const float column = -kMinimapInset - kMinimapSide - kBorder - kButtonGap;
     const float row = kButtonSize.y + kButtonGap;
     ui::Button& zoomIn =
-        ButtonAt(world, "MinimapZoomIn", root, {column, -kMinimapInset}, MinimapTexts::kZoom);
-    ui::Button& enlarge = ButtonAt(world, "MinimapEnlarge", root, {column, -kMinimapInset - row},
+        ButtonAt(world, "MinimapZoomIn", root, {column, kButtonsTop}, MinimapTexts::kZoom);
+    ui::Button& enlarge = ButtonAt(world, "MinimapEnlarge", root, {column, kButtonsTop - row},
                                    MinimapTexts::kEnlarge);
     ui::Button& pingButton = ButtonAt(world, "MinimapPingButton", root,
-                                      {column, -kMinimapInset - 2 * row}, MinimapTexts::kPing);
+                                      {column, kButtonsTop - 2 * row}, MinimapTexts::kPing);
     ui::Button& zoomOut =
-        ButtonAt(world, "MinimapZoomOut", root, {column, -kMinimapInset}, MinimapTexts::kClose);
+        ButtonAt(world, "MinimapZoomOut", root, {column, kButtonsTop}, MinimapTexts::kClose);
+    // Beside the zoomed panel's lower-left corner (MinimapButtonsLayout places it).
+    zoomOut.GetComponent<ui::RectTransform>()->SetPivot({1.0f, 0.0f});
     zoomOut.gameObject().SetActive(false);
     root.AddComponent<MinimapButtonActions>().Bind({&zoomIn, &zoomOut, &enlarge, &pingButton}, zoom,
                                                    ping);

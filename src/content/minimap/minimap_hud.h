@@ -9,9 +9,10 @@
 //     "CameraViewSquare"  the square at the finger while a drag moves the view
 //     "PingMenu"          the four ping buttons around the finger (hidden while closed)
 //     "EnlargedMapPlace"  where the enlarged panel's lower-left corner goes
-//     the buttons left of the panel: "MinimapZoomIn" (zooms), "MinimapEnlarge" (enlarges),
-//     "MinimapPingButton" (pings the own position); "MinimapZoomOut" ("Close") beside the
-//     zoomed panel's top-left corner, shown only while zoomed
+//     the buttons left of the panel, under the title band: "MinimapZoomIn" (zooms),
+//     "MinimapEnlarge" (enlarges), "MinimapPingButton" (pings the own position);
+//     "MinimapZoomOut" ("Close") beside the zoomed panel's lower-left corner, shown only while
+//     zoomed
 //   "MinimapDragPoint"    the world object the match camera follows during a drag
 //   "MinimapKeys"         M toggles the zoomed minimap, G pings the own position
 // Pings show their notice "Too Many Pings!" in the middle of the screen, above the panel.

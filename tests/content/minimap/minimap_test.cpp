@@ -31,7 +31,6 @@ using namespace VYR::Content;
 using VYR::Camera::CameraType;
 using VYR::MOBAGame::Minimap::EMobaPing;
 using VYR::MOBAGame::Minimap::EulerRotation;
-using vyr_test::PrintTo;
 
 namespace {
 

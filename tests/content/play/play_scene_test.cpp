@@ -219,7 +219,11 @@ TEST_P(PlaySceneScreen, ViewHudAndJoystickFollowTheScreenAfterEveryChange) {
         EXPECT_GT(minimap.min.y, screen.y * (1.0f - kHudTopRightClear));
         EXPECT_GT(minimap.min.x, band.Max().x);
         // Its buttons stand left of it, clear of the title band too.
-        EXPECT_GT(ScreenRectOf(world, "MinimapZoomIn").min.x, band.Max().x);
+        for (const char* button : {"MinimapZoomIn", "MinimapEnlarge", "MinimapPingButton"}) {
+            const platform::ui::Rect r = ScreenRectOf(world, button);
+            EXPECT_TRUE(r.Max().y < band.min.y || r.min.x > band.Max().x) << button;
+            EXPECT_LT(r.Max().x, minimap.min.x) << button;
+        }
 
         // The joystick's touch area is the lower-left 40 % x 60 %; its ring rests at the centre.
         const platform::ui::Rect region = ScreenRectOf(world, "MovementJoystick");
