@@ -96,6 +96,18 @@ shot warp_destinations 1280x720 "sleep 2; xdotool mousemove 1122 509 click 1; sl
 shot river_monster_death 1280x720 "sleep 40; xdotool mousemove 640 360; while true; do xdotool key k; sleep 0.3; done" \
     --view monster --dev-keys --frames 1300 --fixed-delta 0.05 --fps 20
 
+# First blood on the death title: the sparring Jelina, weakened to 40 hit points in a copy of the
+# data (--data), falls to Adae's first slash (Space); the title shows a second later, Adae's
+# portrait on the left, Jelina's on the right.
+if [[ "$wanted" == "  " || "$wanted" == *" hud_first_blood "* ]]; then
+    weak="$(mktemp -d)"
+    cp -r "$root/data/." "$weak"
+    sed -i 's/"MaxHitPoint": 480/"MaxHitPoint": 40/' "$weak/heroes/jelina.json"
+    shot hud_first_blood 1280x720 "sleep 2; xdotool mousemove 640 300; for i in 1 2 3; do xdotool key space; sleep 0.5; done" \
+        --sparring --data "$weak" --frames 60 $slow
+    rm -rf "$weak"
+fi
+
 # The minimap (top right; HELL's: its base at the lower left) 75 s in: heroes, waves, towers and
 # the risen river monster.
 shot minimap 1280x720 : --team HELL --language en --view mid --frames 1500 --fixed-delta 0.05 --fps 0

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "batch_jsonl.h"
+#include "black_box.h"
 #include "command.h"
 #include "content/report/timeline_chart.h"
 #include "core/types/EnumNames.h"
@@ -39,6 +40,8 @@ struct SimulateRun {
     std::int64_t jobs = 1;
     bool alternateTeams = false;
     std::string jsonl;  ///< one JSON line per match, written as each ends; empty: none
+    /// The match's options as a replay holds them: what the crash black box writes.
+    VYR::Content::ReplayFile crashHeader;
     /// --seed-range's first seed (it sets the batch's seeds and count); none without it.
     std::optional<std::uint64_t> firstSeed;
 };
@@ -67,6 +70,9 @@ void DeclareOptions(Options& opts) {
               "test aid: towers and nexuses get a billion hit points, so the match never ends "
               "(long runs for memory and speed)")
         .Flag("--quiet", "no progress line and no timing line")
+        .Value("--crash-at SECONDS",
+               "testing the crash black box: an assertion fails after this much simulated time, "
+               "and the match so far is written as a replay into the state folder")
         .Value("--record FILE", "write a replay of the match (its options, seed and input) to FILE")
         .Value("--replay FILE",
                "run the match recorded in FILE (by vyr simulate --record) again; the file "
@@ -103,6 +109,11 @@ std::optional<SimulateSettings> MatchSettings(const Options& opts) {
     s.lane = *lane == kLaneNames[0] ? 0 : *lane == kLaneNames[1] ? 1 : 2;
     s.laneName = *lane;
     s.invulnerableTowers = opts.Has("--invulnerable-towers");
+    if (opts.Has("--crash-at")) {
+        const auto crashAt = opts.Number("--crash-at", 0, 24 * 3600);
+        if (!crashAt) return std::nullopt;
+        s.crashAt = *crashAt;
+    }
     return s;
 }
 
@@ -191,9 +202,9 @@ std::optional<SimulateSettings> ReplaySettings(const Options& opts, SimulateRun&
 std::optional<SimulateSettings> ReadSettings(const Options& opts, SimulateRun& run) {
     if (opts.Has("--replay")) return ReplaySettings(opts, run);
     std::optional<SimulateSettings> settings = MatchSettings(opts);
-    if (settings && !run.record.empty())
-        run.replay =
-            VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
+    run.crashHeader =
+        VYR::Content::ReplayFile{"simulate", TakeOptions(opts, SimulateMatchNames()), {}};
+    if (settings && !run.record.empty()) run.replay = run.crashHeader;
     return settings;
 }
 
@@ -259,8 +270,15 @@ bool ReportWritten() {
 int RunOne(SimulateRun& run) {
     platform::InputTape recorded;
     MatchTape tape;
-    if (!run.record.empty()) tape.record = &recorded;
-    if (!run.replayFile.empty()) tape.replay = &run.replay->tape;
+    if (!run.replayFile.empty()) {
+        tape.replay = &run.replay->tape;
+    } else {
+        // Always taped: a crash then leaves the match so far as a replay (the black box).
+        tape.record = &recorded;
+        tape.watch = [&run](const platform::InputTapeDeck* deck) {
+            BlackBox::Watch(deck, run.crashHeader);
+        };
+    }
     const bool tty = ErrorStreamIsTerminal();
     bool progressShown = false;
     MatchProgress progress;

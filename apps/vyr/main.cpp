@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "black_box.h"
 #include "command.h"
 #include "errors.h"
 
@@ -50,6 +51,7 @@ bool OutputWritten() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vyr_app::BlackBox::Install();
     const int exit = Run(std::vector<std::string>(argv + 1, argv + argc));
     // A command that failed has said why already.
     if (exit != 0 || OutputWritten()) return exit;

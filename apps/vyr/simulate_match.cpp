@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "actors/tower/VYR_Tower_Actor.h"
@@ -9,6 +10,7 @@
 #include "content/bots/lane_walker_bot.h"
 #include "content/match/game_manager.h"
 #include "content/match/shared_assets.h"
+#include "platform/log/assert.h"
 #include "platform/replay/input_tape_deck.h"
 #include "platform/scene/world.h"
 
@@ -86,6 +88,10 @@ long long RunFrames(platform::World& world, const SimulateSettings& s,
             delta = player->NextDelta();
         }
         world.Step(delta);
+        if (s.crashAt >= 0.0 && SimulatedSeconds(s.fps, f) >= s.crashAt) {
+            VYR_ASSERT(false, "--crash-at: the crash this run asked for");
+            std::abort();  // release builds log a failed assertion and go on
+        }
         // The spawners create the towers in their Start, in the first frame.
         if (f == 1 && s.invulnerableTowers) HoldTowersUp(world);
         observer.Observe(world);
@@ -108,6 +114,14 @@ SimulatedMatch RunMatch(const SimulateSettings& s, MatchTape tape, const MatchPr
     world.SetStepTiming(s.stepTiming);
     platform::InputTapeDeck* deck = nullptr;
     if (tape.record) deck = &platform::InputTapeDeck::StartRecording(world);
+    // Whatever way the match ends, it is not watched any more.
+    struct Watching {
+        const MatchTape& tape;
+        ~Watching() {
+            if (tape.watch) tape.watch(nullptr);
+        }
+    } watching{tape};
+    if (tape.record && tape.watch) tape.watch(deck);
     if (tape.replay) deck = &platform::InputTapeDeck::StartPlaying(world, *tape.replay);
     const std::optional<Simulation> sim = Start(world, s, tape.replay != nullptr, match.error);
     if (!sim) return match;

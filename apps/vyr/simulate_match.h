@@ -11,6 +11,7 @@
 #include "content/report/match_observer.h"
 #include "match_options.h"
 #include "platform/replay/input_tape.h"
+#include "platform/replay/input_tape_deck.h"
 #include "simulate_report.h"
 #include "simulate_timing.h"
 
@@ -30,6 +31,9 @@ struct SimulateSettings {
     double timelineSeconds = 0.0;
     /// Time the services' steps (the crowd, the collision world) for the timing report.
     bool stepTiming = false;
+    /// Testing the crash path: an assertion fails once this much simulated time has run; < 0:
+    /// never.
+    double crashAt = -1.0;
 };
 
 /// How a match meets a tape: recorded into `record`, or played from `replay` (its frames and
@@ -37,6 +41,9 @@ struct SimulateSettings {
 struct MatchTape {
     platform::InputTape* record = nullptr;
     const platform::InputTape* replay = nullptr;
+    /// Told the recording deck once the match runs, and null once it is over (the crash black
+    /// box watches it).
+    std::function<void(const platform::InputTapeDeck*)> watch;
 };
 
 struct SimulatedMatch {

@@ -3,6 +3,7 @@
 #include "core/types/EnumNames.h"
 #include "jungle/RiverMonsterTestWorld.h"
 #include "jungle/VYR_RiverMonsterDeath_View.h"
+#include "jungle/VYR_RiverMonster_Announcer_View.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 
@@ -88,6 +89,16 @@ TEST_F(RiverMonsterModelTest, DeathTellsTheAnnouncerWhomTheMonsterHitLast) {
     monster.SetHitPoint(0);
     EXPECT_TRUE(assets->announcerData->riverMonsterIsKilled);
     EXPECT_EQ(assets->announcerData->lastEnemyHitNameForRiverMonster, "Somebody");
+}
+
+TEST_F(RiverMonsterModelTest, ItsAnnouncerViewsDeathLeavesItOneHitPoint) {
+    VYR_RiverMonster_Actor& monster = SpawnMonster();
+    auto* view = monster.GetComponent<VYR::Views::RiverMonster::VYR_RiverMonster_Announcer_View>();
+    ASSERT_TRUE(view);
+    view->death();
+    EXPECT_EQ(monster.HitPoint(), 1);
+    EXPECT_TRUE(monster.IsAlive());
+    EXPECT_FALSE(assets->announcerData->riverMonsterIsKilled);
 }
 
 TEST_F(RiverMonsterModelTest, OutOfCombatItRegeneratesUntilFull) {

@@ -1,6 +1,7 @@
 #include "content/heroes/hero_combat_kit.h"
 
 #include "combat/hero/VYR_HeroRespawn_Controller.h"
+#include "combat/hero/VYR_Hero_Announcer_View.h"
 #include "combat/regeneration/VYR_HeroBaseRegeneration_Controller.h"
 #include "combat/regeneration/VYR_HeroManaRegeneration_Controller.h"
 #include "content/heroes/hero_combat_controllers.h"
@@ -24,6 +25,8 @@ void AddHeroCombatComponents(platform::GameObject& object, const HeroCombatAsset
                     "hero combat components need a VYR_Hero_Actor on \"" + object.Name() + "\""))
         return;
     AddBound<Death::VYR_HeroDeath_Controller>(object, *hero).SetDeathEvent(assets.deathEvent);
+    AddBound<Views::Hero::VYR_Hero_Announcer_View>(object, *hero)._announcementData =
+        assets.announcerData;
     AddBound<Death::VYR_HeroRespawn_Controller>(object, *hero)
         .SetSpawnPositions(assets.spawnPositions);
     AddBound<Target::Hero::VYR_HeroCombatState_Controller>(object, *hero);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/events/VYR_DeathEvent.h"
+#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/progression/VYR_SO_LevelSystem.h"
 #include "factories/hero/VYR_SO_HeroDataTemplate.h"
 #include "factories/spawning/VYR_SO_HeroSpawnPositionsMap.h"
@@ -26,13 +27,15 @@ struct HeroCombatAssets {
     std::shared_ptr<Maps::VYR_SO_HeroSpawnPositionsMap> spawnPositions{};   ///< respawn points
     std::shared_ptr<const InGameLevels::VYR_SO_LevelSystem> levelSystem{};  ///< experience table
     std::shared_ptr<const Actor::Hero::Factory::VYR_SO_HeroDataTemplate>
-        heroDataTemplate{};  ///< growth
+        heroDataTemplate{};                                          ///< growth
+    std::shared_ptr<Events::VYR_SO_Announcer_Data> announcerData{};  ///< the announcer's record
 };
 
-/// Adds, in order: death, respawn, combat state, combat damage, attacked targets, enemy
-/// attackers, KDA, experience getter, gold getter, gold spender (also recorded in the model's
-/// ComponentsMap), stats upgrader, health, mana and base regeneration. An object without a
-/// VYR_Hero_Actor is a caller mistake: it asserts (release builds log it and add nothing).
+/// Adds, in order: death, the announcer's feeder, respawn, combat state, combat damage, attacked
+/// targets, enemy attackers, KDA, experience getter, gold getter, gold spender (also recorded in
+/// the model's ComponentsMap), stats upgrader, health, mana and base regeneration. An object
+/// without a VYR_Hero_Actor is a caller mistake: it asserts (release builds log it and add
+/// nothing).
 void AddHeroCombatComponents(platform::GameObject& hero, const HeroCombatAssets& assets);
 
 }  // namespace VYR::Combat

@@ -46,7 +46,7 @@ platform::ObjectTemplate HeroObjectTemplate(const SharedAssets& assets, ::Heroes
         assets.heroSpawnPositions, assets.loadingData};
     platform::ObjectTemplate t;
     const Combat::HeroCombatAssets combat{assets.deathEvent, assets.heroSpawnPositions,
-                                          assets.levelSystem, content.data};
+                                          assets.levelSystem, content.data, assets.announcerData};
     const HeroAIAssets ai = HeroAIAssets::Of(assets);
     t.name = HeroTemplateName(hero, control);
     const HeroAbilityKitAssets abilities{assets.genericAbilities, assets.abilityEffects,

@@ -5,12 +5,14 @@
 #include "content/projectiles/projectile_templates.h"
 #include "core/constants/VYR_PhysicsLayers.h"
 #include "factories/templates/template_parsers.h"
+#include "hud/icons/UnitPortraits.h"
 #include "lanes/tower/VYR_Nexus_Controllers.h"
 #include "lanes/tower/VYR_TowerAttack_Controller.h"
 #include "lanes/tower/VYR_TowerCombatState_Controller.h"
 #include "lanes/tower/VYR_TowerDamageable_Controller.h"
 #include "lanes/tower/VYR_TowerTargetDecider_Controller.h"
 #include "lanes/tower/VYR_Tower_Death_Controller.h"
+#include "lanes/views/VYR_Tower_Announcer_View.h"
 #include "lanes/views/VYR_Tower_Views.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/capsule_collider.h"
@@ -84,6 +86,7 @@ template <class Model>
 void Build(platform::GameObject& o, const Wiring& w, const TowerRecord& record, float bodyRadius,
            bool nexus) {
     auto& tower = o.AddComponent<Model>();
+    tower.SetIcon(nexus ? Hud::Icons::kNexusPortrait : Hud::Icons::kTowerPortrait);
     // Template values: the factory leaves the payouts alone.
     tower.SetGoldOnDeath(record.GoldOnDeath);
     tower.SetExperienceOnDeath(record.ExperienceOnDeath);

@@ -8,6 +8,7 @@
 #include "content/map/map_vocabulary.h"
 #include "content/match/shared_assets.h"
 #include "content/monster/monster_scene.h"
+#include "core/events/ResetAnnouncementSOData.h"
 #include "core/types/EnumNames.h"
 #include "factories/entry_points/VYR_Mono_TargetsEntryPoint.h"
 #include "factories/hero/VYR_HeroSpawner_Controller.h"
@@ -18,9 +19,13 @@ namespace VYR::Content {
 
 namespace {
 
+// The match's entry point starts the shared records afresh: the targets registry, and the
+// announcer's record (which outlives scenes, so a new match starts it empty).
 platform::ObjectTemplate EntryPointTemplate(const SharedAssets& assets) {
-    return {"TargetsEntryPoint", [map = assets.targettableMap](platform::GameObject& o) {
+    return {"TargetsEntryPoint", [map = assets.targettableMap,
+                                  announcer = assets.announcerData](platform::GameObject& o) {
                 o.AddComponent<EntryPoints::VYR_Mono_TargetsEntryPoint>()._targetMap = map;
+                o.AddComponent<Events::ResetAnnouncementSOData>()._announcementData = announcer;
             }};
 }
 
@@ -68,8 +73,6 @@ void BuildMatchLogic(platform::World& world) {
         assets->matchSceneError = built.error;
         return;
     }
-    // The announcer's record outlives scenes: a new match starts it empty.
-    assets->announcerData->Reset();
     world.Instantiate(EntryPointTemplate(*assets), glm::vec3(0.0f));
     platform::GameObject& points = world.CreateObject("HeroSpawnPoints");
     int heaven = 0, hell = 0;

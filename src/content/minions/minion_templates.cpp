@@ -4,6 +4,7 @@
 #include "content/minions/minion_content.h"
 #include "content/minions/minion_team_setup.h"
 #include "content/presentation/minion_presentation.h"
+#include "hud/icons/UnitPortraits.h"
 #include "lanes/minion/VYR_MinionAI_Controllers.h"
 #include "lanes/minion/VYR_MinionReclaim_Controller.h"
 #include "lanes/views/VYR_MinionAttack_View.h"
@@ -65,6 +66,8 @@ void AddSight(platform::GameObject& o, const Wiring& w,
 
 void Build(platform::GameObject& o, const Wiring& w) {
     auto& minion = o.AddComponent<VYR_Minion_Actor>();
+    minion.SetIcon(w.type == EMinionType::CASTER ? Hud::Icons::kCasterMinionPortrait
+                                                 : Hud::Icons::kMeleeMinionPortrait);
     auto& agent = o.AddComponent<platform::NavAgent>();
     agent.SetSpeed(w.data->MovementSpeed);
     agent.SetRadius(w.objects->BodyRadius);

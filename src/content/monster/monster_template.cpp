@@ -3,6 +3,7 @@
 #include "actors/monster/VYR_RiverMonster_Actor.h"
 #include "content/presentation/monster_presentation.h"
 #include "core/constants/VYR_PhysicsLayers.h"
+#include "hud/icons/UnitPortraits.h"
 #include "jungle/VYR_CongoCombatAI_Controller.h"
 #include "jungle/VYR_CongoCombatState_View.h"
 #include "jungle/VYR_Congo_FistCrush_Controller.h"
@@ -118,7 +119,7 @@ platform::ObjectTemplate RiverMonsterObjectTemplate(RiverMonsterParts parts) {
     return {kRiverMonsterTemplateName, [parts = std::move(parts)](GameObject& o) {
                 auto& monster = o.AddComponent<VYR_RiverMonster_Actor>();
                 monster.SetActorName("Congo");
-                monster.SetIcon("congo");
+                monster.SetIcon(Hud::Icons::kRiverMonsterPortrait);
                 auto& body = o.AddComponent<platform::CapsuleCollider>();
                 body.SetRadius(kBodyRadius);
                 body.SetHeight(kBodyHeight);

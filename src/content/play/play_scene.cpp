@@ -7,6 +7,7 @@
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
 #include "content/minimap/minimap_hud.h"
+#include "content/play/match_announcer.h"
 #include "content/play/match_end_panel.h"
 #include "content/play/river_monster_key.h"
 #include "content/presentation/ability_indicators.h"
@@ -179,6 +180,7 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     AddAbilityIndicators(*scene.hero);
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
+    scene.announcer = BuildMatchAnnouncer(world, 12);
     Hud(world, options.match.hero, side);
     // The minimap would only repeat a main camera that already shows the whole map.
     if (!options.overview && scene.map)

@@ -16,6 +16,7 @@
 //   "PlayHud": the hero's name and team and the controls hint
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`
+//   the announcer (hud/announcer/AnnouncerLayout.h): death titles and banners at the top centre
 //   the ability bar (hud/abilitybar/AbilityBarLayout.h) in the lower right, bound to the hero, and
 //       the ground indicators of the hero's abilities (content/presentation/ability_indicators.h)
 //   with `sparringPartner`: a training match, where an enemy hero nothing drives stands just in
@@ -33,6 +34,7 @@
 #include "content/match/match_session.h"
 #include "content/minimap/minimap_hud.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/announcer/AnnouncerLayout.h"
 #include "platform/render/camera.h"
 
 namespace VYR::Content {
@@ -69,6 +71,7 @@ struct PlayScene {
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`
     Hud::AbilityBarObjects abilityBar;
+    Hud::AnnouncerObjects announcer;  ///< death titles and banners at the top centre
     platform::GameObject* sparringPartner = nullptr;  ///< with `sparringPartner`
 };
 

@@ -1,9 +1,7 @@
 #include "hud/icons/AbilityIcons.h"
 
-#include <functional>
-#include <map>
-
-#include "hud/icons/IconPen.h"
+#include "hud/icons/IconSet.h"
+#include "hud/icons/IconShapes.h"
 
 namespace VYR::Hud::Icons {
 
@@ -11,88 +9,8 @@ namespace {
 
 using V = glm::vec2;
 
-constexpr glm::vec4 kFire{1.0f, 0.52f, 0.14f, 1.0f};
-constexpr glm::vec4 kFlame{1.0f, 0.86f, 0.3f, 1.0f};
-constexpr glm::vec4 kEmber{0.86f, 0.2f, 0.14f, 1.0f};
-constexpr glm::vec4 kSteel{0.82f, 0.86f, 0.92f, 1.0f};
-constexpr glm::vec4 kShaft{0.62f, 0.44f, 0.26f, 1.0f};
-constexpr glm::vec4 kSky{0.5f, 0.82f, 1.0f, 1.0f};
-constexpr glm::vec4 kMirage{0.74f, 0.5f, 1.0f, 1.0f};
-constexpr glm::vec4 kMirageFaint{0.74f, 0.5f, 1.0f, 0.45f};
-constexpr glm::vec4 kLeaf{0.45f, 0.95f, 0.5f, 1.0f};
-constexpr glm::vec4 kHome{0.5f, 0.7f, 1.0f, 1.0f};
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.28f, 1.0f};
-constexpr glm::vec4 kWhite{0.96f, 0.96f, 1.0f, 1.0f};
-constexpr glm::vec4 kTeal{0.2f, 0.72f, 0.66f, 1.0f};
-constexpr glm::vec4 kDark{0.08f, 0.09f, 0.11f, 1.0f};  ///< the button face: cut-outs
-constexpr glm::vec4 kVoid{0.42f, 0.22f, 0.7f, 1.0f};
-constexpr glm::vec4 kStone{0.66f, 0.52f, 0.4f, 1.0f};
-
-/// A spear from `butt` to `tip`: shaft, then a steel head.
-void Spear(IconPen& pen, V butt, V tip, float width = 0.07f) {
-    const V along = glm::normalize(tip - butt);
-    const V neck = tip - along * 0.2f;
-    pen.Colour(kShaft).Line(butt, neck, width);
-    pen.Colour(kSteel).Head(neck, tip, width * 2.6f);
-}
-
-/// A shield, point down.
-void Shield(IconPen& pen, V centre, float size, glm::vec4 colour) {
-    pen.Colour(colour).Polygon({centre + V(-0.5f, 0.45f) * size, centre + V(0.5f, 0.45f) * size,
-                                centre + V(0.45f, -0.1f) * size, centre + V(0.0f, -0.55f) * size,
-                                centre + V(-0.45f, -0.1f) * size});
-}
-
-/// A standing figure: head and body.
-void Figure(IconPen& pen, V feet, float size, glm::vec4 colour) {
-    pen.Colour(colour)
-        .Circle(feet + V(0.0f, 0.78f) * size, 0.16f * size)
-        .Polygon({feet + V(-0.28f, 0.0f) * size, feet + V(0.28f, 0.0f) * size,
-                  feet + V(0.18f, 0.58f) * size, feet + V(-0.18f, 0.58f) * size});
-}
-
-/// A flame: a round foot and a pointed top.
-void Flame(IconPen& pen, V foot, float size, glm::vec4 outer, glm::vec4 inner) {
-    pen.Colour(outer)
-        .Circle(foot + V(0.0f, 0.3f) * size, 0.3f * size)
-        .Polygon({foot + V(-0.29f, 0.38f) * size, foot + V(0.29f, 0.38f) * size,
-                  foot + V(0.05f, 1.0f) * size});
-    pen.Colour(inner)
-        .Circle(foot + V(0.0f, 0.24f) * size, 0.15f * size)
-        .Polygon({foot + V(-0.14f, 0.28f) * size, foot + V(0.14f, 0.28f) * size,
-                  foot + V(0.02f, 0.62f) * size});
-}
-
-/// An eye: white almond, iris, pupil.
-void Eye(IconPen& pen, V centre, float size) {
-    pen.Colour(kWhite).Polygon({centre + V(-0.5f, 0.0f) * size, centre + V(-0.3f, -0.2f) * size,
-                                centre + V(0.0f, -0.28f) * size, centre + V(0.3f, -0.2f) * size,
-                                centre + V(0.5f, 0.0f) * size, centre + V(0.3f, 0.2f) * size,
-                                centre + V(0.0f, 0.28f) * size, centre + V(-0.3f, 0.2f) * size});
-    pen.Colour(kTeal).Circle(centre, 0.2f * size);
-    pen.Colour(kDark).Circle(centre, 0.09f * size);
-}
-
-/// Two chevrons pointing right.
-void Chevrons(IconPen& pen, V at, float size) {
-    for (float dx : {-0.2f, 0.2f}) {
-        const V c = at + V(dx, 0.0f) * size;
-        pen.Line(c + V(-0.15f, 0.3f) * size, c + V(0.15f, 0.0f) * size, 0.12f * size);
-        pen.Line(c + V(0.15f, 0.0f) * size, c + V(-0.15f, -0.3f) * size, 0.12f * size);
-    }
-}
-
-/// An arrow along `from` → `to`.
-void Arrow(IconPen& pen, V from, V to, float width) {
-    const V along = glm::normalize(to - from);
-    const V neck = to - along * (width * 2.2f);
-    pen.Line(from, neck, width).Head(neck, to, width * 3.0f);
-}
-
-using Drawing = std::function<void(IconPen&)>;
-
-const std::map<std::string, Drawing, std::less<>>& Drawings() {
-    static const std::map<std::string, Drawing, std::less<>> drawings = {
+const IconDrawings& Drawings() {
+    static const IconDrawings drawings = {
         // Adae
         {"adae_auto_attack",
          [](IconPen& p) {
@@ -235,26 +153,16 @@ const std::map<std::string, Drawing, std::less<>>& Drawings() {
 }  // namespace
 
 const std::vector<std::string>& AbilityIconKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> out;
-        for (const auto& [key, drawing] : Drawings()) out.push_back(key);
-        return out;
-    }();
+    static const std::vector<std::string> keys = IconNames(Drawings());
     return keys;
 }
 
 platform::ui::VectorSprite AbilityIconArt(std::string_view key) {
-    const auto it = Drawings().find(key);
-    if (it == Drawings().end()) return {};
-    IconPen pen;
-    it->second(pen);
-    return pen.Done();
+    return IconArt(Drawings(), key);
 }
 
 void InstallAbilityIcons(platform::World& world) {
-    platform::ui::SpriteLibrary& library = platform::ui::SpriteLibraryOf(world);
-    for (const std::string& key : AbilityIconKeys())
-        if (!library.Find(key)) library.Add(key, AbilityIconArt(key));
+    InstallIcons(world, Drawings());
 }
 
 }  // namespace VYR::Hud::Icons

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/constants/VYR_AnimationsConstants.h"
-#include "core/events/AnnouncedName.h"
 #include "core/types/EnumNames.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -95,15 +94,6 @@ void VYR_TowerRange_View::Colour(Actor::ITargettable* target) {
             platform::Log::Error("Tower should not hit " +
                                  std::string(ToString(target->TargetDescription())));
     }
-}
-
-void VYR_Tower_Announcer_View::Subscribe(Actor::IFighter& model) {
-    Listen(model.OnIsAlive(), [this](bool alive) {
-        Events::VYR_SO_Announcer_Data* data = _announcementData.get();
-        if (alive || !data || !_model) return;
-        data->lastEnemyHitNameForTower = Events::AnnouncedName(_model->LastEnemyHit());
-        platform::Log::Info(data->lastEnemyHitNameForTower);
-    });
 }
 
 }  // namespace VYR::Views::Tower

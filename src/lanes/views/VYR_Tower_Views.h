@@ -1,5 +1,6 @@
 // Presentation of a tower (and the nexus): model events turned into animation, bar and circle
-// colours, the target line and the announcer's record. Views never change the model.
+// colours and the target line. Views never change the model. (The tower's feeder of the
+// announcer's record is VYR_Tower_Announcer_View.h.)
 //
 //   VYR_Tower_View<T>          base: the minion views' base (fetches the model interface T when
 //                              enabled; Listen subscriptions are released when disabled)
@@ -11,28 +12,22 @@
 //   VYR_TowerRange_View        the range circle's "_EmissionColor": blue without a target, red on
 //                              a hero, yellow on a minion; another kind keeps the colour and
 //                              logs "Tower should not hit {kind}"
-//   VYR_Tower_Announcer_View   on death, the announcer's lastEnemyHitNameForTower = the name of
-//                              the tower's last enemy hit (also logged)
 #pragma once
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 
-#include "core/events/VYR_SO_Announcer_Data.h"
 #include "core/interfaces/IFighter.h"
 #include "core/interfaces/ILaneNPC.h"
 #include "lanes/views/VYR_MinionHealthBar_View.h"
-#include "lanes/views/VYR_Minion_View.h"
+#include "lanes/views/VYR_Tower_View.h"
 #include "platform/refs/ref.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/routines/routine.h"
 
 namespace VYR::Views::Tower {
-
-template <class T>
-using VYR_Tower_View = Minion::VYR_Minion_View<T>;
 
 class VYR_TowerAttack_View : public VYR_Tower_View<ILaneNPC> {
   protected:
@@ -87,14 +82,6 @@ class VYR_TowerRange_View : public VYR_Tower_View<Actor::IFighter> {
 
   private:
     void Colour(Actor::ITargettable* target);
-};
-
-class VYR_Tower_Announcer_View : public VYR_Tower_View<Actor::IFighter> {
-  public:
-    std::shared_ptr<Events::VYR_SO_Announcer_Data> _announcementData;
-
-  protected:
-    void Subscribe(Actor::IFighter& model) override;
 };
 
 }  // namespace VYR::Views::Tower

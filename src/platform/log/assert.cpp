@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/log/fatal.h"
 #include "platform/log/log.h"
 
 namespace platform::detail {
@@ -16,6 +17,7 @@ void AssertFailed(const char* condition, std::string_view message, const char* f
 #else
     std::fprintf(stderr, "assertion failed: %s\n", text.c_str());
     std::fflush(stderr);
+    RunFatalHandler("assertion failed");
     std::abort();
 #endif
 }

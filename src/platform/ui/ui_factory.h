@@ -16,6 +16,11 @@ Canvas& CreateCanvas(World& world, std::string name,
 /// A new object with a RectTransform, as the last child of `parent`.
 RectTransform& CreateUiObject(World& world, std::string name, GameObject& parent);
 
+/// A new element under `parent`, anchored at one point of it (`anchor`), placed by its `pivot`
+/// at `position` from there, `size` across.
+RectTransform& CreateUiObject(World& world, std::string name, GameObject& parent, glm::vec2 anchor,
+                              glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+
 /// Anchors spanning the whole parent, no size delta, centred pivot, no offset.
 void StretchToParent(RectTransform& rect);
 

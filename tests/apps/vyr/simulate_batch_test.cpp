@@ -79,47 +79,25 @@ TEST(BatchSummary, CountsWinsOfTheLocalPlayersTeamApart) {
     EXPECT_EQ(s.hellWins, 2u);
 }
 
-TEST(BatchPlan, AlternatesTheLocalTeamFromTheSecondMatchWhenAsked) {
-    for (const ::Team chosen : {::Team::HEAVEN, ::Team::HELL}) {
-        SimulateSettings settings;
-        settings.choice.seed = 40;
-        settings.choice.match.team = chosen;
-        const ::Team other = chosen == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
-        for (std::size_t i = 0; i < 4; ++i) {
-            SCOPED_TRACE(i);
-            const SimulateSettings kept = BatchMatchSettings(settings, {4, 1, false}, i);
-            const SimulateSettings turned = BatchMatchSettings(settings, {4, 1, true}, i);
-            EXPECT_EQ(kept.choice.seed, 40 + i);
-            EXPECT_EQ(turned.choice.seed, 40 + i);
-            EXPECT_EQ(kept.choice.match.team, chosen);
-            EXPECT_EQ(turned.choice.match.team, i % 2 ? other : chosen);
+// Teams alternate by the seed (even seeds play the other team), not by the match's place in
+// the batch, so a sweep cut into shards at any seed plays each seed as the whole sweep would.
+TEST(BatchPlan, AlternatesTheLocalTeamOnEvenSeedsWhenAsked) {
+    for (const std::uint64_t first : {40u, 41u, 1026u})
+        for (const ::Team chosen : {::Team::HEAVEN, ::Team::HELL}) {
+            SimulateSettings settings;
+            settings.choice.seed = first;
+            settings.choice.match.team = chosen;
+            const ::Team other = chosen == ::Team::HEAVEN ? ::Team::HELL : ::Team::HEAVEN;
+            for (std::size_t i = 0; i < 4; ++i) {
+                SCOPED_TRACE(first + i);
+                const SimulateSettings kept = BatchMatchSettings(settings, {4, 1, false}, i);
+                const SimulateSettings turned = BatchMatchSettings(settings, {4, 1, true}, i);
+                EXPECT_EQ(kept.choice.seed, first + i);
+                EXPECT_EQ(turned.choice.seed, first + i);
+                EXPECT_EQ(kept.choice.match.team, chosen);
+                EXPECT_EQ(turned.choice.match.team, (first + i) % 2 == 0 ? other : chosen);
+            }
         }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Teams alternate by the seed, so a sweep cut into shards at any seed plays each seed as the
-// whole sweep would.
-TEST(BatchMatchSettings, TeamsAlternateByTheSeedWhereverTheBatchStarts) {
-    SimulateSettings settings;
-    settings.choice.match.team = ::Team::HEAVEN;
-    const BatchPlan plan{4, 1, true};
-    for (std::uint64_t first : {1u, 2u, 1026u}) {
-        settings.choice.seed = first;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const SimulateSettings one = BatchMatchSettings(settings, plan, i);
-            EXPECT_EQ(one.choice.seed, first + i);
-            EXPECT_EQ(one.choice.match.team,
-                      one.choice.seed % 2 == 0 ? ::Team::HELL : ::Team::HEAVEN)
-                << "seed " << one.choice.seed;
-        }
-    }
-    settings.choice.seed = 2;
-    EXPECT_EQ(BatchMatchSettings(settings, BatchPlan{4, 1, false}, 0).choice.match.team,
-              ::Team::HEAVEN);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
     SimulateSettings settings = ShortMatch(ai ? 50 : 20);
     settings.bot = GetParam().bot;
     platform::InputTape tape;
-    const SimulatedMatch recording = RunMatch(settings, MatchTape{&tape, nullptr});
+    const SimulatedMatch recording = RunMatch(settings, MatchTape{&tape, nullptr, {}});
     ASSERT_EQ(recording.error, "");
     const MatchResult& recorded = recording.result;
     EXPECT_EQ(tape.FrameCount(), ai ? 3000u : 1200u);
@@ -69,7 +69,7 @@ TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
         })) << "the bot's touches on the bar are taped";
     }
 
-    const SimulatedMatch replayed = RunMatch(settings, MatchTape{nullptr, &tape});
+    const SimulatedMatch replayed = RunMatch(settings, MatchTape{nullptr, &tape, {}});
     ASSERT_EQ(replayed.error, "");
     ExpectSameMatch(replayed.result, recorded);
 
@@ -78,7 +78,7 @@ TEST_P(RecordedBotMatch, ReplaysToTheSameState) {
     platform::InputTape turned = tape;
     for (std::size_t i = turned.entries.size() / 2; i < turned.entries.size(); ++i)
         turned.entries[i].event.value = -turned.entries[i].event.value;
-    const SimulatedMatch other = RunMatch(settings, MatchTape{nullptr, &turned});
+    const SimulatedMatch other = RunMatch(settings, MatchTape{nullptr, &turned, {}});
     ASSERT_EQ(other.error, "");
     EXPECT_NE(other.result.stateHash, recorded.stateHash);
     ASSERT_TRUE(other.result.heroes.at(0).local);

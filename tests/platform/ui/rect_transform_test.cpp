@@ -52,6 +52,13 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRect) {
         const glm::vec3 pivot = r.Position();
         EXPECT_NEAR(pivot.x, c.expected.min.x + c.pivot.x * c.expected.size.x, 1e-3f) << c.name;
         EXPECT_NEAR(pivot.y, c.expected.min.y + c.pivot.y * c.expected.size.y, 1e-3f) << c.name;
+        // Anchored at one point, the placing overload builds the same element in one call.
+        if (c.anchorMin != c.anchorMax) continue;
+        RectTransform& placed =
+            CreateUiObject(world, std::string(c.name) + " placed", canvas.gameObject(), c.anchorMin,
+                           c.pivot, c.anchoredPosition, c.sizeDelta);
+        EXPECT_EQ(placed.transform().Parent(), &canvas.transform());
+        ExpectRect(placed.ScreenRect(), c.expected, std::string(c.name) + " placed");
     }
 }
 
