@@ -9,7 +9,7 @@
 # usage: determinism_pin.sh VYR_BINARY SOURCE_DIR
 set -u
 vyr="$1"
-recorded="a161877a3e081840"
+recorded="6d8578d6fd0832bd"
 
 out=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot lane --lane Mid \
       --fps 60 --quiet) || { echo "FAIL: vyr simulate exited $?"; exit 1; }

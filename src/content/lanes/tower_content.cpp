@@ -2,6 +2,7 @@
 
 #include "content/match/shared_assets.h"
 #include "content/presentation/tower_presentation.h"
+#include "content/presentation/world_ui.h"
 #include "content/projectiles/projectile_templates.h"
 #include "core/constants/VYR_PhysicsLayers.h"
 #include "factories/templates/template_parsers.h"
@@ -78,7 +79,10 @@ void AddViews(platform::GameObject& o, const Wiring& w, platform::GameObject& or
     o.AddComponent<V::VYR_TowerRange_View>()._mesh = &disc;
     o.AddComponent<V::VYR_Tower_Announcer_View>()._announcementData = w.announcerData;
     const SharedAssets* assets = SharedAssets::Of(o.world());
-    if (assets && assets->presentUnits) o.AddComponent<TowerPresentation>(nexus, &disc);
+    if (assets && assets->presentUnits) {
+        o.AddComponent<TowerPresentation>(nexus, &disc);
+        AddTargetPointerReference(o, nexus ? kNexusTargetRing : kTowerTargetRing);
+    }
 }
 
 /// The components every tower and the nexus carry, the model first.

@@ -4,6 +4,7 @@
 #include "content/minions/minion_content.h"
 #include "content/minions/minion_team_setup.h"
 #include "content/presentation/minion_presentation.h"
+#include "content/presentation/world_ui.h"
 #include "hud/icons/UnitPortraits.h"
 #include "lanes/minion/VYR_MinionAI_Controllers.h"
 #include "lanes/minion/VYR_MinionReclaim_Controller.h"
@@ -88,7 +89,11 @@ void Build(platform::GameObject& o, const Wiring& w) {
     setup.heavenLaneMap = w.heavenLanes;
     setup.hellLaneMap = w.hellLanes;
     const SharedAssets* assets = SharedAssets::Of(o.world());
-    if (assets && assets->presentUnits) o.AddComponent<MinionPresentation>(w.type);
+    if (assets && assets->presentUnits) {
+        o.AddComponent<MinionPresentation>(w.type);
+        // With the unit from its first frame: a hero may pick it before it is dressed.
+        AddTargetPointerReference(o, kMinionTargetRing);
+    }
 
     auto& ai = AddAI(o, w);
     o.AddComponent<Views::Minion::VYR_MinionAttack_View>();

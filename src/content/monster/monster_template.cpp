@@ -1,7 +1,9 @@
 #include "content/monster/monster_template.h"
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
+#include "content/match/shared_assets.h"
 #include "content/presentation/monster_presentation.h"
+#include "content/presentation/world_ui.h"
 #include "core/constants/VYR_PhysicsLayers.h"
 #include "hud/icons/UnitPortraits.h"
 #include "jungle/VYR_CongoCombatAI_Controller.h"
@@ -125,6 +127,10 @@ platform::ObjectTemplate RiverMonsterObjectTemplate(RiverMonsterParts parts) {
                 body.SetHeight(kBodyHeight);
                 body.SetCenter({0.0f, kBodyHeight * 0.5f, 0.0f});
                 platform::Animator& animator = AddRiverMonsterPresentation(o);
+                // Its panel only where units are presented (the window), as minions' are.
+                if (const SharedAssets* assets = SharedAssets::Of(o.world());
+                    assets && assets->presentUnits)
+                    PresentMonsterWorldUi(o, monster, kBodyHeight);
                 auto& voice = o.AddComponent<platform::AudioSource>();
                 auto& sfx = o.AddComponent<platform::AudioSource>();
                 AddCombat(o, parts);

@@ -20,6 +20,7 @@
 #include "factories/hero/HeroPlacement.h"
 #include "factories/hero/SO_LoadingData.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
+#include "hud/worldui/HealthBarCanvas.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -147,6 +148,8 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         scene.error = texts.Message();
         return scene;
     }
+    // Before any unit: every panel joins it when it is enabled.
+    Hud::BuildHealthBarCanvas(world);
     Camera& main =
         MainCamera(world, *SharedAssets::Of(world), options.match.team, options.overview);
     MatchOptions match = options.match;

@@ -13,6 +13,7 @@
 //   the minimap (content/minimap/minimap_hud.h): its camera, the panel in the top-right corner
 //       of the HUD with its zoom and ping controls, the markers on every unit, the M and G
 //       keys; left out with `overview`, where the main view already shows the whole map
+//   "HealthBarCanvas": the units' floating panels (hud/worldui/HealthBarCanvas.h), below the HUD
 //   "PlayHud": the hero's name and team and the controls hint
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
 //   camera's stick and buttons (content/camera/camera_hud.h) unless `overview`

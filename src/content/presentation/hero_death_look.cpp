@@ -1,8 +1,5 @@
 #include "content/presentation/hero_death_look.h"
 
-#include "core/constants/VYR_AnimationsConstants.h"
-#include "platform/animation/animator.h"
-
 namespace VYR::Content {
 
 void HeroDeathLook::Watch(Actor::IDamageable& model,
@@ -21,15 +18,12 @@ void HeroDeathLook::OnEnable() {
 void HeroDeathLook::Follow() {
     Actor::IDamageable* model = _model.Get();
     if (!model) return;
-    // Only changes of life: a hero is not alive yet while it is being made, and must not lie
-    // down for that.
+    // Only changes of life: a hero is not alive yet while it is being made, and must not lose
+    // its markers for that.
     Listen(model->OnIsAlive(), [this](bool alive) { Show(alive); });
 }
 
 void HeroDeathLook::Show(bool alive) {
-    if (auto* animator = GetComponent<platform::Animator>())
-        animator->SetTrigger(alive ? VYR_AnimationsConstants::Trigger_Respawn
-                                   : VYR_AnimationsConstants::Trigger_Dead);
     for (const auto& marker : _markers)
         if (platform::GameObject* m = marker.Get()) m->SetActive(alive);
 }

@@ -1,7 +1,7 @@
-// How a dead hero looks until it respawns: its figure falls and lies ("DEAD", the slump held),
-// and what marks a living unit hides: the ground ring, the health bar (with the name plate
-// under it) and the minimap icon, since a dead hero is nowhere on the map. OnIsAlive(true),
-// the respawn, stands it up ("RESPAWN") and shows them again.
+// How a dead hero looks until it respawns: what marks a living unit hides, the ground ring and
+// the minimap icon, since a dead hero is nowhere on the map; OnIsAlive(true), the respawn, shows
+// them again. The figure's fall and rise are the hero's death and respawn views ("DEAD", then
+// "MOVEMENT_BT"), and its panel hides by its own rule (hud/worldui).
 #pragma once
 
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // How a hero looks in the window, whoever plays it (the local player, an AI ally or enemy, the
 // sparring partner): its own figure (hero_figure.h) with its body in the team's colour (the
 // local player's ringed in gold), outlined where something hides it from the camera (brighter
-// for the local player's hero), the stealth fade in bushes as the viewer's side sees it, a
-// health bar above its head with a name plate and level over it (hero_name_plate.h), and the
-// dead hero's look (hero_death_look.h). Calling it again adds nothing.
+// for the local player's hero), the stealth fade in bushes as the viewer's side sees it, its
+// floating panel with name, level and bars and its animator views (world_ui.h), and the dead
+// hero's look (hero_death_look.h). Calling it again adds nothing.
 #pragma once
 
 #include <optional>

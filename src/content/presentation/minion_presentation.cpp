@@ -1,8 +1,8 @@
 #include "content/presentation/minion_presentation.h"
 
 #include "actors/minion/VYR_Minion_Actor.h"
-#include "content/presentation/health_bar.h"
 #include "content/presentation/unit_presentation.h"
+#include "content/presentation/world_ui.h"
 #include "lanes/views/VYR_MinionHealthBar_View.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -24,12 +24,11 @@ void MinionPresentation::Start() {
     auto* minion = GetComponent<Actor::Minion::VYR_Minion_Actor>();
     if (!minion) return;
     platform::GameObject& unit = gameObject();
-    AddUnitPresentation(unit, MinionLook(_type, minion->Team()));
+    const UnitLook look = MinionLook(_type, minion->Team());
+    AddUnitPresentation(unit, look);
 
-    auto& bar = unit.AddComponent<UnitHealthBar>();
-    bar.Build(unit, *minion);
-    if (auto* view = GetComponent<Views::Minion::VYR_MinionHealthBar_View>())
-        view->bar = bar.Fill();
+    platform::ui::Image& fill = PresentMinionWorldUi(unit, *minion, look.height);
+    if (auto* view = GetComponent<Views::Minion::VYR_MinionHealthBar_View>()) view->bar = &fill;
 }
 
 }  // namespace VYR::Content

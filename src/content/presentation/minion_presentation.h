@@ -1,7 +1,7 @@
 // How a minion looks in the window, added by its object template when the world's units are
 // presented: the unit renderers of unit_presentation.h in its team's colour once the factory has
-// given it a team (before its first frame), and a world-space health bar above it whose fill
-// shrinks with its hit points (health_bar.h) and which VYR_MinionHealthBar_View colours by team.
+// given it a team (before its first frame), and its floating panel (world_ui.h), whose health
+// bar VYR_MinionHealthBar_View colours by team.
 //
 //   melee   a stout body with a steel head and a shield-like facing box
 //   caster  a slimmer, taller body with a glowing violet head

@@ -1,6 +1,5 @@
 #include "content/presentation/monster_presentation.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
@@ -24,11 +23,8 @@ using platform::PrimitiveShape;
 
 constexpr float kBodyHeight = 3.2f;
 constexpr float kBodyRadius = 1.3f;
-constexpr float kBarWidth = 2.6f;
 constexpr glm::vec4 kSkin{0.52f, 0.30f, 0.66f, 1.0f};
 constexpr glm::vec4 kChain{0.62f, 0.64f, 0.68f, 1.0f};
-constexpr glm::vec4 kBarBack{0.05f, 0.05f, 0.06f, 0.9f};
-constexpr glm::vec4 kHealth{0.86f, 0.62f, 1.0f, 1.0f};
 
 GameObject& Part(GameObject& parent, const char* name, glm::vec3 local) {
     GameObject& o = parent.world().CreateObject(name, &parent.transform());
@@ -36,14 +32,12 @@ GameObject& Part(GameObject& parent, const char* name, glm::vec3 local) {
     return o;
 }
 
-/// Shows what the model says: chains until they break, a bar that follows the hit points and
-/// disappears at death. Polled after each frame: it never changes the model.
+/// Shows what the model says: chains until they break, the markers of a living unit until its
+/// death. Polled after each frame: it never changes the model.
 class RiverMonsterLook : public platform::Component {
   public:
     platform::Ref<GameObject> chains;
-    platform::Ref<GameObject> bar;
-    platform::Ref<MeshRenderer> fill;
-    /// Shown while the monster lives (the bar, the ground ring, the minimap icon).
+    /// Shown while the monster lives (the ground ring, the minimap icon, the slam's area).
     std::vector<platform::Ref<GameObject>> whileAlive;
 
   protected:
@@ -55,15 +49,6 @@ class RiverMonsterLook : public platform::Component {
         for (const auto& part : whileAlive)
             if (GameObject* p = part.Get(); p && p->ActiveSelf() != monster->IsAlive())
                 p->SetActive(monster->IsAlive());
-        // Level and square to the world, whichever way the monster faces or sinks.
-        if (GameObject* b = bar.Get()) b->transform().SetRotation(glm::quat(1, 0, 0, 0));
-        if (MeshRenderer* f = fill.Get(); f && monster->MaxHitPoint() > 0) {
-            const float fraction = std::clamp(static_cast<float>(monster->HitPoint()) /
-                                                  static_cast<float>(monster->MaxHitPoint()),
-                                              0.0f, 1.0f);
-            f->size.x = kBarWidth * fraction;
-            f->center.x = -kBarWidth * (1.0f - fraction) * 0.5f;
-        }
     }
 };
 
@@ -109,19 +94,6 @@ platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
 
     auto& look = monster.AddComponent<RiverMonsterLook>();
     look.chains = platform::Ref<GameObject>(&Chains(monster));
-    GameObject& bar = Part(monster, "HealthBar", {0.0f, kBodyHeight + 1.4f, 0.0f});
-    // A flat plate: the match camera looks down on it. The fill stands a little proud of it.
-    bar.AddComponent<MeshRenderer>(PrimitiveShape::Box, kBarBack,
-                                   glm::vec3(kBarWidth + 0.12f, 0.1f, 0.5f))
-        .lit = false;
-    GameObject& fill = Part(bar, "Fill", {0.0f, 0.03f, 0.0f});
-    auto& fillMesh = fill.AddComponent<MeshRenderer>(PrimitiveShape::Box, kHealth,
-                                                     glm::vec3(kBarWidth, 0.1f, 0.38f));
-    fillMesh.lit = false;
-    look.bar = platform::Ref<GameObject>(&bar);
-    look.fill = platform::Ref<MeshRenderer>(&fillMesh);
-
-    look.whileAlive.push_back(look.bar);
     GameObject& ring = Part(monster, "GroundRing", {0.0f, 0.08f, 0.0f});
     look.whileAlive.push_back(platform::Ref<GameObject>(&ring));
     ring.AddComponent<platform::SpriteRenderer>("ring", Palette::kRiverMonster,

@@ -5,9 +5,10 @@
 //                   Animator: "GetReadyToAttack" rears up, "ABILITY_1" slams, "DEAD" slumps
 //     Head, Arms    MeshRenderers
 //     Chains        grey links from the body to the river bed, hidden once the chains break
-//     HealthBar     a world-space bar above it whose fill follows its hit points (the bar, the
-//                   ground ring and the minimap icon go at death)
-//     GroundRing    SpriteRenderer "ring" in the monster's colour
+//     Panel         in a presented world, its floating panel (world_ui.h, added by its object
+//                   template)
+//     GroundRing    SpriteRenderer "ring" in the monster's colour (the ring and the icon go at
+//                   death)
 //     MinimapIcon   SpriteRenderer "circle", on kMinimapLayer only
 //   <fist crush>    the slam's burst: a flash over the hit area with spray thrown out to its
 //                   edge and a mud cloud (children), played together; and a faint ground ring
@@ -20,7 +21,7 @@
 
 namespace VYR::Content {
 
-/// Adds the renderers, chains, health bar and animator above; returns the animator.
+/// Adds the renderers, chains and animator above; returns the animator.
 platform::Animator& AddRiverMonsterPresentation(platform::GameObject& monster);
 
 /// Adds the slam's burst to the ability's object for a hit area of `radius` world units centred

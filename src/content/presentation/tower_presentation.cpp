@@ -1,8 +1,8 @@
 #include "content/presentation/tower_presentation.h"
 
 #include "actors/tower/VYR_Tower_Actor.h"
-#include "content/presentation/health_bar.h"
 #include "content/presentation/unit_presentation.h"
+#include "content/presentation/world_ui.h"
 #include "lanes/views/VYR_Tower_Views.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -10,8 +10,6 @@
 namespace VYR::Content {
 
 namespace {
-constexpr float kBarWidth = 3.0f;
-constexpr float kBarHeight = 0.3f;
 constexpr float kDiscAlpha = 0.18f;
 }  // namespace
 
@@ -26,19 +24,13 @@ void TowerPresentation::Start() {
     look.accent = glm::vec4(1.0f, 0.92f, 0.55f, 1.0f);
     AddUnitPresentation(gameObject(), look);
 
-    auto& bar = gameObject().AddComponent<UnitHealthBar>(
-        HealthBarLook{kBarWidth, kBarHeight, look.height + 1.2f});
-    bar.Build(gameObject(), *tower);
-    _healthBar = &bar;
-    if (auto* view = GetComponent<Views::Tower::VYR_TowerHealthBar_View>()) view->bar = bar.Fill();
+    platform::ui::Image& fill = PresentTowerWorldUi(gameObject(), *tower, look.height, _nexus);
+    if (auto* view = GetComponent<Views::Tower::VYR_TowerHealthBar_View>()) view->bar = &fill;
 }
 
 void TowerPresentation::LateUpdate() {
     const Actors::Tower::VYR_Tower_Actor* tower = _tower.Get();
     if (!tower) return;
-    if (const UnitHealthBar* healthBar = _healthBar.Get())
-        if (platform::GameObject* bar = healthBar->Bar())
-            bar->SetActive(tower->IsAlive() && tower->IsTargettable());
     if (platform::MeshRenderer* disc = _disc.Get()) {
         glm::vec4 c = disc->material.GetColor(Views::Tower::VYR_TowerRange_View::kEmission,
                                               glm::vec4(0.3f, 0.55f, 1.0f, 1.0f));

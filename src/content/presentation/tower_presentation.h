@@ -1,13 +1,11 @@
 // How a tower or nexus looks in the window, added by its object template when the world's units
 // are presented: a stone column (a broad drum for the nexus) in its team's colour with a glowing
-// crown, and a world-space health bar above it (health_bar.h) whose fill shrinks with its hit
-// points and which
-// VYR_TowerHealthBar_View colours by team. The bar shows only while the tower is targetable and
-// alive. The range disc takes the colour its range view chose.
+// crown, and its floating panel (world_ui.h), whose health bar VYR_TowerHealthBar_View colours by
+// team; the panel shows only while the tower is targetable and alive. The range disc takes the
+// colour its range view chose.
 #pragma once
 
 #include "actors/tower/VYR_Tower_Actor.h"
-#include "content/presentation/health_bar.h"
 #include "platform/refs/ref.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/component.h"
@@ -27,7 +25,6 @@ class TowerPresentation : public platform::Component {
     bool _nexus;
     platform::Ref<Actors::Tower::VYR_Tower_Actor> _tower;
     platform::Ref<platform::MeshRenderer> _disc;
-    platform::Ref<UnitHealthBar> _healthBar;
 };
 
 }  // namespace VYR::Content

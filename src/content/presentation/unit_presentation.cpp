@@ -30,6 +30,8 @@ void AddPoses(platform::Animator& a) {
         a.AddPoseOnTrigger(cast, platform::Pose::Cast, 0.5f);
     a.AddPoseOnTrigger(C::Trigger_Dead, platform::Pose::Slump, 0.8f, platform::PoseEnd::Hold);
     a.AddPoseOnTrigger(C::Trigger_Respawn, platform::Pose::Rest, 0.0f);
+    // A respawned hero's view plays the movement state directly: it stands up at once.
+    a.AddPoseOnState(C::MovementBlendThree, platform::Pose::Rest, 0.0f);
 }
 
 }  // namespace

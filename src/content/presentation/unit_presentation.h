@@ -4,7 +4,8 @@
 //
 //   <unit>          MeshRenderer: a capsule body in the team colour, standing on the pivot
 //                   Animator: "AUTO_ATTACK" swings, "ABILITY_1..3" and "RECALL" cast, "DEAD"
-//                   slumps and holds, "RESPAWN" stands up again (VYR_AnimationsConstants)
+//                   slumps and holds, "RESPAWN" or the state "MOVEMENT_BT" stands up again
+//                   (VYR_AnimationsConstants)
 //     Head          MeshRenderer: the head, in the hero's own colour
 //     Facing        MeshRenderer: a small box in front of the body, so its facing reads
 //     GroundRing    SpriteRenderer "ring" flat on the ground: the team colour, gold for the

@@ -1,5 +1,6 @@
-// A minion's health bar view: at start, colours the world-space health bar: heavenColor for
-// HEAVEN, hellColor otherwise.
+// A minion's health bar view: at start, colours the fill of the health bar on the minion's
+// floating panel: heavenColor for HEAVEN, hellColor otherwise. (The bar itself is the panel's
+// Views::WorldUI::VYR_MinionHealthBar_View, which shares this name.)
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -7,7 +8,7 @@
 #include "core/interfaces/IFighter.h"
 #include "lanes/views/VYR_Minion_View.h"
 #include "platform/refs/ref.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 
 namespace VYR::Views::Minion {
 
@@ -16,14 +17,14 @@ class VYR_MinionHealthBar_View : public VYR_Minion_View<Actor::IFighter> {
     glm::vec4 heavenColor{0.35f, 0.62f, 1.0f, 1.0f};
     glm::vec4 hellColor{0.94f, 0.31f, 0.22f, 1.0f};
     /// The bar's fill.
-    platform::Ref<platform::MeshRenderer> bar;
+    platform::Ref<platform::ui::Image> bar;
 
   protected:
     void Subscribe(Actor::IFighter&) override {}
     void Start() override {
-        platform::MeshRenderer* fill = bar.Get();
+        platform::ui::Image* fill = bar.Get();
         if (!fill || !_model) return;
-        fill->material.color = _model->Team() == ::Team::HEAVEN ? heavenColor : hellColor;
+        fill->SetColor(_model->Team() == ::Team::HEAVEN ? heavenColor : hellColor);
     }
 };
 

@@ -11,12 +11,13 @@
 #include "ai/VYR_SparringPartner_Controller.h"
 #include "content/map/map_geometry.h"
 #include "content/match/ally_placement.h"
-#include "content/presentation/health_bar.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/team_view.h"
 #include "content/presentation/unit_presentation.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "core/types/EnumNames.h"
+#include "hud/worldui/HealthBarViews.h"
+#include "hud/worldui/WorldPanelsTestSupport.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input_system.h"
 #include "platform/navigation/nav_agent.h"
@@ -126,8 +127,8 @@ TEST_P(PlaySceneTest, TheMapIsDrawnWithAreasWallsAndMarkers) {
         cylinders += m->shape == PrimitiveShape::Cylinder ? 1 : 0;
     }
     EXPECT_EQ(polygons, static_cast<int>(pieces + layout.ground.size()));
-    // And the two of the hero's health bar (back, fill); Jelina wears no box.
-    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()) + 2);
+    // Only the walls: Jelina wears no box, and the hero's bar is a panel of the HUD, no mesh.
+    EXPECT_EQ(boxes, static_cast<int>(layout.walls.size()));
     // 18 towers of two parts, a nexus plinth per team, Jelina's robe.
     EXPECT_EQ(cylinders, 2 * 18 + 2 + 1);
     for (const MapAreaShape& s : layout.areas)
@@ -257,13 +258,15 @@ TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) 
         const auto* body = h->GetComponent<MeshRenderer>();
         ASSERT_NE(body, nullptr) << "drawn";
         EXPECT_EQ(body->material.color, Palette::TeamColor(h->Team()));
-        const auto* bar = h->GetComponent<UnitHealthBar>();
+        const auto* bar =
+            vyr_test::PanelViewOf<VYR::Views::WorldUI::VYR_HeroHealthBar_View>(world, *h);
         ASSERT_NE(bar, nullptr);
-        ASSERT_NE(bar->Fill(), nullptr);
-        EXPECT_EQ(bar->Fill()->material.color, Palette::TeamColor(h->Team()));
-        EXPECT_FLOAT_EQ(bar->Shown(), 1.0f);
+        const platform::ui::Image* fill = bar->_healthBar.Get();
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->Color(), Palette::TeamColor(h->Team()));
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
         h->SetHitPoint(h->MaxHitPoint() / 2);
-        EXPECT_NEAR(bar->Shown(), 0.5f, 0.01f);
+        EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.01f);
     }
     EXPECT_EQ(allies, 3) << "the player and an AI Adae and Jelina";
     EXPECT_EQ(enemies, 3) << "an AI Adae and Jelina and the player's AI opponent";

@@ -1,5 +1,5 @@
 // Heroes as the window shows them, built headless: figures of their own that no minion shares,
-// the name plate with the level, the dead hero's look until the respawn, and the outline that
+// the panel with name and level, the dead hero's look until the respawn, and the outline that
 // shows a hero through what hides it.
 #include "content/presentation/hero_presentation.h"
 
@@ -10,13 +10,15 @@
 #include <tuple>
 #include <vector>
 
-#include "content/presentation/health_bar.h"
 #include "content/presentation/hero_figure.h"
-#include "content/presentation/hero_name_plate.h"
 #include "content/presentation/minion_presentation.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/presented_match.h"
 #include "content/presentation/unit_presentation.h"
+#include "hud/worldui/ActorWorldUIViews.h"
+#include "hud/worldui/HealthBarCanvas.h"
+#include "hud/worldui/VYR_HeroExperienceAndLevel_View.h"
+#include "hud/worldui/WorldPanelsTestSupport.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/case_names.h"
@@ -26,6 +28,8 @@ using platform::MeshRenderer;
 using platform::PrimitiveShape;
 using VYR::Actor::Hero::VYR_Hero_Actor;
 using VYR::Actor::Minion::EMinionType;
+using VYR::Views::WorldUI::VYR_HeroExperienceAndLevel_View;
+using VYR::Views::WorldUI::VYR_HeroWorldUI_View;
 
 namespace {
 
@@ -122,20 +126,26 @@ TEST_F(PresentedHeroes, EachHeroHasAFigureOfItsOwnThatNoMinionShares) {
     EXPECT_NE(silhouetteOf[::Heroes::Adae], silhouetteOf[::Heroes::Jelina]);
 }
 
-TEST_F(PresentedHeroes, TheNamePlateShowsTheHerosNameAndLevelAndFollowsLevelUps) {
+TEST_F(PresentedHeroes, ThePanelShowsTheHerosNameAndLevelAndFollowsLevelUps) {
     for (VYR_Hero_Actor* h : heroes) {
         SCOPED_TRACE(h->gameObject().Name());
-        const auto* plate = h->GetComponent<HeroNamePlate>();
-        ASSERT_NE(plate, nullptr);
-        ASSERT_NE(plate->Label(), nullptr);
-        const std::string name(VYR::ToString(HeroKindOf(*h)));
-        EXPECT_EQ(plate->Label()->GetText(), name + "  Lv " + std::to_string(h->CurrentLevel()));
+        const auto* panel = vyr_test::PanelViewOf<VYR_HeroWorldUI_View>(world, *h);
+        ASSERT_NE(panel, nullptr);
+        const auto* level = panel->gameObject().GetComponent<VYR_HeroExperienceAndLevel_View>();
+        ASSERT_NE(level, nullptr);
+        const platform::ui::Text* number = level->_levelNumberText.Get();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->GetText(), std::to_string(h->CurrentLevel()));
         h->SetCurrentLevel(h->CurrentLevel() + 1);
-        EXPECT_EQ(plate->Label()->GetText(), name + "  Lv " + std::to_string(h->CurrentLevel()));
-        // Above the bar, on the bar's object (so it turns and hides with it).
-        const UnitHealthBar* bar = h->GetComponent<UnitHealthBar>();
-        EXPECT_TRUE(plate->Plate()->transform().IsChildOf(bar->Bar()->transform()));
-        EXPECT_GT(plate->Plate()->transform().Position().y, bar->Bar()->transform().Position().y);
+        EXPECT_EQ(number->GetText(), std::to_string(h->CurrentLevel()));
+        const platform::Transform* name = panel->_content->transform().Find("Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->gameObject().GetComponent<platform::ui::Text>()->GetText(),
+                  std::string(VYR::ToString(HeroKindOf(*h))));
+        // On the HUD's panel canvas, drawn in screen space.
+        const platform::Transform* canvas = panel->transform().Parent();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_TRUE(canvas->gameObject().CompareTag(VYR::Hud::kHealthBarCanvasTag));
     }
 }
 
@@ -153,12 +163,6 @@ TEST_F(PresentedHeroes, EveryFigureShowsThroughWhatHidesItTheLocalHeroBrighter) 
             EXPECT_GT(own.a, outline.a + 0.2f) << "the local hero's outline stands out";
             EXPECT_GT(own.r + own.g + own.b, outline.r + outline.g + outline.b);
         }
-        // The bar is no part of the figure, and an outline behind it does not show on it.
-        const MeshRenderer* fill = h->GetComponent<UnitHealthBar>()->Fill();
-        EXPECT_EQ(fill->occludedOutline.a, 0.0f);
-        EXPECT_FALSE(fill->outlinedThrough);
-        EXPECT_FALSE(
-            h->GetComponent<UnitHealthBar>()->Bar()->GetComponent<MeshRenderer>()->outlinedThrough);
     }
 }
 
@@ -168,12 +172,13 @@ TEST_F(PresentedHeroes, ADeadHeroLiesDownWithoutRingOrBarUntilItRespawns) {
         platform::GameObject& o = h->gameObject();
         const auto* animator = o.GetComponent<platform::Animator>();
         platform::GameObject* ring = &o.transform().Find(kGroundRing)->gameObject();
-        platform::GameObject* bar = h->GetComponent<UnitHealthBar>()->Bar();
-        const auto eitherShown = [&] {
-            return ring->ActiveInHierarchy() || bar->ActiveInHierarchy();
-        };
+        // The panel's content: shown by its own rule (alive and targettable), whether or not
+        // the hero is on the screen.
+        platform::GameObject* bar =
+            vyr_test::PanelViewOf<VYR_HeroWorldUI_View>(world, *h)->_content.Get();
+        const auto eitherShown = [&] { return ring->ActiveInHierarchy() || bar->ActiveSelf(); };
         ASSERT_TRUE(ring->ActiveInHierarchy());
-        ASSERT_TRUE(bar->ActiveInHierarchy());
+        ASSERT_TRUE(bar->ActiveSelf());
 
         h->SetHitPoint(0);
         for (int i = 0; i < 60; ++i) world.Step(vyr_test::kFrame);
@@ -185,6 +190,6 @@ TEST_F(PresentedHeroes, ADeadHeroLiesDownWithoutRingOrBarUntilItRespawns) {
         world.Step(vyr_test::kFrame);
         EXPECT_EQ(animator->CurrentPose(), platform::Pose::Rest);
         EXPECT_TRUE(ring->ActiveInHierarchy());
-        EXPECT_TRUE(bar->ActiveInHierarchy());
+        EXPECT_TRUE(bar->ActiveSelf());
     }
 }
