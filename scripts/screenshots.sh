@@ -93,8 +93,8 @@ shot warp_destinations 1280x720 "sleep 2; xdotool mousemove 1122 509 click 1; sl
 # pressed again and again from well before the rise, so the four strikes land as it rises and
 # the picture shows it sinking. Its slam (docs/river_monster_slam.png) needs a hero standing in
 # front of it, which a scripted walk does not reach reliably: that one is not retaken here.
-shot river_monster_death 1280x720 "sleep 40; xdotool mousemove 640 360; while true; do xdotool key m; sleep 0.3; done" \
-    --view monster --frames 1300 --fixed-delta 0.05 --fps 20
+shot river_monster_death 1280x720 "sleep 40; xdotool mousemove 640 360; while true; do xdotool key k; sleep 0.3; done" \
+    --view monster --dev-keys --frames 1300 --fixed-delta 0.05 --fps 20
 
 # First blood on the death title: the sparring Jelina, weakened to 40 hit points in a copy of the
 # data (--data), falls to Adae's first slash (Space); the title shows a second later, Adae's
@@ -135,3 +135,16 @@ shot hud_scoreboard 1280x720 "sleep 4; xdotool keydown Tab; sleep 600" --frames 
 # The whole HUD at 1920x1080, 30 s in.
 shot hud_1920 1920x1080 : --width 1920 --height 1080 --frames 600 --fixed-delta 0.05 --fps 0
 rm -rf "$XDG_CONFIG_HOME"
+# The minimap (top right; HELL's: its base at the lower left) 75 s in: heroes, waves, towers and
+# the risen river monster.
+shot minimap 1280x720 : --team HELL --language en --view mid --frames 1500 --fixed-delta 0.05 --fps 0
+# A drag on the minimap (held to the end) moves the view to the middle of Mid as the waves meet.
+shot minimap_drag 1280x720 "sleep 50; xdotool mousemove 1170 120 mousedown 1; sleep 0.5; xdotool mousemove 1160 125; sleep 0.5; xdotool mousemove 1150 130" \
+    --team HELL --language en --frames 700 --fixed-delta 0.05 --fps 10
+# M zooms the minimap; a press opens the ping menu at the finger, which slides onto "Danger".
+shot minimap_ping_menu 1280x720 "sleep 2; xdotool mousemove 640 400 key m; sleep 0.5; xdotool mousemove 1080 190 mousedown 1; sleep 0.3; xdotool mousemove 1120 190; sleep 0.3; xdotool mousemove 1158 190" \
+    --team HELL --language en --frames 50 $slow
+# A Danger ping dropped from the zoomed minimap in front of HELL's nexus: on the ground and on
+# the minimap (the panel back at its normal size).
+shot minimap_ping 1280x720 "sleep 2; xdotool mousemove 640 400 key m; sleep 0.5; xdotool mousemove 985 290 mousedown 1; sleep 0.3; xdotool mousemove 1030 290; sleep 0.3; xdotool mousemove 1063 290; sleep 0.3; xdotool mouseup 1" \
+    --team HELL --language en --frames 100 $slow

@@ -174,6 +174,7 @@ std::optional<VYR::Content::PlayScene> StartMatch(platform::World& world, const 
     po.overview = run.view == PlayView::Overview;
     po.sparringPartner = run.sparring;
     po.casts = run.casts;
+    po.devKeys = run.devKeys;
     po.watchRiverMonster = run.view == PlayView::Monster;
     po.watchMidLane = run.view == PlayView::Mid;
     VYR::Content::PlayScene scene = VYR::Content::BuildPlayScene(world, po);
@@ -207,7 +208,7 @@ struct WindowLayers {
 void SetUpOverlay(platform::DebugOverlay& overlay, platform::World& world,
                   const platform::Ref<VYR_Hero_Actor>& local, const platform::CanvasUiDrawer& ui,
                   const PlayRun& run, const platform::InputTapeDeck* deck) {
-    // On the right, under the corner overview: clear of the title band, the overview and the
+    // On the right, under the minimap: clear of the title band, the minimap and the
     // joystick.
     overlay.visible = run.overlay;
     overlay.anchor = {1.0f, VYR::Content::kHudTopRightClear};

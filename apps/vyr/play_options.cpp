@@ -12,7 +12,7 @@ namespace {
 /// since touches land on the HUD by their pixel position.
 const std::vector<std::string>& PlayMatchNames() {
     static const std::vector<std::string> names =
-        MatchOptionNames({"--width", "--height", "--view", "--sparring"});
+        MatchOptionNames({"--width", "--height", "--view", "--sparring", "--dev-keys"});
     return names;
 }
 
@@ -96,6 +96,7 @@ std::optional<PlayRun> ReadValues(const Options& opt) {
     run.mobileMenu = opt.Has("--mobile-menu");
     run.winAfter = *winAfter;
     run.noHud = opt.Has("--no-hud");
+    run.devKeys = opt.Has("--dev-keys");
     if (!cameraMode->empty()) run.cameraMode = CameraModeChoice(*cameraMode);
     if (*sensitivity >= 0) run.cameraSensitivity = static_cast<std::int32_t>(*sensitivity);
     if (opt.Has("--cast")) {
@@ -192,6 +193,8 @@ void DeclarePlayOptions(Options& opt) {
                "StanceAttack, StanceDefense, WarpStance, WarpLeft, WarpRight, EyeOfPaon, "
                "WingsOfTheWind, FireOfLife, SolarBurst, GravityEye, Recall, SpeedBoost), learnt "
                "first if it is not; FistCrush asks the river monster for its slam")
+        .Flag("--dev-keys",
+              "developer keys: K hurts the river monster by a quarter of its hit points")
         .Value("--record FILE",
                "write a replay of the match (its options, seed, input and frame times) to FILE "
                "when the window closes")
@@ -211,7 +214,10 @@ void DeclarePlayOptions(Options& opt) {
             "  +            (on a button) spend an ability point on that ability\n"
             "  Tab          show the scoreboard while held (or the Score button, upper left)\n"
             "  ?            the key help (button, upper left); Stats: the hero's statistics\n"
-            "  M            hurt the river monster (a test key)\n"
+            "  M            zoom the minimap; on the zoomed minimap press, slide onto a ping and\n"
+            "               release to ping there (a drag on the normal minimap moves the view)\n"
+            "  G            ping your own position\n"
+            "  K            hurt the river monster (with --dev-keys)\n"
             "  F1           debug overlay\n"
             "  Esc          in a match: the settings panel; in the main menu: quit\n"
             "without a match option (--hero, --team, --allies, --view, --sparring, --record,\n"

@@ -39,6 +39,7 @@ struct PlayRun {
     double winAfter = 0.0;
     /// Draws no HUD canvases (the HUD still runs): the frame times without its drawing.
     bool noHud = false;
+    bool devKeys = false;  ///< developer keys (K hurts the river monster)
     /// The camera settings to store in the preferences; nothing keeps the stored one.
     std::optional<VYR::Camera::CameraType> cameraMode;
     std::optional<std::int32_t> cameraSensitivity;

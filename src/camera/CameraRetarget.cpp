@@ -14,11 +14,13 @@ CameraRetarget::CameraRetarget(ICameraControlsWrapper& rig, platform::Transform*
 }
 
 void CameraRetarget::Release() {
-    if (!_rig) return;
+    if (!_held) return;
+    _held = false;
+    ICameraControlsWrapper* rig = _rig.Get();
+    if (!rig) return;
     platform::GameObject* previous = _previousTarget.Get();
-    _rig->SetFocusedTarget(previous ? &previous->transform() : nullptr);
-    _rig->ChangeCameraType(_previousType);
-    _rig = nullptr;
+    rig->SetFocusedTarget(previous ? &previous->transform() : nullptr);
+    rig->ChangeCameraType(_previousType);
 }
 
 }  // namespace VYR::Camera

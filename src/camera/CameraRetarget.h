@@ -6,12 +6,11 @@
 #pragma once
 
 #include "camera/CameraType.h"
+#include "camera/ICameraControlsWrapper.h"
 #include "platform/refs/ref.h"
 #include "platform/scene/game_object.h"
 
 namespace VYR::Camera {
-
-class ICameraControlsWrapper;
 
 class CameraRetarget {
   public:
@@ -21,12 +20,14 @@ class CameraRetarget {
     CameraRetarget(const CameraRetarget&) = delete;
     CameraRetarget& operator=(const CameraRetarget&) = delete;
 
-    /// Restores the target and the mode (once; later calls do nothing).
+    /// Restores the target and the mode (once; later calls do nothing; nothing once the rig is
+    /// gone, as at the end of a scene).
     void Release();
-    bool IsHeld() const { return _rig != nullptr; }
+    bool IsHeld() const { return _held; }
 
   private:
-    ICameraControlsWrapper* _rig;
+    platform::Ref<ICameraControlsWrapper> _rig;
+    bool _held = true;
     platform::Ref<platform::GameObject> _previousTarget;
     CameraType _previousType;
 };

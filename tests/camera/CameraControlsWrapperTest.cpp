@@ -266,3 +266,16 @@ TEST(CameraRetarget, FollowsTheDragPointCenteredThenRestoresTargetAndStoredMode)
     EXPECT_EQ(scene.rig->currentCameraType(), CameraType::FixedOffset);
     EXPECT_EQ(scene.prefs->GetInt(CameraPositionPref), 1);
 }
+
+TEST(CameraRetarget, AHoldOutlivingTheRigReleasesNothing) {
+    // A minimap drag held while the scene ends: the rig goes first, the hold after it.
+    CameraScene scene(::Team::HELL);
+    scene.Initialize(::Team::HELL);
+    platform::GameObject& point = scene.world.CreateObject("DragPoint");
+    VYR::Camera::CameraRetarget hold(*scene.rig, &point.transform());
+    scene.world.Destroy(scene.rig->gameObject());
+    scene.world.Step(0.02f);
+    ASSERT_TRUE(scene.world.FindComponents<VYR::Camera::CameraControlsWrapper>().empty());
+    hold.Release();
+    EXPECT_FALSE(hold.IsHeld());
+}

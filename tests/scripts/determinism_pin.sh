@@ -9,7 +9,7 @@
 # usage: determinism_pin.sh VYR_BINARY SOURCE_DIR
 set -u
 vyr="$1"
-recorded="6d8578d6fd0832bd"
+recorded="c44417a93cb5f27a"
 
 out=$("$vyr" simulate --seconds 120 --seed 7 --hero Jelina --team HELL --bot lane --lane Mid \
       --fps 60 --quiet) || { echo "FAIL: vyr simulate exited $?"; exit 1; }

@@ -1,6 +1,7 @@
 #include "content/camera/camera_hud.h"
 
 #include "camera/CameraControlsWrapper.h"
+#include "content/ui/hud_elements.h"
 #include "input/player_actions.h"
 #include "platform/input/control_path.h"
 #include "platform/log/assert.h"
@@ -60,11 +61,7 @@ ui::RectTransform& Place(platform::World& world, const char* name, platform::Gam
 }
 
 ui::Image& Picture(ui::RectTransform& r, const char* sprite, glm::vec4 colour, bool hit) {
-    ui::Image& image = r.gameObject().AddComponent<ui::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(colour);
-    image.SetRaycastTarget(hit);
-    return image;
+    return AddHudImage(r, sprite, colour, hit);
 }
 
 ui::Text& Label(platform::World& world, ui::RectTransform& button) {

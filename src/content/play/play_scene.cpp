@@ -9,6 +9,7 @@
 #include "content/localization/install_localization.h"
 #include "content/map/map_geometry.h"
 #include "content/match/shared_assets.h"
+#include "content/minimap/minimap_hud.h"
 #include "content/play/match_announcer.h"
 #include "content/play/play_hud.h"
 #include "content/play/river_monster_key.h"
@@ -39,7 +40,6 @@ namespace ui = platform::ui;
 constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
 constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
 constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
-constexpr float kOverviewSide = 220.0f;  // canvas units
 
 // The follow view is the camera rig, which the hero's spawning sets up; the overview is a
 // fixed camera above the map.
@@ -61,42 +61,12 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
     return camera;
 }
 
-Camera& OverviewCamera(platform::World& world, ::Team side) {
-    GameObject& o = world.CreateObject("Overview Camera");
-    o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
-                                         platform::LookRotation({0, -1, 0}, ScreenUp(side)));
-    Camera& camera = o.AddComponent<Camera>();
-    camera.projection = platform::Projection::Orthographic;
-    camera.orthographicSize = kMapHalfView;
-    camera.targetTexture = kOverviewTexture;
-    camera.targetSize = {256, 256};
-    // A map corner, not the battle itself: 20 pictures a second at 60 frames are plenty, and
-    // the software renderers some players have can spend the rest on the main view.
-    camera.redrawEveryFrames = 3;
-    camera.backgroundColor = kSky;
-    camera.depth = -1.0f;
-    return camera;
-}
-
-using Hud::Panels::Place;
-
-void Hud(platform::World& world, bool overview) {
+/// The play HUD's own canvas, for what the match adds to it later (the game-over screen).
+void Hud(platform::World& world) {
     ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
     canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(kHudReference);
     canvas.SetMatchWidthOrHeight(1.0f);
-    GameObject& root = canvas.gameObject();
-
-    // The corner overview would only repeat a main camera that already shows the whole map.
-    if (overview) return;
-    ui::RectTransform& frame = Place(world, "OverviewFrame", root, {1, 1}, {1, 1}, {-14, -14},
-                                     glm::vec2(kOverviewSide + 12.0f));
-    auto& back = frame.gameObject().AddComponent<ui::Image>();
-    back.SetSprite("panel");
-    back.SetColor({0.03f, 0.04f, 0.05f, 0.85f});
-    ui::RectTransform& map = Place(world, "Overview", frame.gameObject(), {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0, 0}, glm::vec2(kOverviewSide));
-    map.gameObject().AddComponent<ui::Image>().SetSprite(kOverviewTexture);
 }
 
 }  // namespace
@@ -145,10 +115,9 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
         if (&hero->gameObject() != scene.hero) PresentHero(hero->gameObject(), false, side);
 
     scene.mainCamera = platform::Ref<Camera>(&main);
-    world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
-        platform::Ref<GameObject>(scene.hero);
-    if (!options.overview)
-        scene.overviewCamera = platform::Ref<Camera>(&OverviewCamera(world, side));
+    if (options.devKeys)
+        world.CreateObject("RiverMonsterKey").AddComponent<RiverMonsterKey>().hero =
+            platform::Ref<GameObject>(scene.hero);
     scene.joystick = BuildMovementJoystick(world, 10);
     AddAbilityIndicators(*scene.hero);
     if (!options.casts.empty())
@@ -161,9 +130,14 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     scene.announcer = BuildMatchAnnouncer(world, 12);
-    Hud(world, options.overview);
+    Hud(world);
     AddMatchFrontEnd(world, side);
     scene.panels = BuildPlayHudPanels(world);
+    // The minimap would only repeat a main camera that already shows the whole map.
+    if (!options.overview && scene.map)
+        scene.minimap =
+            BuildMinimap(world, SharedAssets::Of(world)->loadingData,
+                         MinimapViewOf(scene.map->GetComponent<MapGeometry>()->Layout()), 12);
     if (!options.overview) {
         scene.cameraRig = platform::Ref<VYR::Camera::CameraControlsWrapper>(
             main.GetComponent<VYR::Camera::CameraControlsWrapper>());

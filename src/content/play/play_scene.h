@@ -8,10 +8,11 @@
 //       `watchRiverMonster`, then turned to the river monster's pit, or with `watchMidLane` to
 //       the middle of the Mid lane, "MidLaneFront"); or, with `overview`, a
 //       fixed view of the whole map
-//   "RiverMonsterKey": the "M" key that hurts the river monster (content/play/river_monster_key.h)
-//   "Overview Camera": a top-down orthographic camera drawing the whole map into the texture
-//       kOverviewTexture, shown in the top-right corner of the HUD (a stand-in minimap); left
-//       out with `overview`, where the main view already shows the whole map
+//   with `devKeys`: "RiverMonsterKey", the "K" key that hurts the river monster
+//       (content/play/river_monster_key.h)
+//   the minimap (content/minimap/minimap_hud.h): its camera, the panel in the top-right corner
+//       of the HUD with its zoom and ping controls, the markers on every unit, the M and G
+//       keys; left out with `overview`, where the main view already shows the whole map
 //   "HealthBarCanvas": the units' floating panels (hud/worldui/HealthBarCanvas.h), below the HUD
 //   "PlayHud": the overview
 //   the HUD's panels (content/play/play_hud.h): own hero, top bar with K/D/A, gold and clock,
@@ -34,6 +35,7 @@
 #include "content/camera/camera_hud.h"
 #include "content/input/movement_joystick.h"
 #include "content/match/match_session.h"
+#include "content/minimap/minimap_hud.h"
 #include "content/play/scripted_casts.h"
 #include "hud/abilitybar/AbilityBarLayout.h"
 #include "hud/announcer/AnnouncerLayout.h"
@@ -42,9 +44,8 @@
 
 namespace VYR::Content {
 
-inline constexpr const char* kOverviewTexture = "overview";
 inline constexpr const char* kPlayHudCanvas = "PlayHud";
-/// The HUD scales with the screen's height, so its top-right corner (the overview) ends at the
+/// The HUD scales with the screen's height, so its top-right corner (the minimap) ends at the
 /// same share of the screen height on every screen: below this, from the top, the right edge is
 /// free (the window's debug overlay goes there).
 inline constexpr float kHudTopRightClear = 0.36f;
@@ -63,6 +64,8 @@ struct PlaySceneOptions {
     bool sparringPartner = false;
     /// The local hero's casts at set times (scripted_casts.h).
     std::vector<ScriptedCast> casts;
+    /// Developer keys: "K" hurts the river monster.
+    bool devKeys = false;
 };
 
 struct PlayScene {
@@ -70,7 +73,7 @@ struct PlayScene {
     platform::Status status;                  ///< a failure has one line per problem
     platform::Ref<platform::GameObject> map;  ///< the map's root (with MapGeometry)
     platform::Ref<platform::Camera> mainCamera;
-    platform::Ref<platform::Camera> overviewCamera;  ///< null with `overview`
+    MinimapObjects minimap;  ///< empty with `overview`
     MovementJoystickObjects joystick;
     platform::Ref<Camera::CameraControlsWrapper> cameraRig;  ///< null with `overview`
     CameraHudObjects cameraHud;                              ///< empty with `overview`

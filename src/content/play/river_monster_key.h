@@ -1,7 +1,7 @@
-// A testing shortcut of `vyr play` (heroes fight the monster too, but slowly): "M" hurts the living
-// river monster by a quarter of its maximum hit points, as a blow from the local hero (the hero
-// becomes the monster's last attacker, so the death channel names it as the killer), which starts
-// the monster's fight: its chains break and it slams whoever stands in front of it.
+// A testing shortcut of `vyr play --dev-keys` (heroes fight the monster too, but slowly): "K" hurts
+// the living river monster by a quarter of its maximum hit points, as a blow from the local hero
+// (the hero becomes the monster's last attacker, so the death channel names it as the killer),
+// which starts the monster's fight: its chains break and it slams whoever stands in front of it.
 #pragma once
 
 #include "platform/input/input_action_map.h"
@@ -11,7 +11,7 @@
 
 namespace VYR::Content {
 
-inline constexpr const char* kRiverMonsterKey = "<Keyboard>/m";
+inline constexpr const char* kRiverMonsterKey = "<Keyboard>/k";
 
 class RiverMonsterKey : public platform::Component {
   public:

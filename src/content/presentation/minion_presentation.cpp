@@ -17,7 +17,6 @@ UnitLook MinionLook(Actor::Minion::EMinionType type, ::Team team) {
     look.radius = caster ? 0.3f : 0.42f;
     look.accent =
         caster ? glm::vec4(0.85f, 0.55f, 1.0f, 1.0f) : glm::vec4(0.7f, 0.72f, 0.76f, 1.0f);
-    look.iconSize = 1.6f;
     return look;
 }
 

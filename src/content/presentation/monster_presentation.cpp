@@ -4,6 +4,7 @@
 
 #include "actors/monster/VYR_RiverMonster_Actor.h"
 #include "content/match/shared_assets.h"
+#include "content/minimap/minimap_markers.h"
 #include "content/presentation/figure_animation.h"
 #include "content/presentation/palette.h"
 #include "content/presentation/unit_presentation.h"
@@ -159,11 +160,8 @@ platform::Animator& AddRiverMonsterPresentation(GameObject& monster) {
     ring.AddComponent<platform::SpriteRenderer>("ring", Palette::kRiverMonster,
                                                 glm::vec2(kBodyRadius * 3.2f))
         .billboard = false;
-    GameObject& icon = Part(monster, "MinimapIcon", {0.0f, 6.0f, 0.0f});
-    icon.SetLayer(kMinimapLayer);
-    look.whileAlive.push_back(platform::Ref<GameObject>(&icon));
-    icon.AddComponent<platform::SpriteRenderer>("circle", Palette::kRiverMonster, glm::vec2(6.0f))
-        .billboard = false;
+    look.whileAlive.push_back(platform::Ref<GameObject>(
+        &AddMinimapMarker(monster, {MinimapMarkerKind::RiverMonster, ::Team::NEUTRAL})));
     return animator;
 }
 

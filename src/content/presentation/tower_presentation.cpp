@@ -23,7 +23,6 @@ void TowerPresentation::Start() {
     look.height = _nexus ? 4.0f : 6.0f;
     look.radius = _nexus ? 2.4f : 1.4f;
     look.accent = glm::vec4(1.0f, 0.92f, 0.55f, 1.0f);
-    look.iconSize = _nexus ? 6.0f : 3.5f;
     AddUnitPresentation(gameObject(), look);
 
     platform::ui::Image& fill = PresentTowerWorldUi(gameObject(), *tower, look.height, _nexus);

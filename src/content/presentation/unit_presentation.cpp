@@ -2,6 +2,7 @@
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/heroes/hero_catalogue.h"
+#include "content/minimap/minimap_markers.h"
 #include "content/presentation/palette.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "movement/stealth/VYR_HeroStealth_View.h"
@@ -87,11 +88,7 @@ void AddUnitMarkers(GameObject& unit, const UnitLook& look) {
         glm::vec2(look.radius * 3.4f));
     ringSprite.billboard = false;
 
-    GameObject& icon = AddFigurePart(unit, kMinimapIcon, {0.0f, 6.0f, 0.0f});
-    icon.SetLayer(kMinimapLayer);
-    auto& iconSprite = icon.AddComponent<platform::SpriteRenderer>(
-        "circle", look.localPlayer ? Palette::kLocalPlayerRing : body, glm::vec2(look.iconSize));
-    iconSprite.billboard = false;
+    AddMinimapMarker(unit, {MinimapMarkerKindOf(unit), look.team, look.accent});
 }
 
 void AddHeroStealthView(GameObject& hero, std::optional<::Team> viewerSide) {

@@ -10,7 +10,8 @@
 //     Facing        MeshRenderer: a small box in front of the body, so its facing reads
 //     GroundRing    SpriteRenderer "ring" flat on the ground: the team colour, gold for the
 //                   local player's hero
-//     MinimapIcon   SpriteRenderer "circle", on kMinimapLayer only (seen by the overview camera)
+//     MinimapIcon   the unit's minimap marker, on kMinimapLayer only
+//     (content/minimap/minimap_markers.h)
 #pragma once
 
 #include <optional>
@@ -20,7 +21,7 @@
 
 namespace VYR::Content {
 
-/// Layer of icons drawn only by the overview (minimap) camera.
+/// Layer of the markers drawn only by the minimap camera.
 inline constexpr int kMinimapLayer = 30;
 inline constexpr const char* kGroundRing = "GroundRing";
 inline constexpr const char* kMinimapIcon = "MinimapIcon";
@@ -33,8 +34,6 @@ struct UnitLook {
     /// Head colour (the unit's identity within its team).
     glm::vec4 accent{0.9f, 0.9f, 0.9f, 1.0f};
     bool localPlayer = false;
-    /// Diameter of the overview map's icon, world units.
-    float iconSize = 4.5f;
 };
 
 /// The look of a hero: Adae steel-headed, Jelina violet, the local player ringed in gold.

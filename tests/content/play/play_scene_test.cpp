@@ -107,11 +107,11 @@ TEST_P(PlaySceneTest, TheHeroStandsOnItsTeamsSpawnMarkerDressedInItsColour) {
     ASSERT_TRUE(scene.mainCamera);
     EXPECT_EQ(platform::Camera::Main(world), scene.mainCamera.Get());
     EXPECT_FALSE(scene.mainCamera->SeesLayer(kMinimapLayer));
-    EXPECT_EQ(scene.overviewCamera->targetTexture, kOverviewTexture);
-    // The overview texture is shown on the HUD.
+    EXPECT_EQ(scene.minimap.camera->targetTexture, kMinimapTexture);
+    // The minimap texture is shown on the HUD.
     bool shown = false;
     for (const auto* image : world.FindComponents<platform::ui::Image>())
-        shown = shown || image->Sprite() == kOverviewTexture;
+        shown = shown || image->Sprite() == kMinimapTexture;
     EXPECT_TRUE(shown);
 }
 
@@ -162,9 +162,9 @@ TEST_P(PlaySceneTest, HoldingWWalksTheHeroUpTheScreen) {
     EXPECT_LT(std::abs(walked.x), 0.25f * walked.y);
 }
 
-TEST_P(PlaySceneTest, TheOverviewIsTurnedTheWayTheTeamsPlayerSeesTheMap) {
+TEST_P(PlaySceneTest, TheMinimapIsTurnedTheWayTheTeamsPlayerSeesTheMap) {
     // The same axes draw `vyr map --team`, so the picture and the window agree.
-    const platform::Transform& eye = scene.overviewCamera->transform();
+    const platform::Transform& eye = scene.minimap.camera->transform();
     EXPECT_LT(glm::distance(eye.Right(), ScreenRight(GetParam())), 1e-5f);
     EXPECT_LT(glm::distance(eye.Up(), ScreenUp(GetParam())), 1e-5f);
     // The player's own base is at the bottom of the screen.
@@ -210,15 +210,21 @@ TEST_P(PlaySceneScreen, ViewHudAndJoystickFollowTheScreenAfterEveryChange) {
         EXPECT_EQ(scene.mainCamera->PixelRect(), glm::vec4(0, 0, screen.x, screen.y));
         EXPECT_FLOAT_EQ(scene.mainCamera->Aspect(), screen.x / screen.y);
 
-        // The HUD's buttons in the top-left corner, the overview in the top-right one, both
-        // whole on screen; the overview ends above the share the debug overlay keeps clear.
+        // The HUD's buttons in the top-left corner, the minimap in the top-right one, both
+        // whole on screen; the minimap ends above the share the debug overlay keeps clear.
         const platform::ui::Rect band = ScreenRectOf(world, "HudButtons");
         EXPECT_NEAR(band.min.x, 8.0f * screen.y / 720.0f, 1.0f);
         EXPECT_NEAR(band.Max().y, screen.y - 8.0f * screen.y / 720.0f, 1.0f);
-        const platform::ui::Rect overview = ScreenRectOf(world, "OverviewFrame");
-        EXPECT_NEAR(overview.Max().x, screen.x - 14.0f * screen.y / 720.0f, 1.0f);
-        EXPECT_GT(overview.min.y, screen.y * (1.0f - kHudTopRightClear));
-        EXPECT_GT(overview.min.x, band.Max().x);
+        const platform::ui::Rect minimap = ScreenRectOf(world, kMinimapPanel);
+        EXPECT_NEAR(minimap.Max().x, screen.x - kMinimapInset * screen.y / 720.0f, 1.0f);
+        EXPECT_GT(minimap.min.y, screen.y * (1.0f - kHudTopRightClear));
+        EXPECT_GT(minimap.min.x, band.Max().x);
+        // Its buttons stand left of it, clear of the title band too.
+        for (const char* button : {"MinimapZoomIn", "MinimapEnlarge", "MinimapPingButton"}) {
+            const platform::ui::Rect r = ScreenRectOf(world, button);
+            EXPECT_TRUE(r.Max().y < band.min.y || r.min.x > band.Max().x) << button;
+            EXPECT_LT(r.Max().x, minimap.min.x) << button;
+        }
 
         // The joystick's touch area is the lower-left 40 % x 60 %; its ring rests at the centre.
         const platform::ui::Rect region = ScreenRectOf(world, "MovementJoystick");
@@ -266,14 +272,14 @@ TEST(PlaySceneHeroes, EveryHeroOfTheMatchIsDrawnInItsTeamsColourWithAHealthBar) 
     EXPECT_EQ(enemies, 3) << "an AI Adae and Jelina and the player's AI opponent";
 }
 
-TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheCornerOverview) {
+TEST(PlaySceneOverview, TheOverviewModeLeavesOutTheMinimap) {
     platform::World world;
     PlaySceneOptions o = Options(::Team::HELL);
     o.overview = true;
     const PlayScene scene = BuildPlayScene(world, o);
     ASSERT_NE(scene.hero, nullptr) << scene.status.Message();
-    EXPECT_FALSE(scene.overviewCamera);
-    EXPECT_EQ(world.Find("OverviewFrame"), nullptr);
+    EXPECT_FALSE(scene.minimap.camera);
+    EXPECT_EQ(world.Find(kMinimapPanel), nullptr);
     for (const auto* camera : world.FindComponents<platform::Camera>())
         EXPECT_TRUE(camera->targetTexture.empty()) << camera->gameObject().Name();
     EXPECT_EQ(scene.mainCamera->projection, platform::Projection::Orthographic);
