@@ -32,8 +32,8 @@ class VYR_AllyHero_Spawning_Conroller final : public platform::Component {
     void SetJelinaInTop() { SetLane(&SO_LoadingData::AIJelinaLane, AILane::Top); }
     void SetJelinaInMid() { SetLane(&SO_LoadingData::AIJelinaLane, AILane::Mid); }
     void SetJelinaInBot() { SetLane(&SO_LoadingData::AIJelinaLane, AILane::Bot); }
-
-  private:
+    /// The lane of the AI hero whose loading-data field is `field` (the setters above, for any
+    /// hero of the roster).
     void SetLane(AILane SO_LoadingData::*field, AILane lane) {
         if (_loadingData) (*_loadingData).*field = lane;
     }

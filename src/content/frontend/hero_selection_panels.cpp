@@ -4,6 +4,7 @@
 
 #include "content/frontend/control_actions.h"
 #include "content/frontend/frontend_widgets.h"
+#include "content/heroes/hero_catalogue.h"
 #include "core/constants/VYR_AnimationsConstants.h"
 #include "frontend/VYR_AllyHero_Spawning_Conroller.h"
 
@@ -69,7 +70,8 @@ void AllyPicker(platform::World& world, platform::GameObject& panel,
     auto& shown = panel.AddComponent<AllyList>();
     shown.loadingData = data;
     shown.text = platform::Ref<ui::Text>(&list);
-    for (::Heroes hero : {::Heroes::Adae, ::Heroes::Jelina}) {
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const ::Heroes hero = entry.hero;
         const std::string name = HeroName(hero);
         const float x = 130.0f + 95.0f * static_cast<float>(hero);
         ui::RectTransform& r = Box(world, "Ally_" + name, panel, TopLeft({x, -56}, {88, 32}));
@@ -98,7 +100,8 @@ void LanePicker(platform::World& world, platform::GameObject& panel,
             ui::TextAnchor::MiddleLeft);
     auto& lanes = panel.AddComponent<VYR_AllyHero_Spawning_Conroller>();
     lanes._loadingData = data;
-    for (::Heroes hero : {::Heroes::Adae, ::Heroes::Jelina}) {
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const ::Heroes hero = entry.hero;
         const float y = -168.0f - 40.0f * static_cast<float>(hero);
         PlainText(world, std::string("LaneHero_") + HeroName(hero), panel,
                   TopLeft({16, y}, {110, 32}), 18, ui::TextAnchor::MiddleLeft)
@@ -106,25 +109,16 @@ void LanePicker(platform::World& world, platform::GameObject& panel,
         auto& group = panel.AddComponent<ui::ToggleGroup>();
         constexpr std::array<AILane, 3> kLanes{AILane::Top, AILane::Mid, AILane::Bot};
         constexpr std::array<const char*, 3> kKeys{"LaneTop", "LaneMid", "LaneBot"};
-        const AILane current = !data                    ? AILane::Mid
-                               : hero == ::Heroes::Adae ? data->AIAdaeLane
-                                                        : data->AIJelinaLane;
+        AILane SO_LoadingData::*const field = entry.aiLane;
+        const AILane current = data ? (*data).*field : AILane::Mid;
         for (std::size_t i = 0; i < kLanes.size(); ++i) {
             ui::Toggle& t = LabelledToggle(world, std::string(HeroName(hero)) + kKeys[i], panel,
                                            TopLeft({130.0f + 95.0f * i, y}, {26, 26}), kKeys[i]);
             t.SetGroup(&group);
             if (kLanes[i] == current) t.SetIsOnWithoutNotify(true);
             const AILane lane = kLanes[i];
-            OnToggle(t, [&lanes, hero, lane](bool on) {
-                if (!on) return;
-                if (hero == ::Heroes::Adae)
-                    lane == AILane::Top   ? lanes.SetAdaeInTop()
-                    : lane == AILane::Mid ? lanes.SetAdaeInMid()
-                                          : lanes.SetAdaeInBot();
-                else
-                    lane == AILane::Top   ? lanes.SetJelinaInTop()
-                    : lane == AILane::Mid ? lanes.SetJelinaInMid()
-                                          : lanes.SetJelinaInBot();
+            OnToggle(t, [&lanes, field, lane](bool on) {
+                if (on) lanes.SetLane(field, lane);
             });
         }
     }
@@ -133,12 +127,11 @@ void LanePicker(platform::World& world, platform::GameObject& panel,
 }  // namespace
 
 glm::vec4 HeroColour(::Heroes hero) {
-    return hero == ::Heroes::Adae ? glm::vec4(0.80f, 0.62f, 0.32f, 1.0f)
-                                  : glm::vec4(0.74f, 0.36f, 0.86f, 1.0f);
+    return CatalogueEntry(hero).selectionColour;
 }
 
 std::string HeroBackdropSprite(::Heroes hero) {
-    return hero == ::Heroes::Adae ? "diamond" : "circle";
+    return CatalogueEntry(hero).selectionBackdrop;
 }
 
 platform::GameObject& AbilityPanel(platform::World& world, platform::GameObject& root,

@@ -7,6 +7,7 @@
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/frontend_widgets.h"
 #include "content/frontend/hero_selection_panels.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/match/shared_assets.h"
 #include "content/presentation/hero_figure.h"
 #include "content/presentation/unit_presentation.h"
@@ -25,8 +26,6 @@ namespace {
 using namespace FrontendUi;
 namespace ui = platform::ui;
 using Frontend::CharacterManager;
-
-constexpr std::array<::Heroes, 2> kHeroes{::Heroes::Adae, ::Heroes::Jelina};
 
 std::size_t Slot(::Heroes hero) {
     return static_cast<std::size_t>(hero);
@@ -72,7 +71,8 @@ void Portraits(platform::World& world, platform::GameObject& root, CharacterMana
     platform::GameObject& slider = strip.gameObject();
     Caption(world, "Heroes", slider, Place{{0, 1}, {0, 1}, {14, -6}, {300, 30}}, "Heroes", 20,
             ui::TextAnchor::MiddleLeft);
-    for (::Heroes hero : kHeroes) {
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const ::Heroes hero = entry.hero;
         const float x = 20.0f + 160.0f * static_cast<float>(Slot(hero));
         ui::RectTransform& r = Box(world, std::string("Portrait_") + HeroName(hero), slider,
                                    Place{{0, 1}, {0, 1}, {x, -40}, {140, 100}});
@@ -153,7 +153,8 @@ void BuildHeroSelectionScene(platform::World& world, const std::filesystem::path
     manager._heroesBackGroundActive = platform::Ref<ui::Image>(&backdrop);
     manager._loadScene = platform::Ref<Frontend::LoadScene>(&load);
     manager._loadingCanvas = platform::Ref<platform::GameObject>(&LoadingOverlay(world));
-    for (::Heroes hero : kHeroes) {
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        const ::Heroes hero = entry.hero;
         platform::GameObject& figure = SelectableHero(world, hero);
         auto& preview = figure.AddComponent<Frontend::AnimatorControllerHeroSelection>();
         preview._characterAnimatior =
@@ -161,7 +162,7 @@ void BuildHeroSelectionScene(platform::World& world, const std::filesystem::path
         manager._selectableHeroes.emplace_back(&figure);
         manager._selectableHeroesAbilities.emplace_back(&AbilityPanel(world, root, hero, preview));
         manager._selectableHeroesBackGrounds.push_back(HeroBackdropSprite(hero));
-        manager._allSelectedHeroThumbnails.push_back(hero == ::Heroes::Adae ? "diamond" : "circle");
+        manager._allSelectedHeroThumbnails.push_back(HeroBackdropSprite(hero));
         manager._heroThumbnail.push_back(LockedInThumbnail(hero));
     }
     Portraits(world, root, manager);
@@ -169,7 +170,7 @@ void BuildHeroSelectionScene(platform::World& world, const std::filesystem::path
     Countdown(world, root, manager);
     if (assets) MatchChoices(world, root, assets->loadingData);
     managerObject.SetActive(true);
-    manager.ShowHero(static_cast<int>(::Heroes::Adae));
+    manager.ShowHero(static_cast<int>(HeroCatalogue().front().hero));
 }
 
 }  // namespace VYR::Content

@@ -6,6 +6,7 @@
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/frontend_widgets.h"
 #include "content/frontend/hero_selection_panels.h"
+#include "content/heroes/hero_catalogue.h"
 #include "content/match/shared_assets.h"
 #include "content/play/play_scene.h"
 #include "frontend/SceneNames.h"
@@ -122,9 +123,9 @@ void BuildPlayerScene(platform::World& world, const std::filesystem::path& dataR
     loader.loadingCanvas = platform::Ref<platform::GameObject>(&root);
     loader.heroThumbailParent = platform::Ref<platform::GameObject>(&heroThumbnail);
     loader._thumbnailsUI = platform::Ref<platform::GameObject>(&allies);
-    for (::Heroes hero : {::Heroes::Adae, ::Heroes::Jelina}) {
-        loader._heroThumbnail.push_back(Thumbnail(hero, 110.0f));
-        loader._alliesThumbnails.push_back(Thumbnail(hero, 50.0f));
+    for (const HeroCatalogueEntry& entry : HeroCatalogue()) {
+        loader._heroThumbnail.push_back(Thumbnail(entry.hero, 110.0f));
+        loader._alliesThumbnails.push_back(Thumbnail(entry.hero, 50.0f));
     }
     loader.HeroSpawner = [&world, dataRoot, winAfterSeconds] {
         StartChosenMatch(world, dataRoot, winAfterSeconds);

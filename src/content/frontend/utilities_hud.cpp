@@ -15,15 +15,17 @@ void BuildUtilitiesHud(platform::World& world, int sortingOrder) {
     platform::GameObject& root = ScreenCanvas(world, kUtilitiesHud, sortingOrder).gameObject();
     platform::SceneManager::KeepAcrossLoads(root);
 
+    // Right of the HUD's top bar (440 wide, centred) and left of the minimap's corner: the one
+    // stretch of the top edge no panel uses.
     ui::Text& fps =
-        PlainText(world, "FramesPerSecond", root, Place{{0, 1}, {0, 1}, {18, -100}, {120, 24}}, 16,
-                  ui::TextAnchor::MiddleLeft);
+        PlainText(world, "FramesPerSecond", root, Place{{0.5f, 1}, {0, 1}, {228, -14}, {80, 24}},
+                  16, ui::TextAnchor::MiddleLeft);
     fps.SetColor(kFaintText);
     root.AddComponent<Frontend::VYR_FramePerSecond_Counter>().display_Text =
         platform::Ref<ui::Text>(&fps);
 
     platform::GameObject& batteryObject =
-        Box(world, "Battery", root, Place{{0, 1}, {0, 1}, {130, -104}, {40, 16}}).gameObject();
+        Box(world, "Battery", root, Place{{0.5f, 1}, {0, 1}, {312, -18}, {40, 16}}).gameObject();
     batteryObject.SetActive(false);  // wakes once its parts are set
     Panel(*batteryObject.GetComponent<ui::RectTransform>(), {1, 1, 1, 0.35f});
     ui::RectTransform& fillRect =

@@ -10,10 +10,20 @@ namespace VYR::Content {
 
 std::span<const HeroCatalogueEntry> HeroCatalogue() {
     static const std::array entries = {
-        HeroCatalogueEntry{::Heroes::Adae, "heroes/adae.json", &AdaeKit(),
-                           HeroFigureKey::SpearBearer},
-        HeroCatalogueEntry{::Heroes::Jelina, "heroes/jelina.json", &JelinaKit(),
-                           HeroFigureKey::RobedCaster},
+        HeroCatalogueEntry{::Heroes::Adae,
+                           "heroes/adae.json",
+                           &AdaeKit(),
+                           HeroFigureKey::SpearBearer,
+                           {0.80f, 0.62f, 0.32f, 1.0f},
+                           "diamond",
+                           &SO_LoadingData::AIAdaeLane},
+        HeroCatalogueEntry{::Heroes::Jelina,
+                           "heroes/jelina.json",
+                           &JelinaKit(),
+                           HeroFigureKey::RobedCaster,
+                           {0.74f, 0.36f, 0.86f, 1.0f},
+                           "circle",
+                           &SO_LoadingData::AIJelinaLane},
     };
     return entries;
 }

@@ -3,11 +3,13 @@
 // data and kit files and one entry here (docs/content.md, "Adding a hero").
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <span>
 
 #include "actors/hero/VYR_Hero_Actor.h"
 #include "content/heroes/hero_kit.h"
 #include "core/types/Enums.h"
+#include "factories/hero/SO_LoadingData.h"
 
 namespace VYR::Content {
 
@@ -20,6 +22,11 @@ struct HeroCatalogueEntry {
     const char* dataFile;
     const HeroKitEntry* kit;
     HeroFigureKey figure;
+    /// Its colour and backdrop on the hero selection screen.
+    glm::vec4 selectionColour;
+    const char* selectionBackdrop;
+    /// The loading data's lane of this hero when an AI plays it (the selection's lane toggles).
+    AILane SO_LoadingData::*aiLane;
 };
 
 /// Every playable hero, in the order of the Heroes enumeration (the first is the default).

@@ -91,7 +91,7 @@ void AddGenericViews(GameObject& hero, AudioSource& voice) {
     });
 }
 
-void AddAdaeViews(GameObject& hero, ::Team team, AudioSource& voice) {
+void AddAdaeViews(GameObject& hero, ::Heroes kind, ::Team team, AudioSource& voice) {
     EachBelow<VYR_Adae_C1_Actor>(hero, [&](VYR_Adae_C1_Actor& dash) {
         auto& view = ViewOn<VYR_Adae_C1_View>(dash);
         GameObject& o = dash.gameObject();
@@ -123,7 +123,7 @@ void AddAdaeViews(GameObject& hero, ::Team team, AudioSource& voice) {
         view._shieldBone = Ref<GameObject>(Part(hero, "Shield"));
     });
     const auto clone = [&](const FigurePose& pose, const char* name) {
-        return HeroPoseClone(::Heroes::Adae, team, pose, name);
+        return HeroPoseClone(kind, team, pose, name);
     };
     EachBelow<VYR_Adae_C3_Actor>(hero, [&](VYR_Adae_C3_Actor& stance) {
         auto& view = ViewOn<VYR_Adae_C3_View>(stance);
@@ -187,10 +187,9 @@ void AddHeroAbilityViews(GameObject& hero, ::Heroes kind, ::Team team) {
     if (hero.GetComponentInChildren<VYR_Generic_Recall_View>(true)) return;  // done already
     AudioSource& voice = SourceOn(hero);
     AddGenericViews(hero, voice);
-    if (kind == ::Heroes::Jelina)
-        AddJelinaViews(hero, voice);
-    else
-        AddAdaeViews(hero, team, voice);
+    // Each kit's views find their abilities below the hero: a hero gets those of its own kit.
+    AddJelinaViews(hero, voice);
+    AddAdaeViews(hero, kind, team, voice);
 }
 
 }  // namespace VYR::Content

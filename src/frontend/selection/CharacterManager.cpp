@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings/PlayerPreferences.h"
+#include "core/types/EnumNames.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
@@ -53,7 +54,7 @@ platform::Routine CharacterManager::_Countdown() {
 }
 
 bool CharacterManager::IsHero(int value) const {
-    return value >= 0 && value <= static_cast<int>(::Heroes::Jelina);
+    return value >= 0 && value < static_cast<int>(EnumNames<::Heroes>::entries.size());
 }
 
 void CharacterManager::characterButtonClick(int characterValue) {

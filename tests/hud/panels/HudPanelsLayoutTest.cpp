@@ -113,7 +113,11 @@ class HudPanelsLayout : public ::testing::TestWithParam<Screenful> {
         for (const ui::Canvas* canvas : canvases) {
             // The announcer's title pops in scaled up over the top of the screen for a moment;
             // where it rests, the band under the top bar, is kept free (the band test below).
-            if (!canvas->IsOverlay() || canvas->gameObject().Name() == "AnnouncerCanvas") continue;
+            // The units' floating panels follow their units under the whole HUD: a fixed panel
+            // passing over one is the design, not a clash.
+            const std::string& name = canvas->gameObject().Name();
+            if (!canvas->IsOverlay() || name == "AnnouncerCanvas" || name == "HealthBarCanvas")
+                continue;
             const bool panels = canvas == scene.panels.canvas.Get();
             Walk(canvas->gameObject(), panels ? ours : theirs);
         }
@@ -149,13 +153,13 @@ TEST_P(HudPanelsLayout, EveryPanelIsOnTheScreenAndApartFromTheOthers) {
 
 TEST_P(HudPanelsLayout, NoPanelCoversTheRestOfTheHud) {
     ASSERT_FALSE(theirs.empty());
-    int overview = 0;
+    int minimap = 0;
     for (const Drawn& other : theirs) {
-        overview += other.path.find("OverviewFrame") != std::string::npos;
+        minimap += other.path.find("MinimapPanel") != std::string::npos;
         for (const Drawn& panel : shown)
             EXPECT_FALSE(Overlap(panel.rect, other.rect)) << panel.path << " covers " << other.path;
     }
-    EXPECT_GE(overview, 1) << "the corner overview is drawn";
+    EXPECT_GE(minimap, 1) << "the corner minimap is drawn";
 }
 
 TEST_P(HudPanelsLayout, TheAnnouncersBandAndTheOverviewsCornerStayFree) {
