@@ -1,6 +1,7 @@
 #include "content/frontend/frontend_widgets.h"
 
 #include "content/frontend/control_actions.h"
+#include "content/ui/hud_elements.h"
 #include "platform/ui/ui_factory.h"
 
 namespace VYR::Content::FrontendUi {
@@ -8,12 +9,7 @@ namespace VYR::Content::FrontendUi {
 namespace ui = platform::ui;
 
 ui::Canvas& ScreenCanvas(platform::World& world, std::string name, int sortingOrder) {
-    ui::Canvas& canvas =
-        ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenSpaceOverlay, sortingOrder);
-    canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1280.0f, 720.0f});
-    canvas.SetMatchWidthOrHeight(1.0f);
-    return canvas;
+    return CreateHudCanvas(world, std::move(name), sortingOrder);
 }
 
 ui::RectTransform& Box(platform::World& world, std::string name, platform::GameObject& parent,

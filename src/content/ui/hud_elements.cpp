@@ -18,12 +18,7 @@ ui::Canvas& CreateHudCanvas(platform::World& world, std::string name, int sortin
 ui::RectTransform& PlaceHudElement(platform::World& world, const char* name,
                                    platform::GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
                                    glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
+    return ui::CreateUiObject(world, name, parent, anchor, pivot, position, size);
 }
 
 ui::Image& AddHudImage(ui::RectTransform& rect, const char* sprite, glm::vec4 colour, bool hit) {

@@ -10,12 +10,7 @@ namespace ui = platform::ui;
 ui::RectTransform& Place(platform::World& world, const std::string& name,
                          platform::GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
                          glm::vec2 position, glm::vec2 size) {
-    ui::RectTransform& r = ui::CreateUiObject(world, name, parent);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
+    return ui::CreateUiObject(world, name, parent, anchor, pivot, position, size);
 }
 
 ui::RectTransform& PlaceTopLeft(platform::World& world, const std::string& name,
