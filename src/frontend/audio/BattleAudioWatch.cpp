@@ -5,6 +5,7 @@ namespace VYR::Frontend {
 using namespace VYR::Actor;
 
 bool BattleAudioWatch::IsBattle(const IToken& self, const ITargettable* other) {
+    // A cross-cast: hits name their other side as a target; only a hero one makes a battle.
     return other && dynamic_cast<const IHeroFighter*>(other) && other->Team() != self.Team();
 }
 

@@ -31,6 +31,7 @@ void VYR_DeathAnouncement_View::OnEventRaised(Actor::IFighter* deadUnit) {
 }
 
 void VYR_DeathAnouncement_View::AnnounceHero(Actor::IFighter& dead) {
+    // The death channel carries any fighter; only a hero keeps the list of who hit it.
     auto* hero = dynamic_cast<Actor::IHeroFighter*>(&dead);
     if (!hero || hero->EnemiesThatHitMe().empty()) return;
     const auto& last = hero->EnemiesThatHitMe().back();

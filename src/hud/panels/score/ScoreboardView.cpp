@@ -71,6 +71,7 @@ void ScoreboardView::MakeRows() {
 void ScoreboardView::CountTowers() {
     std::array<int, 2> towers{0, 0};
     for (const auto* tower : world().FindComponents<Actors::Tower::VYR_Tower_Actor>()) {
+        // The nexus is a tower model of its own kind, and not one of the towers left to count.
         if (dynamic_cast<const Actors::Tower::VYR_Nexus_Actor*>(tower) || !tower->IsAlive())
             continue;
         if (tower->Team() == ::Team::HEAVEN) ++towers[0];
