@@ -39,7 +39,6 @@ namespace ui = platform::ui;
 
 constexpr glm::vec4 kSky{0.09f, 0.10f, 0.12f, 1.0f};
 constexpr float kMapHalfView = 64.0f;  // orthographic half height showing the 120-unit map
-constexpr glm::vec2 kHudReference{1280.0f, 720.0f};
 
 // The follow view is the camera rig, which the hero's spawning sets up; the overview is a
 // fixed camera above the map.
@@ -59,14 +58,6 @@ Camera& MainCamera(platform::World& world, const SharedAssets& assets, ::Team si
     o.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
                                          platform::LookRotation({0, -1, 0}, ScreenUp(side)));
     return camera;
-}
-
-/// The play HUD's own canvas, for what the match adds to it later (the game-over screen).
-void Hud(platform::World& world) {
-    ui::Canvas& canvas = ui::CreateCanvas(world, kPlayHudCanvas);
-    canvas.SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution(kHudReference);
-    canvas.SetMatchWidthOrHeight(1.0f);
 }
 
 }  // namespace
@@ -130,7 +121,6 @@ PlayScene BuildPlayScene(platform::World& world, const PlaySceneOptions& options
     if (SharedAssets* assets = SharedAssets::Of(world))
         scene.abilityBar = Hud::BuildAbilityBar(world, assets->loadingData, 11);
     scene.announcer = BuildMatchAnnouncer(world, 12);
-    Hud(world);
     AddMatchFrontEnd(world, side);
     scene.panels = BuildPlayHudPanels(world);
     // The minimap would only repeat a main camera that already shows the whole map.

@@ -14,7 +14,6 @@
 //       of the HUD with its zoom and ping controls, the markers on every unit, the M and G
 //       keys; left out with `overview`, where the main view already shows the whole map
 //   "HealthBarCanvas": the units' floating panels (hud/worldui/HealthBarCanvas.h), below the HUD
-//   "PlayHud": the overview
 //   the HUD's panels (content/play/play_hud.h): own hero, top bar with K/D/A, gold and clock,
 //       ally thumbnails, death recap, scoreboard (Tab), statistics, key help and their buttons
 //   the movement joystick (content/input/movement_joystick.h) on top of the HUD, and the
@@ -44,7 +43,6 @@
 
 namespace VYR::Content {
 
-inline constexpr const char* kPlayHudCanvas = "PlayHud";
 /// The HUD scales with the screen's height, so its top-right corner (the minimap) ends at the
 /// same share of the screen height on every screen: below this, from the top, the right edge is
 /// free (the window's debug overlay goes there).
